@@ -1,0 +1,25 @@
+#pragma once
+// Command line of the `woffin` binary.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace woffin {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<double> runFor;  // seconds of simulated time, headless
+  std::optional<std::string> dataDir;
+  bool offline = false;
+  std::optional<unsigned long long> seed;
+  int windowWidth = 540;
+  int windowHeight = 960;
+};
+
+// Parses argv; on a malformed command line returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+}  // namespace woffin

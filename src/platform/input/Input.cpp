@@ -1,0 +1,36 @@
+#include "platform/input/Input.h"
+
+#include "platform/scene/Engine.h"
+
+namespace woffin {
+
+void InputState::Sample() {
+  down_ = up_ = back_ = false;
+  for (const InputEvent& e : pending_) {
+    switch (e.kind) {
+      case InputEventKind::PointerDown:
+        down_ = held_ = true;
+        position_ = e.position;
+        break;
+      case InputEventKind::PointerMove: position_ = e.position; break;
+      case InputEventKind::PointerUp:
+        if (held_) up_ = true;
+        held_ = false;
+        position_ = e.position;
+        break;
+      case InputEventKind::BackKey: back_ = true; break;
+    }
+  }
+  pending_.clear();
+}
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && Engine::Current().input().pointerDown(); }
+bool Input::GetMouseButton(int button) { return button == 0 && Engine::Current().input().pointerHeld(); }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && Engine::Current().input().pointerUp(); }
+Vector3 Input::mousePosition() { return Engine::Current().input().pointerPosition(); }
+bool Input::GetKeyDown(KeyCode key) { return key == KeyCode::Escape && Engine::Current().input().backKeyDown(); }
+
+int Screen::width() { return Engine::Current().screenWidth(); }
+int Screen::height() { return Engine::Current().screenHeight(); }
+
+}  // namespace woffin

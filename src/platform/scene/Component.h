@@ -1,0 +1,69 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the hooks in this order:
+// Awake (once, when the object is first active), OnEnable, Start (before the first Update),
+// then FixedUpdate per physics step and Update / LateUpdate per frame; OnDisable when the
+// component or its object is switched off; OnDestroy once, at the end of the frame it was
+// destroyed in.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/routines/Routine.h"
+#include "platform/scene/Object.h"
+
+namespace woffin {
+
+class Collider;
+class Engine;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled, and its object active in the hierarchy: the state in which hooks run.
+  bool isActiveAndEnabled() const;
+
+  // Starts a routine owned by this component; it runs at once up to its first wait. Routines
+  // stop when the object is deactivated or destroyed. A component that is not active cannot
+  // start one (the routine is dropped, a warning is logged) and an empty handle is returned.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Engine-wide lifecycle hooks (override what the role needs).
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+
+  GameObject* owner_ = nullptr;
+  Engine* engine_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyRequested_ = false;
+  bool destroyed_ = false;
+  std::uint64_t order_ = 0;  // creation order: the order hooks run in within a phase
+};
+
+}  // namespace woffin

@@ -1,0 +1,160 @@
+#pragma once
+// The frame loop and everything it owns: the scene's root objects, the component registry, time,
+// input, routines, the main-thread queue, destroys, scene loading, and the seams where physics,
+// tweens and rendering plug in.
+//
+// One frame, in order:
+//   sample input -> drain the main-thread queue -> pending Starts -> fixed steps of 0.02 s game
+//   time (FixedUpdate, then physics and trigger reports) -> pending Starts -> Update -> routines
+//   -> tweens -> LateUpdate -> render -> end-of-frame destroys -> pending scene load.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/events/Event.h"
+#include "platform/input/Input.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/MainThreadQueue.h"
+#include "platform/time/Time.h"
+
+namespace woffin {
+
+// A subsystem stepped by the frame loop at one of its seams.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  // dt is the step's game time (the fixed step for physics), unscaledDt its real time.
+  virtual void Step(float dt, float unscaledDt) = 0;
+};
+
+enum class FramePhase { Physics, Tweens, Render };
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine game code runs in (the most recently created one still alive).
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame that took realDelta seconds of real time.
+  void Frame(float realDelta);
+
+  // Scene.
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  GameObject* FindRoot(std::string_view name) const;
+  // Finds the first active object with this name, depth-first over the roots.
+  GameObject* Find(std::string_view name) const;
+  void Destroy(GameObject* object, float delay = 0);
+  void Destroy(Component* component, float delay = 0);
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Scenes are built by registered builders; LoadScene takes effect at the end of the frame.
+  using SceneBuilder = std::function<void(Engine&)>;
+  void RegisterScene(int index, SceneBuilder builder);
+  void LoadScene(int index);
+  // For hosts at start-up: loads at once instead of at the end of a frame.
+  void LoadSceneImmediately(int index);
+  int activeSceneIndex() const { return activeScene_; }
+  Event<int>& sceneLoaded() { return sceneLoaded_; }
+
+  // While a build scope is open, new objects and components wait; when the outermost scope
+  // closes, each one wakes (Awake, then OnEnable) in hierarchy order, as a template would.
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  // Application state, forwarded to every active component.
+  void SetApplicationFocus(bool hasFocus);
+  void SetApplicationPause(bool paused);
+
+  void AddSystem(FramePhase phase, FrameSystem* system);
+  void RemoveSystem(FrameSystem* system);
+
+  TimeState& time() { return time_; }
+  InputState& input() { return input_; }
+  RoutineRunner& routines() { return routines_; }
+  MainThreadQueue& mainThread() { return queue_; }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Registry hooks used by GameObject.
+  void Register(Component& component);
+  void AdoptRoot(std::unique_ptr<GameObject> root);
+  std::unique_ptr<GameObject> ReleaseRoot(GameObject& root);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void EnableComponent(Component& component);
+  void DisableComponent(Component& component);
+
+ private:
+  void RunPendingStarts();
+  template <class F>
+  void ForEachLive(F&& hook);
+  void ProcessDestroys();
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void EndLifeOf(GameObject& object);
+  void LoadPendingScene();
+  void StepSystems(FramePhase phase, float dt, float unscaledDt);
+
+  struct DelayedDestroy {
+    std::weak_ptr<const int> life;
+    GameObject* object = nullptr;
+    Component* component = nullptr;
+    double due = 0;
+  };
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> registry_;  // creation order; destroyed slots become null until compacted
+  std::vector<Component*> pendingStarts_;
+  std::vector<DelayedDestroy> destroys_;
+  std::map<int, SceneBuilder> scenes_;
+  std::multimap<FramePhase, FrameSystem*> systems_;
+  Event<int> sceneLoaded_;
+  TimeState time_;
+  InputState input_;
+  RoutineRunner routines_;
+  MainThreadQueue queue_;
+  Engine* previous_ = nullptr;
+  std::uint64_t nextOrder_ = 1;
+  int buildDepth_ = 0;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  int screenWidth_ = 1080;
+  int screenHeight_ = 1920;
+  int targetFrameRate_ = 60;
+  bool tearingDown_ = false;
+};
+
+// Shorthands for game code, acting on the current engine.
+inline void Destroy(GameObject* object, float delay = 0) { Engine::Current().Destroy(object, delay); }
+inline void Destroy(Component* component, float delay = 0) { Engine::Current().Destroy(component, delay); }
+
+// Opens a build scope for as long as it lives.
+class BuildScope {
+ public:
+  explicit BuildScope(Engine& engine = Engine::Current()) : engine_(engine) { engine_.BeginBuild(); }
+  ~BuildScope() { engine_.EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace woffin

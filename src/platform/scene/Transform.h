@@ -1,0 +1,71 @@
+#pragma once
+// Position, rotation (Euler degrees) and scale of a scene object relative to its parent, and the
+// world matrix they make. The hierarchy itself (parent, ordered children) lives on GameObject;
+// the transform reads it from there.
+
+#include <cstddef>
+
+#include "platform/math/Matrix4.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Object.h"
+
+namespace woffin {
+
+class GameObject;
+
+class Transform : public Object {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& gameObject() const { return *owner_; }
+
+  const Vector3& localPosition() const { return localPosition_; }
+  const Vector3& localEulerAngles() const { return localEuler_; }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalEulerAngles(const Vector3& e) { localEuler_ = e; }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  // World rotation as Euler degrees (z, then x, then y), recovered from the world matrix.
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(const Vector3& worldDegrees);
+  Vector3 lossyScale() const;
+
+  Vector3 right() const { return localToWorldMatrix().MultiplyVector({1, 0, 0}).Normalized(); }
+  Vector3 up() const { return localToWorldMatrix().MultiplyVector({0, 1, 0}).Normalized(); }
+  Vector3 forward() const { return localToWorldMatrix().MultiplyVector({0, 0, 1}).Normalized(); }
+
+  Matrix4 localMatrix() const { return Matrix4::TRS(localPosition_, localEuler_, localScale_); }
+  Matrix4 localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+  Vector3 TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint(local); }
+  Vector3 InverseTransformPoint(const Vector3& world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+  Vector3 TransformDirection(const Vector3& local) const;
+
+  // Hierarchy, forwarded to the owning object.
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  std::size_t childCount() const;
+  Transform& GetChild(std::size_t index) const;
+  std::size_t GetSiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  // Rotation-only part of a matrix as Euler degrees in the engine's z-x-y order.
+  static Vector3 EulerFromMatrix(const Matrix4& m);
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void End() { EndLife(); }
+
+  GameObject* owner_;
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace woffin
