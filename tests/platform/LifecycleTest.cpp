@@ -34,8 +34,8 @@ class Recorder : public Component {
 class LifecycleTest : public ::testing::Test {
  protected:
   std::vector<std::string> Take() { return std::exchange(journal, {}); }
+  std::vector<std::string> journal;  // declared first: it outlives the engine's shutdown hooks
   HeadlessHost host;
-  std::vector<std::string> journal;
 };
 
 using Journal = std::vector<std::string>;

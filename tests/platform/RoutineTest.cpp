@@ -16,10 +16,10 @@ struct Host : Component {};
 
 class RoutineTest : public ::testing::Test {
  protected:
+  std::vector<std::string> log;
   HeadlessHost host;
   GameObject& object = GameObject::Create("owner");
   Host& owner = object.AddComponent<Host>();
-  std::vector<std::string> log;
 };
 
 Routine WaitThenNote(std::vector<std::string>& log, float seconds, std::string note) {
