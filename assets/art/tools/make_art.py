@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Writes every picture of assets/art/ that is not a dog part: homes (house and cabin for male,
+female and both genders), the home shadow, gender icons, the background, barriers, line caps,
+confetti, the fight cloud and the pointing hand.
+
+Shapes are written out here so that the palette and the outline stay the same everywhere;
+run `python3 assets/art/tools/make_art.py` after changing them. The rules are in
+docs/art-style.md.
+"""
+
+import math
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ART = os.path.join(HERE, "..")
+
+INK = "#3b2a2f"
+LINE = 5
+
+GENDER = {
+    "male": {"main": "#4f8df5", "light": "#a9cbff", "dark": "#2f63c4"},
+    "female": {"main": "#ff6fa5", "light": "#ffc0d8", "dark": "#d94a82"},
+    "both": {"main": "#9b6cf0", "light": "#d3c0ff", "dark": "#7045c6"},
+}
+WOOD = {"main": "#f2c27b", "light": "#ffdca3", "dark": "#c98d4a", "deep": "#8a5a32"}
+DOOR = "#4a3136"
+
+
+def ink(fill, width=LINE, extra=""):
+    return (f'fill="{fill}" stroke="{INK}" stroke-width="{width}" '
+            f'stroke-linejoin="round" stroke-linecap="round"{extra}')
+
+
+def svg(w, h, inner, defs=""):
+    d = f"<defs>{defs}</defs>\n" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'{d}{inner}\n</svg>\n')
+
+
+def write(rel, text):
+    path = os.path.join(ART, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+# ---- homes ---------------------------------------------------------------------------------
+
+def house(g):
+    c = GENDER[g]
+    planks = "".join(f'<path d="M34 {y} H206" stroke="{WOOD["dark"]}" stroke-width="3" stroke-linecap="round"/>'
+                     for y in (132, 160, 188))
+    return svg(240, 240, (
+        # the gable under the roof
+        f'<path d="M34 112 L120 40 L206 112 Z" {ink(WOOD["light"])}/>'
+        # walls and planks
+        f'<rect x="30" y="100" width="180" height="128" rx="6" {ink(WOOD["main"])}/>'
+        f'<clipPath id="walls"><rect x="30" y="100" width="180" height="128" rx="6"/></clipPath>'
+        f'<g clip-path="url(#walls)">{planks}'
+        f'<rect x="30" y="100" width="180" height="14" fill="{WOOD["dark"]}" opacity="0.45"/></g>'
+        f'<rect x="30" y="100" width="180" height="128" rx="6" fill="none" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round"/>'
+        # door: an arched opening
+        f'<path d="M84 228 V170 A36 36 0 0 1 156 170 V228 Z" {ink(DOOR)}/>'
+        f'<path d="M94 228 V174 A26 26 0 0 1 118 146" fill="none" stroke="#6b4a50" stroke-width="4" stroke-linecap="round"/>'
+        # bone plaque above the door
+        f'<g transform="translate(120 118)">'
+        f'<path d="M-20 -5 H20 A6 6 0 1 1 24 3 A6 6 0 1 1 20 5 H-20 A6 6 0 1 1 -24 3 A6 6 0 1 1 -20 -5 Z" {ink("#ffffff", 3)}/></g>'
+        # roof
+        f'<path d="M6 116 L120 16 L234 116 L218 132 L120 48 L22 132 Z" {ink(c["main"])}/>'
+        f'<path d="M22 132 L120 48 L218 132" fill="none" stroke="{c["dark"]}" stroke-width="6" stroke-linejoin="round" opacity="0.6"/>'
+        f'<path d="M30 104 L120 26" stroke="{c["light"]}" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
+        f'<path d="M6 116 L120 16 L234 116 L218 132 L120 48 L22 132 Z" fill="none" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round"/>'
+        # a round vent in the gable
+        f'<circle cx="120" cy="84" r="11" {ink(c["light"], 4)}/>'
+    ))
+
+
+def cabin(g):
+    c = GENDER[g]
+    boards = "".join(f'<path d="M{x} 92 V236" stroke="{c["dark"]}" stroke-width="3" opacity="0.5"/>'
+                     for x in (78, 106, 134, 162))
+    return svg(240, 260, (
+        f'<path d="M52 96 L120 44 L188 96 Z" {ink(c["light"])}/>'
+        # walls painted in the home's colour, vertical boards
+        f'<rect x="50" y="84" width="140" height="162" rx="6" {ink(c["main"])}/>'
+        f'<clipPath id="walls"><rect x="50" y="84" width="140" height="162" rx="6"/></clipPath>'
+        f'<g clip-path="url(#walls)">{boards}'
+        f'<rect x="50" y="84" width="22" height="162" fill="{c["light"]}" opacity="0.45"/></g>'
+        f'<rect x="50" y="84" width="140" height="162" rx="6" fill="none" stroke="{INK}" stroke-width="{LINE}"/>'
+        # door with a round window
+        f'<rect x="88" y="132" width="64" height="114" rx="8" {ink(WOOD["main"])}/>'
+        f'<path d="M96 180 H144 M96 212 H144" stroke="{WOOD["dark"]}" stroke-width="3" stroke-linecap="round"/>'
+        f'<circle cx="120" cy="156" r="13" {ink("#bfe8ff", 4)}/>'
+        f'<path d="M120 144 V168 M108 156 H132" stroke="{INK}" stroke-width="3"/>'
+        f'<circle cx="140" cy="196" r="4.5" {ink("#ffc93c", 3)}/>'
+        # wooden roof with an overhang
+        f'<path d="M24 96 L120 24 L216 96 L204 110 L120 48 L36 110 Z" {ink(WOOD["dark"])}/>'
+        f'<path d="M48 86 L120 34" stroke="{WOOD["light"]}" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
+        f'<path d="M36 110 L120 48 L204 110" fill="none" stroke="{WOOD["deep"]}" stroke-width="5" stroke-linejoin="round" opacity="0.6"/>'
+        # a lantern hook
+        f'<path d="M176 116 V128" stroke="{INK}" stroke-width="3"/>'
+        f'<rect x="169" y="128" width="14" height="18" rx="4" {ink("#ffe27a", 3)}/>'
+    ))
+
+
+def shadow():
+    defs = ('<radialGradient id="soft" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0.55" stop-color="#ffffff" stop-opacity="1"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+    return svg(240, 64, '<ellipse cx="120" cy="32" rx="120" ry="32" fill="url(#soft)"/>', defs)
+
+
+# ---- gender icons, one per character skin ------------------------------------------------------
+
+DOG_FACES = {
+    "male_0": {"fur": "#eba75f", "patch": "#b86f34", "cream": "#fff1dc", "female": False},
+    "female_0": {"fur": "#fbf2e8", "patch": "#e3a983", "cream": "#ffffff", "female": True},
+}
+
+
+def gender_icon(skin):
+    d = DOG_FACES[skin]
+    c = GENDER["female" if d["female"] else "male"]
+    symbol = (
+        f'<circle cx="0" cy="-3" r="6" fill="none" stroke="{c["main"]}" stroke-width="3.5"/>'
+        f'<path d="M0 3 V12 M-4.5 8 H4.5" stroke="{c["main"]}" stroke-width="3.5" stroke-linecap="round"/>'
+        if d["female"] else
+        f'<circle cx="-2" cy="2" r="6" fill="none" stroke="{c["main"]}" stroke-width="3.5"/>'
+        f'<path d="M2.5 -2.5 L9 -9 M3 -9 H9 V-3" fill="none" stroke="{c["main"]}" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>')
+    bow = (f'<path d="M30 27 C20 16 12 26 18 32 C22 36 28 32 30 27 Z" {ink("#ff6fa5", 3)}/>'
+           f'<path d="M30 27 C38 14 48 22 44 30 C40 36 32 32 30 27 Z" {ink("#ff6fa5", 3)}/>'
+           f'<circle cx="30" cy="28" r="4.5" {ink("#ff6fa5", 3)}/>' if d["female"] else "")
+    return svg(100, 100, (
+        f'<circle cx="50" cy="50" r="45" {ink(c["main"])}/>'
+        f'<circle cx="50" cy="50" r="37" fill="{c["light"]}" opacity="0.55"/>'
+        # front view of the dog's face
+        f'<path d="M27 40 C18 44 18 62 25 68 C31 72 35 62 35 52 Z" {ink(d["patch"], 4)}/>'
+        f'<path d="M73 40 C82 44 82 62 75 68 C69 72 65 62 65 52 Z" {ink(d["patch"], 4)}/>'
+        f'<circle cx="50" cy="54" r="24" {ink(d["fur"], 4)}/>'
+        f'<ellipse cx="50" cy="64" rx="12" ry="9" {ink(d["cream"], 3)}/>'
+        f'<ellipse cx="50" cy="59.5" rx="5.5" ry="4" fill="{INK}"/>'
+        f'<path d="M46 68 Q50 71 54 68" fill="none" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>'
+        f'<circle cx="41" cy="50" r="4" fill="{INK}"/><circle cx="59" cy="50" r="4" fill="{INK}"/>'
+        f'<circle cx="42.3" cy="48.6" r="1.4" fill="#ffffff"/><circle cx="60.3" cy="48.6" r="1.4" fill="#ffffff"/>'
+        f'{bow}'
+        f'<circle cx="80" cy="80" r="15" {ink("#ffffff", 4)}/>'
+        f'<g transform="translate(80 80)">{symbol}</g>'
+    ))
+
+
+# ---- background ----------------------------------------------------------------------------
+
+def background():
+    rnd = random.Random(7)
+    w, h = 1080, 1920
+    stripes = "".join(f'<rect x="0" y="{y}" width="{w}" height="120" fill="#8fd16c"/>' for y in range(0, h, 240))
+    tufts = []
+    for _ in range(46):
+        x, y = rnd.uniform(20, w - 20), rnd.uniform(20, h - 20)
+        s = rnd.uniform(0.8, 1.4)
+        tufts.append(f'<path transform="translate({x:.0f} {y:.0f}) scale({s:.2f})" '
+                     f'd="M-10 0 Q-8 -12 -4 -16 Q-4 -6 0 0 Q2 -14 6 -20 Q6 -8 10 0 Z" fill="#6fb552" opacity="0.8"/>')
+    flowers = []
+    for _ in range(22):
+        x, y = rnd.uniform(30, w - 30), rnd.uniform(30, h - 30)
+        petal = rnd.choice(["#ffffff", "#ffe27a", "#ffc0d8"])
+        petals = "".join(f'<circle cx="{7 * math.cos(a):.1f}" cy="{7 * math.sin(a):.1f}" r="5" fill="{petal}"/>'
+                         for a in (k * math.pi * 2 / 5 for k in range(5)))
+        flowers.append(f'<g transform="translate({x:.0f} {y:.0f})" opacity="0.9">{petals}'
+                       f'<circle r="4" fill="#f3a93b"/></g>')
+    pebbles = []
+    for _ in range(12):
+        x, y = rnd.uniform(30, w - 30), rnd.uniform(30, h - 30)
+        pebbles.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rnd.uniform(8, 14):.0f}" ry="{rnd.uniform(5, 8):.0f}" '
+                       f'fill="#b9d99e" opacity="0.9"/>')
+    hedge = []
+    for k in range(12):
+        x = k * 98 + 20
+        hedge.append(f'<circle cx="{x}" cy="20" r="60" fill="#5fa846"/>')
+        hedge.append(f'<circle cx="{x + 49}" cy="{h - 16}" r="58" fill="#5fa846"/>')
+    return svg(w, h, (
+        f'<rect width="{w}" height="{h}" fill="#9ad977"/>' + stripes + "".join(pebbles) + "".join(tufts)
+        + "".join(flowers) + "".join(hedge)
+        + f'<rect x="0" y="0" width="{w}" height="{h}" fill="none" stroke="#5fa846" stroke-width="24"/>'))
+
+
+# ---- barriers ------------------------------------------------------------------------------
+
+def wall_block():
+    # A square stone block; long walls are rows of blocks, so one block must read well at any size.
+    return svg(100, 100, (
+        f'<rect x="3" y="3" width="94" height="94" rx="10" {ink("#a7a9c4")}/>'
+        f'<rect x="9" y="9" width="82" height="30" rx="7" fill="#c5c7dc"/>'
+        f'<path d="M14 60 H52 M60 60 H86 M34 60 V90 M70 30 V60" stroke="#7d7fa0" stroke-width="4" stroke-linecap="round"/>'
+        f'<circle cx="24" cy="78" r="4" fill="#7d7fa0"/>'
+    ))
+
+
+def hedge_block():
+    return svg(100, 100, (
+        f'<rect x="3" y="3" width="94" height="94" rx="20" {ink("#55a043")}/>'
+        f'<circle cx="30" cy="32" r="14" fill="#6dbb55"/><circle cx="66" cy="40" r="12" fill="#6dbb55"/>'
+        f'<circle cx="44" cy="70" r="13" fill="#6dbb55"/><circle cx="76" cy="74" r="8" fill="#6dbb55"/>'
+        f'<circle cx="30" cy="32" r="4" fill="#ff6f6f"/><circle cx="70" cy="72" r="4" fill="#ff6f6f"/>'
+    ))
+
+
+# ---- lines, effects, UI ---------------------------------------------------------------------
+
+def line_cap():
+    # White so that the renderer's tint gives it the line's colour; the ring reads as its edge.
+    return svg(100, 100, (
+        '<circle cx="50" cy="50" r="46" fill="#ffffff"/>'
+        '<circle cx="50" cy="50" r="46" fill="none" stroke="#000000" stroke-opacity="0.28" stroke-width="8"/>'
+        '<circle cx="38" cy="36" r="11" fill="#ffffff" opacity="0.6"/>'))
+
+
+CONFETTI = {
+    "rect": ("#ff5f6d", '<rect x="6" y="14" width="28" height="12" rx="2" fill="{c}"/>'),
+    "circle": ("#ffc93c", '<circle cx="20" cy="20" r="11" fill="{c}"/>'),
+    "triangle": ("#3d7bf5", '<path d="M20 6 L34 32 H6 Z" fill="{c}" stroke-linejoin="round"/>'),
+    "ribbon": ("#36c275", '<path d="M4 24 Q12 8 20 20 Q28 32 36 16" fill="none" stroke="{c}" stroke-width="7" stroke-linecap="round"/>'),
+    "star": ("#ff6fa5", '<path d="M20 4 L24.5 14.5 L36 15.5 L27 23 L30 34 L20 28 L10 34 L13 23 L4 15.5 L15.5 14.5 Z" fill="{c}" stroke-linejoin="round"/>'),
+}
+
+
+def confetti(kind):
+    colour, shape = CONFETTI[kind]
+    body = shape.format(c=colour)
+    # A thin dark edge keeps small pieces readable over the grass.
+    outline = body.replace(f'fill="{colour}"', f'fill="none" stroke="{INK}" stroke-width="2.5"', 1) \
+        if kind != "ribbon" else ""
+    return svg(40, 40, body + outline)
+
+
+def fight_cloud():
+    puffs = [(70, 120, 44), (120, 86, 52), (178, 96, 46), (214, 136, 36), (160, 146, 48), (96, 152, 40),
+             (50, 156, 28), (136, 60, 30)]
+    outer = "".join(f'<circle cx="{x}" cy="{y}" r="{r + 3}" fill="{INK}"/>' for x, y, r in puffs)
+    inner = "".join(f'<circle cx="{x}" cy="{y}" r="{r - 3}" fill="#f4f1ee"/>' for x, y, r in puffs)
+    shade = ''.join(f'<path d="M{x - r * 0.6:.0f} {y + r * 0.35:.0f} q{r * 0.6:.0f} {r * 0.4:.0f} {r * 1.2:.0f} 0" '
+                    f'fill="none" stroke="#d6cdc7" stroke-width="6" stroke-linecap="round"/>' for x, y, r in puffs[:6])
+
+    def star(cx, cy, r, colour):
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            rr = r if k % 2 == 0 else r * 0.45
+            pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
+        return f'<polygon points="{" ".join(pts)}" {ink(colour, 4)}/>'
+
+    return svg(260, 210, (
+        # a paw, a tail and a leg sticking out of the dust
+        f'<path d="M30 180 Q12 196 22 206 Q36 208 44 186 Z" {ink("#eba75f", 4)}/>'
+        f'<path d="M224 164 Q252 176 250 150 Q246 140 232 150 Z" {ink("#fbf2e8", 4)}/>'
+        f'<path d="M196 52 Q214 18 230 24 Q236 34 210 64 Z" {ink("#eba75f", 4)}/>'
+        f'<ellipse cx="228" cy="22" rx="12" ry="9" {ink("#eba75f", 4)}/>'
+        f'<ellipse cx="22" cy="202" rx="12" ry="8" {ink("#eba75f", 4)}/>'
+        + outer + inner + shade +
+        f'<path d="M86 108 q14 -16 28 0 q14 16 28 0" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+        f'<path d="M150 130 q10 -12 20 0" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+        + star(46, 54, 20, "#ffc93c") + star(236, 92, 14, "#ffc93c") + star(118, 20, 12, "#ff6f6f")
+        + f'<path d="M18 96 l-14 -6 M22 82 l-12 -14 M250 196 l6 10" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+    ))
+
+
+def pointing_hand():
+    # A white glove pointing up and to the left; the fingertip (12, 10) is the point it shows.
+    return svg(120, 140, (
+        f'<path d="M16 12 C22 4 32 6 34 14 L52 56 C56 50 66 50 70 58 C74 52 84 52 88 60 '
+        f'C92 56 102 58 104 68 L108 98 C110 120 96 136 74 136 C56 136 44 128 36 112 L20 84 '
+        f'C16 76 22 68 30 70 L38 76 L14 22 C12 18 13 15 16 12 Z" {ink("#ffffff")}/>'
+        f'<path d="M52 56 L60 76 M70 58 L76 78 M88 60 L92 80" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+        f'<path d="M58 118 Q74 126 92 116" fill="none" stroke="#c9c1bd" stroke-width="5" stroke-linecap="round"/>'
+        f'<path d="M20 16 L28 34" stroke="#e6e0dc" stroke-width="4" stroke-linecap="round"/>'
+    ))
+
+
+def main():
+    for g in GENDER:
+        write(f"homes/house_{g}.svg", house(g))
+        write(f"homes/cabin_{g}.svg", cabin(g))
+    write("homes/shadow.svg", shadow())
+    for skin in DOG_FACES:
+        write(f"icons/gender_{skin}.svg", gender_icon(skin))
+    write("backgrounds/garden.svg", background())
+    write("barriers/wall.svg", wall_block())
+    write("barriers/hedge.svg", hedge_block())
+    write("lines/cap.svg", line_cap())
+    for kind in CONFETTI:
+        write(f"effects/confetti_{kind}.svg", confetti(kind))
+    write("effects/fight_cloud.svg", fight_cloud())
+    write("ui/hand.svg", pointing_hand())
+
+
+if __name__ == "__main__":
+    main()
