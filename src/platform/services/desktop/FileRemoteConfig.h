@@ -1,0 +1,36 @@
+#pragma once
+// The desktop's remote configuration "server": a JSON file mapping keys to values, e.g.
+//   {"levelStartAds": 5, "enableNoInternet": false}
+// read when the game fetches. Without a file, when offline, or when the file cannot be read as
+// such an object, the fetch fails as it does without a network (faulted, last fetch failed with
+// an error) and nothing is fetched.
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/services/IsoTime.h"
+#include "platform/services/RemoteConfigService.h"
+
+namespace woffin {
+
+class FileRemoteConfig final : public RemoteConfigValueStore {
+ public:
+  FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline, WallClock clock = SystemWallClock());
+
+  void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override;
+  void SetDefaultsAsync(RemoteConfigDefaults defaults, std::function<void()> done) override;
+  void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(TaskOutcome)> done) override;
+  void ActivateAsync(std::function<void(bool)> done) override;
+  RemoteConfigInfo info() const override { return info_; }
+
+ private:
+  // The server's values as text, or nothing (with the reason logged) when they cannot be read.
+  std::optional<std::map<std::string, std::string, std::less<>>> ReadServer() const;
+
+  std::optional<std::filesystem::path> serverFile_;
+  bool offline_;
+  WallClock clock_;
+  RemoteConfigInfo info_;
+};
+
+}  // namespace woffin

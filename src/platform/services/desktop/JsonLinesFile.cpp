@@ -1,0 +1,32 @@
+#include "platform/services/desktop/JsonLinesFile.h"
+
+#include <system_error>
+
+#include "platform/log/Log.h"
+
+namespace woffin {
+
+JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+bool JsonLinesFile::Open() {
+  if (out_.is_open()) return true;
+  if (failed_) return false;
+  std::error_code error;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
+  out_.open(path_, std::ios::app | std::ios::binary);
+  if (!out_.is_open()) {
+    failed_ = true;
+    Log::Warning("cannot write " + path_.string() + (error ? ": " + error.message() : std::string()));
+    return false;
+  }
+  return true;
+}
+
+void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
+  if (!Open()) return;
+  // Invalid UTF-8 in a name or value is replaced rather than thrown: reporting never fails the game.
+  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  out_.flush();
+}
+
+}  // namespace woffin
