@@ -1,0 +1,309 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/scene/GameObject.h"
+
+namespace woffin {
+
+namespace {
+
+std::map<const Engine*, std::unique_ptr<PhysicsWorld>>& Worlds() {
+  static std::map<const Engine*, std::unique_ptr<PhysicsWorld>> worlds;
+  return worlds;
+}
+
+btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+
+// Bullet rounds box corners by the collision margin; keep it small against the box itself.
+constexpr float kMaxMargin = 0.01f;
+// Boxes flattened to nothing (a scale of 0) keep a sliver so Bullet's shapes stay valid.
+constexpr float kMinHalfExtent = 1e-4f;
+// Longest ray handed to Bullet (an unbounded cast is clamped to this).
+constexpr float kMaxRayLength = 1e5f;
+
+// One collider mirrored into the collision world.
+struct Entry {
+  Collider* collider = nullptr;
+  std::uint64_t id = 0;
+  btCollisionObject object;
+  std::unique_ptr<btBoxShape> shape;
+  Vector3 half{-1, -1, -1};
+  int layer = -1;
+  bool trigger = false;
+  bool inWorld = false;
+};
+
+Entry& EntryOf(const btCollisionObject* object) { return *static_cast<Entry*>(object->getUserPointer()); }
+
+// Only pairs that can be reported are kept by the broadphase: at least one trigger, and not two
+// colliders of the same object.
+struct TriggerPairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    const Entry& ea = EntryOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const Entry& eb = EntryOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    return (ea.trigger || eb.trigger) && &ea.collider->gameObject() != &eb.collider->gameObject();
+  }
+};
+
+// Exact ray-box intersection (slab test): the entry distance of a ray that starts outside the
+// box and reaches it within maxDistance; rays starting inside report nothing.
+bool IntersectBox(const OrientedBox& box, const Vector3& origin, const Vector3& dir, float maxDistance,
+                  float& distance, Vector3& normal) {
+  float tEnter = -INFINITY, tExit = INFINITY;
+  Vector3 enterNormal;
+  const Vector3 rel = origin - box.centre;
+  const float half[3] = {box.half.x, box.half.y, box.half.z};
+  for (int i = 0; i < 3; ++i) {
+    const float o = Vector3::Dot(rel, box.axis[i]);
+    const float d = Vector3::Dot(dir, box.axis[i]);
+    if (std::fabs(d) < 1e-9f) {
+      if (std::fabs(o) > half[i]) return false;
+      continue;
+    }
+    float t1 = (-half[i] - o) / d;
+    float t2 = (half[i] - o) / d;
+    float sign = -1;  // entering through the face on the negative side
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      sign = 1;
+    }
+    if (t1 > tEnter) {
+      tEnter = t1;
+      enterNormal = box.axis[i] * sign;
+    }
+    tExit = std::min(tExit, t2);
+    if (tEnter > tExit) return false;
+  }
+  if (tEnter < 0 || tEnter > maxDistance) return false;
+  distance = tEnter;
+  normal = enterNormal;
+  return true;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  TriggerPairFilter pairFilter;
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+  std::vector<std::unique_ptr<Entry>> entries;  // in the order they were added
+  std::unordered_map<std::uint64_t, Entry*> byId;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs touching after the last step
+  std::uint64_t nextId = 1;
+
+  Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter); }
+  ~Impl() {
+    for (auto& e : entries)
+      if (e->inWorld) world.removeCollisionObject(&e->object);
+  }
+
+  Entry* Find(const Collider& c) {
+    for (auto& e : entries)
+      if (e->collider == &c) return e.get();
+    return nullptr;
+  }
+
+  // Moves each Bullet object to where its collider stands now.
+  void Sync() {
+    for (auto& ptr : entries) {
+      Entry& e = *ptr;
+      const OrientedBox box = e.collider->WorldBox();
+      const Vector3 half{std::max(box.half.x, kMinHalfExtent), std::max(box.half.y, kMinHalfExtent),
+                         std::max(box.half.z, kMinHalfExtent)};
+      const btMatrix3x3 basis(box.axis[0].x, box.axis[1].x, box.axis[2].x, box.axis[0].y, box.axis[1].y,
+                              box.axis[2].y, box.axis[0].z, box.axis[1].z, box.axis[2].z);
+      e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
+      const int layer = e.collider->gameObject().layer();
+      const bool trigger = e.collider->isTrigger();
+      const bool reshape = !e.shape || std::fabs(half.x - e.half.x) > 1e-6f || std::fabs(half.y - e.half.y) > 1e-6f ||
+                           std::fabs(half.z - e.half.z) > 1e-6f;
+      if (reshape || trigger != e.trigger || !e.inWorld) {
+        // A new shape or trigger flag means new pairs: take the object out and put it back.
+        if (e.inWorld) world.removeCollisionObject(&e.object);
+        if (reshape) {
+          e.shape = std::make_unique<btBoxShape>(ToBt(half));
+          e.shape->setMargin(std::min({kMaxMargin, half.x, half.y, half.z}));
+          e.object.setCollisionShape(e.shape.get());
+          e.half = half;
+        }
+        e.trigger = trigger;
+        e.layer = layer;
+        world.addCollisionObject(&e.object, LayerMask::Bit(layer), -1);
+        e.inWorld = true;
+      } else {
+        if (layer != e.layer) {
+          e.object.getBroadphaseHandle()->m_collisionFilterGroup = LayerMask::Bit(layer);
+          e.layer = layer;
+        }
+        world.updateSingleAabb(&e.object);
+      }
+    }
+  }
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()), engine_(engine) {
+  engine_.AddSystem(FramePhase::Physics, this);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Acquire(Engine& engine) {
+  auto& slot = Worlds()[&engine];
+  if (!slot) slot.reset(new PhysicsWorld(engine));
+  return *slot;
+}
+
+PhysicsWorld* PhysicsWorld::Find(Engine& engine) {
+  auto it = Worlds().find(&engine);
+  return it == Worlds().end() ? nullptr : it->second.get();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (impl_->Find(collider)) return;
+  auto entry = std::make_unique<Entry>();
+  entry->collider = &collider;
+  entry->id = impl_->nextId++;
+  entry->object.setUserPointer(entry.get());
+  entry->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  impl_->byId[entry->id] = entry.get();
+  impl_->entries.push_back(std::move(entry));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  auto& entries = impl_->entries;
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->collider == &collider; });
+  if (it == entries.end()) return;
+  Entry& e = **it;
+  if (e.inWorld) impl_->world.removeCollisionObject(&e.object);
+  const std::uint64_t id = e.id;
+  impl_->byId.erase(id);
+  std::erase_if(impl_->touching, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+  entries.erase(it);
+  RemoveIfEmpty();  // may delete this world: nothing may follow
+}
+
+std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
+
+void PhysicsWorld::RemoveIfEmpty() {
+  if (stepping_ || !impl_->entries.empty()) return;
+  engine_.RemoveSystem(this);
+  Worlds().erase(&engine_);  // deletes this world
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  const Vector3 dir = ray.direction.Normalized();
+  if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return hits;
+  const float length = std::min(maxDistance, kMaxRayLength);
+  impl_->Sync();
+
+  const btVector3 from = ToBt(ray.origin);
+  const btVector3 to = ToBt(ray.origin + dir * length);
+  btCollisionWorld::AllHitsRayResultCallback result(from, to);
+  result.m_collisionFilterGroup = -1;
+  result.m_collisionFilterMask = layerMask;
+  impl_->world.rayTest(from, to, result);
+
+  // Bullet finds the candidates; the hit point is computed exactly on the box, so a hit on a
+  // face lies on that face.
+  std::vector<std::pair<std::uint64_t, RaycastHit>> found;
+  for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
+    Entry& e = EntryOf(result.m_collisionObjects[i]);
+    RaycastHit hit;
+    if (!IntersectBox(e.collider->WorldBox(), ray.origin, dir, length, hit.distance, hit.normal)) continue;
+    hit.point = ray.origin + dir * hit.distance;
+    hit.collider = e.collider;
+    found.emplace_back(e.id, hit);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
+  });
+  found.erase(std::unique(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              found.end());
+  for (auto& f : found) hits.push_back(f.second);
+  return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, int layerMask) {
+  std::vector<Collider*> found;
+  if (!(radius >= 0)) return found;
+  impl_->Sync();
+
+  btSphereShape sphere(std::max(radius, kMinHalfExtent));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+
+  struct Collect final : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe = nullptr;
+    std::vector<Collider*>* out = nullptr;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+      // Manifolds also report near misses; only a real touch counts.
+      if (point.getDistance() > 0) return 0;
+      const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+      Collider* c = EntryOf(other).collider;
+      if (std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
+      return 0;
+    }
+  } collect;
+  collect.probe = &probe;
+  collect.out = &found;
+  collect.m_collisionFilterGroup = -1;
+  collect.m_collisionFilterMask = layerMask;
+  impl_->world.contactTest(&probe, collect);
+  return found;
+}
+
+void PhysicsWorld::Step(float /*dt*/, float /*unscaledDt*/) {
+  stepping_ = true;
+  impl_->Sync();
+  impl_->world.performDiscreteCollisionDetection();
+
+  std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+  btDispatcher& dispatcher = *impl_->world.getDispatcher();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    bool touches = false;
+    for (int j = 0; j < m.getNumContacts() && !touches; ++j) touches = m.getContactPoint(j).getDistance() <= 0;
+    if (!touches) continue;
+    const Entry& a = EntryOf(m.getBody0());
+    const Entry& b = EntryOf(m.getBody1());
+    now.insert(std::minmax(a.id, b.id));
+  }
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> entered;
+  std::set_difference(now.begin(), now.end(), impl_->touching.begin(), impl_->touching.end(),
+                      std::back_inserter(entered));
+  impl_->touching = std::move(now);
+
+  // Reports may switch colliders off or on: look each one up again before each delivery.
+  auto collider = [this](std::uint64_t id) -> Collider* {
+    auto it = impl_->byId.find(id);
+    return it == impl_->byId.end() ? nullptr : it->second->collider;
+  };
+  for (const auto& [first, second] : entered) {
+    Collider* a = collider(first);
+    Collider* b = collider(second);
+    if (a && b) a->gameObject().SendTriggerEnter(*b);
+    a = collider(first);
+    b = collider(second);
+    if (a && b) b->gameObject().SendTriggerEnter(*a);
+  }
+  stepping_ = false;
+  RemoveIfEmpty();  // may delete this world: nothing may follow
+}
+
+}  // namespace woffin

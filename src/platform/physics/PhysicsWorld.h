@@ -1,0 +1,54 @@
+#pragma once
+// The collision world of one engine: every active and enabled collider, mirrored into Bullet's
+// collision world (no dynamics). It answers the queries of Physics and, as the engine's physics
+// step, reports trigger enters.
+//
+// A world exists while its engine has at least one collider; it is created by the first and
+// removed with the last, so it never outlives its engine. Bullet stays inside the .cpp files.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/Engine.h"
+
+namespace woffin {
+
+class Collider;
+
+class PhysicsWorld final : public FrameSystem {
+ public:
+  // The engine's world, created if there is none yet.
+  static PhysicsWorld& Acquire(Engine& engine);
+  // The engine's world, or null while the engine has no collider.
+  static PhysicsWorld* Find(Engine& engine);
+
+  void Add(Collider& collider);
+  // Removing the last collider removes the world (deferred to the end of a step in progress).
+  void Remove(Collider& collider);
+  std::size_t colliderCount() const;
+
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+  std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int layerMask);
+
+  // One physics step: moves every collider to where its object stands, finds the touching pairs
+  // with at least one trigger (contact distance <= 0, colliders of one object excepted) and
+  // reports each pair that was not touching in the previous step to both objects, pairs in the
+  // order their colliders were added.
+  void Step(float dt, float unscaledDt) override;
+
+  ~PhysicsWorld() override;
+
+ private:
+  explicit PhysicsWorld(Engine& engine);
+  void RemoveIfEmpty();
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Engine& engine_;
+  bool stepping_ = false;
+};
+
+}  // namespace woffin

@@ -1,0 +1,140 @@
+// Ray casts, line casts and sphere overlaps against box colliders in a headless engine.
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessHost.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+
+namespace woffin {
+namespace {
+
+class PhysicsQueryTest : public ::testing::Test {
+ protected:
+  BoxCollider& Box(const char* name, Vector3 position, Vector3 size, int layer = 0) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(position);
+    go.SetLayer(layer);
+    auto& box = go.AddComponent<BoxCollider>();
+    box.SetSize(size);
+    return box;
+  }
+  static Ray Down(float x, float y) { return {{x, y, -10}, {0, 0, 1}}; }
+
+  HeadlessHost host;
+};
+
+TEST_F(PhysicsQueryTest, RaycastReportsTheNearestFaceExactly) {
+  auto& ground = Box("ground", {0, 0, 0.5f}, {10, 10, 1});
+  auto& dog = Box("dog", {1, 1, -0.5f}, {1, 1, 1});
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Down(1, 1), hit, 100));
+  EXPECT_EQ(hit.collider, &dog);
+  EXPECT_FLOAT_EQ(hit.point.z, -1.0f);
+  EXPECT_FLOAT_EQ(hit.distance, 9.0f);
+  EXPECT_FLOAT_EQ(hit.normal.z, -1.0f);
+
+  ASSERT_TRUE(Physics::Raycast(Down(3, -2), hit, 100));
+  EXPECT_EQ(hit.collider, &ground);
+  EXPECT_FLOAT_EQ(hit.point.x, 3.0f);
+  EXPECT_FLOAT_EQ(hit.point.y, -2.0f);
+  EXPECT_FLOAT_EQ(hit.point.z, 0.0f);
+
+  const auto all = Physics::RaycastAll(Down(1, 1), 100);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].collider, &dog);
+  EXPECT_EQ(all[1].collider, &ground);
+}
+
+TEST_F(PhysicsQueryTest, RaycastHonoursDistanceMaskAndDefaultFilter) {
+  Box("ground", {0, 0, 0.5f}, {10, 10, 1}, 8);
+  Box("hidden", {0, 0, -2}, {1, 1, 1}, LayerMask::kIgnoreRaycast);
+
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Down(0, 0), hit, 9.5f)) << "the surface lies 10 units away";
+  ASSERT_TRUE(Physics::Raycast(Down(0, 0), hit, 100));
+  EXPECT_EQ(hit.collider->name(), "ground") << "the default filter skips Ignore Raycast";
+  EXPECT_FALSE(Physics::Raycast(Down(0, 0), hit, 100, LayerMask::Of({9}).value()));
+  ASSERT_TRUE(Physics::Raycast(Down(0, 0), hit, 100, LayerMask::Of({LayerMask::kIgnoreRaycast}).value()));
+  EXPECT_EQ(hit.collider->name(), "hidden");
+}
+
+TEST_F(PhysicsQueryTest, RayStartingInsideABoxDoesNotHitIt) {
+  Box("wall", {0, 0, 0}, {2, 2, 2});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {5, 0, 0}, hit));
+  EXPECT_TRUE(Physics::Linecast({-5, 0, 0}, {0, 0, 0}, hit));
+  EXPECT_FLOAT_EQ(hit.point.x, -1.0f);
+}
+
+TEST_F(PhysicsQueryTest, LinecastOfZeroLengthHitsNothing) {
+  Box("wall", {0, 0, 0}, {2, 2, 2});
+  EXPECT_FALSE(Physics::Linecast({-3, 0, 0}, {-3, 0, 0}));
+  EXPECT_TRUE(Physics::Linecast({-3, 0, 0}, {3, 0, 0}));
+  EXPECT_FALSE(Physics::Linecast({-3, 0, 0}, {-1.5f, 0, 0})) << "stops short of the wall";
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeeMovedRotatedAndScaledColliders) {
+  auto& box = Box("box", {0, 0, 0}, {1, 1, 1});
+  box.transform().SetPosition({5, 0, 0});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Down(0, 0), hit, 100));
+  EXPECT_TRUE(Physics::Raycast(Down(5, 0), hit, 100));
+
+  box.transform().SetLocalScale({4, 1, 1});
+  EXPECT_TRUE(Physics::Raycast(Down(6.9f, 0), hit, 100));
+  EXPECT_FALSE(Physics::Raycast(Down(7.1f, 0), hit, 100));
+
+  box.transform().SetLocalEulerAngles({0, 0, 90});  // the long side now runs along y
+  EXPECT_FALSE(Physics::Raycast(Down(6.9f, 0), hit, 100));
+  EXPECT_TRUE(Physics::Raycast(Down(5, 1.9f), hit, 100));
+}
+
+TEST_F(PhysicsQueryTest, DisabledAndInactiveCollidersAreNotSeen) {
+  auto& box = Box("box", {0, 0, 0}, {1, 1, 1});
+  RaycastHit hit;
+  box.SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(Down(0, 0), hit, 100));
+  box.SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast(Down(0, 0), hit, 100));
+  box.gameObject().SetActive(false);
+  EXPECT_FALSE(Physics::Raycast(Down(0, 0), hit, 100));
+  EXPECT_EQ(PhysicsWorld::Find(host.engine()), nullptr) << "the world goes with its last collider";
+  box.gameObject().SetActive(true);
+  EXPECT_TRUE(Physics::Raycast(Down(0, 0), hit, 100));
+}
+
+TEST_F(PhysicsQueryTest, LayerChangesApplyToLaterQueries) {
+  auto& box = Box("box", {0, 0, 0}, {1, 1, 1}, 8);
+  const int mask8 = LayerMask::Of({8}).value();
+  EXPECT_TRUE(Physics::Linecast({0, 0, -5}, {0, 0, 5}, mask8));
+  box.gameObject().SetLayer(9);
+  EXPECT_FALSE(Physics::Linecast({0, 0, -5}, {0, 0, 5}, mask8));
+}
+
+TEST_F(PhysicsQueryTest, OverlapSphereCountsTouchesOnlyOnce) {
+  auto& near = Box("near", {1.2f, 0, 0}, {1, 1, 1});
+  Box("far", {2.0f, 0, 0}, {1, 1, 1});  // its face at 1.5: a near miss for a radius of 1
+  auto& inside = Box("inside", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, 8);
+
+  auto found = Physics::OverlapSphere({0, 0, 0}, 1.0f);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_NE(std::find(found.begin(), found.end(), &near), found.end());
+  EXPECT_NE(std::find(found.begin(), found.end(), &inside), found.end());
+
+  found = Physics::OverlapSphere({0, 0, 0}, 1.0f, LayerMask::Of({8}).value());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], &inside);
+}
+
+TEST_F(PhysicsQueryTest, NoCollidersMeansNoHits) {
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Down(0, 0), hit, 100));
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 5).empty());
+}
+
+}  // namespace
+}  // namespace woffin
