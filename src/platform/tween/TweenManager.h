@@ -1,0 +1,74 @@
+#pragma once
+// Owns and steps every tween of one engine. It is a FrameSystem at FramePhase::Tweens, made on
+// first use (TweenManager::Of) and kept by a component on a persistent root object named
+// "TweenManager": it survives scene loads and goes away with the engine's objects, inside the
+// engine's destructor, so nothing outlives the engine. Tween handles then read as inactive.
+//
+// Game code rarely needs it directly: the tween factories (Tweens::To, DOMove...) find the
+// manager of the engine their target lives in, and Tweens::Kill forwards here.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Engine.h"
+
+namespace woffin {
+
+class Object;
+class TweenManagerHolder;
+namespace detail {
+class TweenCore;
+}
+
+class TweenManager final : public FrameSystem {
+ public:
+  // The engine's manager, made and registered on first use.
+  static TweenManager& Of(Engine& engine);
+  // The engine's manager if it has one; never makes one (for kills during shut-down).
+  static TweenManager* Find(const Engine& engine);
+
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+  ~TweenManager() override;
+
+  Engine& engine() const { return engine_; }
+
+  // One tween step: tweens made before this step advance by dt (game time) or unscaledDt (those
+  // with SetUpdate(true)), in the order they were made.
+  void Step(float dt, float unscaledDt) override;
+
+  // Kill every top-level tween (or sequence) whose target is this object / whose id is this.
+  // Tweens nested in a sequence are not looked at. Returns how many were killed.
+  int Kill(const Object& target, bool complete = false);
+  int Kill(std::string_view id, bool complete = false);
+  int KillAll(bool complete = false);
+  // Complete / pause / play every top-level tween of this target; returns how many were affected.
+  int Complete(const Object& target);
+  int Pause(const Object& target);
+  int Play(const Object& target);
+  // Whether a live top-level tween targets this object (playing or not).
+  bool IsTweening(const Object& target) const;
+  // Live top-level tweens and sequences.
+  std::size_t ActiveCount() const;
+
+  // For the tween factories: takes ownership of a new tween, stepped from the next step on.
+  void Adopt(std::shared_ptr<detail::TweenCore> tween);
+  // For sequences: hands a not-yet-started top-level tween over to its new owner.
+  std::shared_ptr<detail::TweenCore> Release(const detail::TweenCore& tween);
+
+ private:
+  friend class TweenManagerHolder;
+  explicit TweenManager(Engine& engine);
+  template <class F>
+  int ForEachLiveTarget(const Object& target, F&& action);
+  void Sweep();
+
+  Engine& engine_;
+  std::vector<std::shared_ptr<detail::TweenCore>> active_;
+  std::vector<std::shared_ptr<detail::TweenCore>> pending_;  // made since the last step began
+  bool stepping_ = false;
+};
+
+}  // namespace woffin
