@@ -1,0 +1,126 @@
+#include "services/RemoteConfig.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "platform/log/Log.h"
+#include "platform/scene/Ref.h"
+#include "platform/services/IsoTime.h"
+#include "platform/services/Services.h"
+
+namespace woffin {
+
+namespace {
+
+// Integers are served as 64-bit values; the fields keep their low 32 bits.
+int Narrow(std::int64_t value) { return static_cast<int>(static_cast<std::int32_t>(value)); }
+
+// Runs `step` on the component unless it was destroyed while the service worked.
+template <class F>
+auto Guarded(RemoteConfig* self, F step) {
+  return [self = Ref<RemoteConfig>(self), step = std::move(step)](auto&&... args) {
+    if (RemoteConfig* live = self.get()) step(*live, std::forward<decltype(args)>(args)...);
+  };
+}
+
+}  // namespace
+
+void RemoteConfig::Start() {
+  Services::remoteConfig().CheckAndFixDependenciesAsync(
+      Guarded(this, [](RemoteConfig& self, DependencyStatus status) { self.OnDependenciesChecked(status); }));
+}
+
+void RemoteConfig::OnDependenciesChecked(DependencyStatus status) {
+  dependencyStatus = status;
+  if (dependencyStatus != DependencyStatus::Available) {
+    Log::Error("Could not resolve all remote config dependencies: " + std::string(ToString(dependencyStatus)));
+    Log::Info("Remote config defaults stay in force: " + DescribeValues());
+    return;
+  }
+  RemoteConfigDefaults defaults{
+      {"levelStartAds", std::int64_t{levelStartAds}},
+      {"enableAdsv2_4", std::int64_t{enableAdsv2_4}},
+      {"timetoShowAds", std::int64_t{timetoShowAds}},
+      {"enableNoInternet", enableNoInternet},
+      {"doubleShowAds", std::int64_t{doubleShowAds}},
+      {"enableShowDoubleAd", enableShowDoubleAd},
+      {"numberLVShowCollapse", std::int64_t{numberLVShowCollapse}},
+  };
+  Services::remoteConfig().SetDefaultsAsync(std::move(defaults), Guarded(this, [](RemoteConfig& self) {
+                                              Log::Info("RemoteConfig configured and ready!");
+                                              self.FetchDataAsync();
+                                            }));
+}
+
+void RemoteConfig::FetchDataAsync() {
+  Services::remoteConfig().FetchAsync(
+      std::chrono::seconds(0),
+      Guarded(this, [](RemoteConfig& self, TaskOutcome outcome) { self.OnFetchComplete(outcome); }));
+}
+
+void RemoteConfig::OnFetchComplete(TaskOutcome outcome) {
+  if (outcome == TaskOutcome::Canceled) Log::Info("Fetch canceled.");
+  else if (outcome == TaskOutcome::Faulted) Log::Info("Fetch encountered an error.");
+  else Log::Info("Fetch completed successfully!");
+
+  RemoteConfigService& service = Services::remoteConfig();
+  const RemoteConfigInfo info = service.info();
+  switch (info.lastFetchStatus) {
+    case LastFetchStatus::Success:
+      service.ActivateAsync(Guarded(this, [](RemoteConfig& self, bool /*changed*/) {
+        const RemoteConfigInfo activated = Services::remoteConfig().info();
+        Log::Info("Remote data loaded and ready (last fetch time " + FormatIsoUtc(activated.fetchTime) + ").");
+        self.GetData();
+      }));
+      return;
+    case LastFetchStatus::Failure:
+      if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
+        Log::Info("Fetch throttled until " + FormatIsoUtc(info.throttledEndTime));
+      else if (info.lastFetchFailureReason == FetchFailureReason::Error)
+        Log::Info("Fetch failed for unknown reason");
+      break;
+    case LastFetchStatus::Pending:
+      Log::Info("Latest Fetch call still pending.");
+      break;
+  }
+  Log::Info("Remote config defaults stay in force: " + DescribeValues());
+}
+
+void RemoteConfig::GetData() {
+  const RemoteConfigService& service = Services::remoteConfig();
+  levelStartAds = Narrow(service.GetLong("levelStartAds"));
+  enableAdsv2_4 = Narrow(service.GetLong("enableAdsv2_4"));
+  timetoShowAds = Narrow(service.GetLong("timetoShowAds"));
+  enableNoInternet = service.GetBool("enableNoInternet");
+  enableShowDoubleAd = service.GetBool("enableShowDoubleAd");
+  doubleShowAds = Narrow(service.GetLong("doubleShowAds"));
+  numberLVShowCollapse = Narrow(service.GetLong("numberLVShowCollapse"));
+  Log::Info("Remote config values in force: " + DescribeValues());
+}
+
+void RemoteConfig::ShowKeys() {
+  const RemoteConfigService& service = Services::remoteConfig();
+  for (const std::string& key : service.Keys()) Log::Info(key);
+  Log::Info("GetKeysByPrefix \"config_level_s\":");
+  for (const std::string& key : service.KeysByPrefix("config_level_s")) Log::Info(key);
+}
+
+std::string RemoteConfig::DescribeValues() {
+  auto flag = [](bool b) { return b ? std::string("true") : std::string("false"); };
+  return "levelStartAds=" + std::to_string(levelStartAds) + ", enableAdsv2_4=" + std::to_string(enableAdsv2_4) +
+         ", timetoShowAds=" + std::to_string(timetoShowAds) + ", enableNoInternet=" + flag(enableNoInternet) +
+         ", doubleShowAds=" + std::to_string(doubleShowAds) + ", enableShowDoubleAd=" + flag(enableShowDoubleAd) +
+         ", numberLVShowCollapse=" + std::to_string(numberLVShowCollapse);
+}
+
+void RemoteConfig::RestoreDefaults() {
+  levelStartAds = 2;
+  enableAdsv2_4 = 1;
+  timetoShowAds = 40;
+  enableNoInternet = true;
+  doubleShowAds = 30;
+  enableShowDoubleAd = false;
+  numberLVShowCollapse = 3;
+}
+
+}  // namespace woffin
