@@ -61,14 +61,15 @@ class TweenManager final : public FrameSystem {
  private:
   friend class TweenManagerHolder;
   explicit TweenManager(Engine& engine);
-  template <class F>
-  int ForEachLiveTarget(const Object& target, F&& action);
+  // Runs `action` on every live top-level tween that `match` accepts (over a snapshot, since
+  // actions run callbacks that may make tweens); counts the tweens for which it returned true.
+  template <class Match, class Action>
+  int ForEachLive(Match&& match, Action&& action);
   void Sweep();
 
   Engine& engine_;
   std::vector<std::shared_ptr<detail::TweenCore>> active_;
   std::vector<std::shared_ptr<detail::TweenCore>> pending_;  // made since the last step began
-  bool stepping_ = false;
 };
 
 }  // namespace woffin
