@@ -1,0 +1,143 @@
+// The desktop services as the binary starts them: the remote-config file "server", the offline
+// switch, the report files in the data directory, and the link allow-list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/HeadlessHost.h"
+#include "platform/log/Log.h"
+#include "platform/services/desktop/DesktopServices.h"
+#include "services/RemoteConfig.h"
+#include "services/TrackingClass.h"
+
+namespace woffin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopServicesTest : public ::testing::Test {
+ protected:
+  DesktopServicesTest() {
+    dir = fs::temp_directory_path() /
+          ("woffin-desktop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    RemoteConfig::RestoreDefaults();
+  }
+  ~DesktopServicesTest() override {
+    RemoteConfig::RestoreDefaults();
+    fs::remove_all(dir);
+  }
+
+  fs::path WriteServer(const std::string& text) {
+    const fs::path file = dir / "remote.json";
+    std::ofstream(file) << text;
+    return file;
+  }
+  // Runs the reader on the given services until it is done.
+  void RunReader(const ServiceOptions& options) {
+    HeadlessHost host;
+    auto services = StartServices(options);
+    GameObject::Create("RemoteConfig").AddComponent<RemoteConfig>();
+    host.StepFrames(10);
+  }
+  ServiceOptions Options(std::optional<fs::path> server, bool offline = false) {
+    return {.dataDir = dir / "data", .remoteConfigFile = std::move(server), .offline = offline};
+  }
+
+  fs::path dir;
+  LogCapture capture;
+};
+
+TEST_F(DesktopServicesTest, ServedFileValuesAreInForceAndALogLineNamesThem) {
+  RunReader(Options(WriteServer(R"({"levelStartAds": 6, "enableNoInternet": false, "timetoShowAds": "15",
+                                    "numberLVShowCollapse": 4294967296, "unused": [1, 2]})")));
+  EXPECT_EQ(RemoteConfig::levelStartAds, 6);
+  EXPECT_EQ(RemoteConfig::timetoShowAds, 15);
+  EXPECT_FALSE(RemoteConfig::enableNoInternet);
+  EXPECT_EQ(RemoteConfig::numberLVShowCollapse, 0) << "2^32 keeps its low 32 bits";
+  EXPECT_EQ(RemoteConfig::enableAdsv2_4, 1) << "not served: the default";
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "Remote config values in force: levelStartAds=6, enableAdsv2_4=1, "
+                                               "timetoShowAds=15, enableNoInternet=false"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"unused\""));
+}
+
+TEST_F(DesktopServicesTest, WithoutAServerTheFetchFailsAndTheDefaultsStay) {
+  struct Case {
+    const char* name;
+    bool withFile;
+    std::string content;
+    bool offline;
+  };
+  const Case cases[] = {
+      {"no file given", false, "", false},
+      {"offline with a file", true, R"({"levelStartAds": 6})", true},
+      {"file not JSON", true, "levelStartAds = 6", false},
+      {"JSON but not an object", true, "[6]", false},
+  };
+  for (const Case& c : cases) {
+    RemoteConfig::RestoreDefaults();
+    capture.Clear();
+    RunReader(Options(c.withFile ? std::optional(WriteServer(c.content)) : std::nullopt, c.offline));
+    EXPECT_EQ(RemoteConfig::levelStartAds, 2) << c.name;
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch encountered an error.")) << c.name;
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch failed for unknown reason")) << c.name;
+    EXPECT_FALSE(capture.Contains(LogLevel::Info, "Remote config values in force")) << c.name;
+  }
+}
+
+TEST_F(DesktopServicesTest, AMissingServerFileIsAFailedFetch) {
+  RunReader(Options(dir / "nowhere.json"));
+  EXPECT_EQ(RemoteConfig::levelStartAds, 2);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "nowhere.json"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch failed for unknown reason"));
+}
+
+TEST_F(DesktopServicesTest, StartedServicesWriteReportsToTheDataDirectoryAndAreRemovedWithTheirOwner) {
+  {
+    HeadlessHost host;
+    auto services = StartServices(Options(std::nullopt, /*offline=*/true));
+    EXPECT_EQ(&Services::analytics(), &services->analytics);
+    TrackingClass::AdsTracking(AdsType::force_ads, "next_click", "start", false);
+    Services::crashReporter().Log("Exeption occurred in LoadInterstitial");
+  }
+  EXPECT_EQ(Services::Current().analytics, nullptr) << "the stand-ins are back";
+  std::ifstream analytics(dir / "data" / "analytics.jsonl");
+  std::string first;
+  ASSERT_TRUE(std::getline(analytics, first));
+  EXPECT_NE(first.find(R"("event":"ad_tracking","params":[["tracking_type","force_ads"],["tracking_name","next_click"],)"
+                       R"(["tracking_result","start"],["tracking_internet","no"],["tracking_remove_ads","no"]])"),
+            std::string::npos)
+      << first;
+  EXPECT_TRUE(fs::exists(dir / "data" / "crash.jsonl"));
+}
+
+TEST_F(DesktopServicesTest, OnlyPlainWebAndMailLinksAreOpened) {
+  struct Case {
+    const char* url;
+    bool openable;
+  };
+  const Case cases[] = {
+      {"https://play.google.com/store/apps/details?id=com.woffin.game", true},
+      {"http://example.org/privacy", true},
+      {"mailto:support@example.org?subject=Woffin%20feedback", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"--help", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\nrm", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DesktopAppInfo::IsOpenableLink(c.url), c.openable) << c.url;
+}
+
+TEST_F(DesktopServicesTest, OfflineMeansNoNetworkReachability) {
+  EXPECT_EQ(DesktopAppInfo("1", "id", true).internetReachability(), NetworkReachability::NotReachable);
+  EXPECT_NE(DesktopAppInfo("1", "id", false).internetReachability(), NetworkReachability::NotReachable);
+}
+
+}  // namespace
+}  // namespace woffin
