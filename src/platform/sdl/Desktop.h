@@ -1,0 +1,53 @@
+#pragma once
+// Entry points of the desktop back end, for the game binary. The back end never includes game
+// code: the binary passes in what builds and drives the game.
+//
+//   RunDesktop        a portrait window (resizable, letterboxed, HiDPI-aware) running the engine
+//                     in real time with mouse, touch and back-key input, SDL2_mixer audio,
+//                     haptics and toasts; pauses while the window has no focus; returns the
+//                     process exit code when the window is closed.
+//   RenderScreenshot  builds a scene on the simulated clock, lets the caller step it, and writes
+//                     one offscreen frame to a PNG, with no display.
+
+#include <functional>
+#include <string>
+
+namespace woffin {
+
+class Engine;
+class HeadlessHost;
+
+struct DesktopOptions {
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::string assetsDir = "assets";  // holds art/ and audio/
+  std::string title = "Woffin";
+};
+
+struct DesktopHooks {
+  // Builds the game once the window, audio and services are up (load a scene, make objects).
+  std::function<void(Engine&)> start;
+  // A key other than the back key went down; `key` is SDL's name for it ("N", "R", "Space").
+  std::function<void(Engine&, const std::string& key)> keyPressed;
+};
+
+int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks);
+
+struct ScreenshotOptions {
+  std::string file;  // the PNG to write
+  int width = 1080;
+  int height = 1920;
+  std::string assetsDir = "assets";
+};
+
+struct ScreenshotHooks {
+  // Builds the scene to render into the host's engine (its screen is already the PNG's size).
+  std::function<void(HeadlessHost&)> build;
+  // Steps it to the moment to capture (drawing hint paths, waiting); may be empty.
+  std::function<void(HeadlessHost&)> run;
+};
+
+// 0 when the PNG was written; otherwise 1 with the reason on standard error.
+int RenderScreenshot(const ScreenshotOptions& options, const ScreenshotHooks& hooks);
+
+}  // namespace woffin

@@ -1,0 +1,119 @@
+#include "platform/sdl/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace woffin {
+
+namespace {
+
+Vector2 Add(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+Vector2 Sub(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+Vector2 Mul(Vector2 a, float s) { return {a.x * s, a.y * s}; }
+float Length(Vector2 a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+
+PolylinePoint Lerp(const PolylinePoint& a, const PolylinePoint& b, float t) {
+  return {Add(a.position, Mul(Sub(b.position, a.position), t)), a.width + (b.width - a.width) * t,
+          Color::Lerp(a.color, b.color, t)};
+}
+
+void AppendSegment(const PolylinePoint& a, const PolylinePoint& b, std::vector<MeshVertex>& out) {
+  const Vector2 d = Sub(b.position, a.position);
+  const float len = Length(d);
+  if (len < 1e-4f) return;
+  const Vector2 n{-d.y / len, d.x / len};
+  const Vector2 na = Mul(n, a.width / 2), nb = Mul(n, b.width / 2);
+  AppendQuad(Add(a.position, na), Add(b.position, nb), Sub(b.position, nb), Sub(a.position, na), a.color, b.color,
+             b.color, a.color, out);
+}
+
+}  // namespace
+
+void AppendQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, const Color& ca, const Color& cb, const Color& cc,
+                const Color& cd, std::vector<MeshVertex>& out) {
+  out.push_back({a.x, a.y, ca});
+  out.push_back({b.x, b.y, cb});
+  out.push_back({c.x, c.y, cc});
+  out.push_back({a.x, a.y, ca});
+  out.push_back({c.x, c.y, cc});
+  out.push_back({d.x, d.y, cd});
+}
+
+void AppendDisc(Vector2 centre, float radius, const Color& color, std::vector<MeshVertex>& out) {
+  if (radius <= 0) return;
+  const int segments = std::clamp(static_cast<int>(radius * 0.8f), 8, 40);
+  const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(segments);
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
+    out.push_back({centre.x, centre.y, color});
+    out.push_back({centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0), color});
+    out.push_back({centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1), color});
+  }
+}
+
+void AppendPolyline(const std::vector<PolylinePoint>& points, bool dashed, std::vector<MeshVertex>& out) {
+  if (points.empty()) return;
+  if (!dashed) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) AppendSegment(points[i], points[i + 1], out);
+    // Round joins and ends: a disc at every vertex (consecutive duplicates once).
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (i > 0 && Length(Sub(points[i].position, points[i - 1].position)) < 0.5f) continue;
+      AppendDisc(points[i].position, points[i].width / 2, points[i].color, out);
+    }
+    return;
+  }
+  // Dashes two widths long with gaps of 1.2 widths, measured along the whole line.
+  bool on = true;
+  float left = points.front().width * 2;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const PolylinePoint& a = points[i];
+    const PolylinePoint& b = points[i + 1];
+    const float len = Length(Sub(b.position, a.position));
+    float at = 0;
+    while (len > 1e-4f && at < len) {
+      const float take = std::min(left, len - at);
+      const PolylinePoint p0 = Lerp(a, b, at / len), p1 = Lerp(a, b, (at + take) / len);
+      if (on) {
+        AppendSegment(p0, p1, out);
+        AppendDisc(p0.position, p0.width / 2, p0.color, out);
+        AppendDisc(p1.position, p1.width / 2, p1.color, out);
+      }
+      at += take;
+      left -= take;
+      if (left <= 1e-4f) {
+        on = !on;
+        left = (on ? 2.0f : 1.2f) * std::max(p1.width, 1.0f);
+      }
+    }
+  }
+}
+
+void AppendRoundedRect(float x, float y, float width, float height, float radius, const Color& color,
+                       std::vector<MeshVertex>& out) {
+  radius = std::clamp(radius, 0.0f, std::min(width, height) / 2);
+  AppendQuad({x + radius, y}, {x + width - radius, y}, {x + width - radius, y + height}, {x + radius, y + height},
+             color, color, color, color, out);
+  AppendQuad({x, y + radius}, {x + radius, y + radius}, {x + radius, y + height - radius}, {x, y + height - radius},
+             color, color, color, color, out);
+  AppendQuad({x + width - radius, y + radius}, {x + width, y + radius}, {x + width, y + height - radius},
+             {x + width - radius, y + height - radius}, color, color, color, color, out);
+  // Quarter discs at the corners (whole discs overlap only inside the straight parts' corners).
+  const Vector2 corners[] = {{x + radius, y + radius},
+                             {x + width - radius, y + radius},
+                             {x + width - radius, y + height - radius},
+                             {x + radius, y + height - radius}};
+  const int segments = std::clamp(static_cast<int>(radius * 0.5f), 4, 16);
+  for (int k = 0; k < 4; ++k) {
+    const float start = std::numbers::pi_v<float> * (1.0f + 0.5f * static_cast<float>(k));
+    const float step = std::numbers::pi_v<float> / 2 / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+      const float a0 = start + step * static_cast<float>(i), a1 = a0 + step;
+      out.push_back({corners[k].x, corners[k].y, color});
+      out.push_back({corners[k].x + radius * std::cos(a0), corners[k].y + radius * std::sin(a0), color});
+      out.push_back({corners[k].x + radius * std::cos(a1), corners[k].y + radius * std::sin(a1), color});
+    }
+  }
+}
+
+}  // namespace woffin

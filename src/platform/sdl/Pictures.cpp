@@ -1,0 +1,170 @@
+#include "platform/sdl/Pictures.h"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/log/Log.h"
+
+namespace woffin {
+
+namespace {
+constexpr double kSvgUnitsPerWorldUnit = 100.0;
+constexpr std::size_t kCacheBudgetBytes = 192u << 20;
+constexpr std::uint64_t kIdleFrames = 120;
+
+// Cairo stores premultiplied ARGB in native-endian 32-bit words; SDL's ARGB8888 is the same
+// layout with straight alpha, so only the colour channels need dividing.
+void Unpremultiply(std::uint32_t* pixels, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t p = pixels[i];
+    const std::uint32_t a = p >> 24;
+    if (a == 0) {
+      pixels[i] = 0;
+      continue;
+    }
+    if (a == 255) continue;
+    const auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    pixels[i] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+  }
+}
+}  // namespace
+
+PictureLibrary::PictureLibrary(std::string artRoot) : root_(std::move(artRoot)) {}
+
+PictureLibrary::~PictureLibrary() {
+  for (auto& [_, handle] : handles_) g_object_unref(handle);
+}
+
+RsvgHandle* PictureLibrary::Handle(const std::string& id) {
+  if (auto it = handles_.find(id); it != handles_.end()) return it->second;
+  if (failed_.count(id)) return nullptr;
+  // Ids come from game data; refuse anything that would leave the art folder.
+  if (id.empty() || id.find("..") != std::string::npos || id.front() == '/') {
+    Log::Error("picture id \"" + id + "\" is not a path under the art folder");
+    failed_.insert(id);
+    return nullptr;
+  }
+  const std::string path = root_ + "/" + id + ".svg";
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  if (handle == nullptr) {
+    Log::Error("picture \"" + id + "\" cannot be read: " + (error ? error->message : path));
+    if (error) g_error_free(error);
+    failed_.insert(id);
+    return nullptr;
+  }
+  handles_[id] = handle;
+  return handle;
+}
+
+std::optional<Vector2> PictureLibrary::NaturalSize(const std::string& id) {
+  RsvgHandle* handle = Handle(id);
+  if (handle == nullptr) return std::nullopt;
+  gdouble w = 0, h = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return std::nullopt;
+  return Vector2{static_cast<float>(w / kSvgUnitsPerWorldUnit), static_cast<float>(h / kSvgUnitsPerWorldUnit)};
+}
+
+SDL_Surface* PictureLibrary::Rasterize(const std::string& id, int width, int height) {
+  RsvgHandle* handle = Handle(id);
+  if (handle == nullptr || width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return nullptr;
+  SDL_FillRect(surface, nullptr, 0);
+  cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                                CAIRO_FORMAT_ARGB32, width, height, surface->pitch);
+  cairo_t* cr = cairo_create(target);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  GError* error = nullptr;
+  // The picture is stretched to the box: callers ask for the aspect they draw at.
+  gdouble w = 0, h = 0;
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) {
+    cairo_scale(cr, width / w, height / h);
+    const RsvgRectangle natural{0, 0, w, h};
+    if (!rsvg_handle_render_document(handle, cr, &natural, &error)) {
+      Log::Error("picture \"" + id + "\" cannot be drawn: " + (error ? error->message : "unknown error"));
+    }
+  } else if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+    Log::Error("picture \"" + id + "\" cannot be drawn: " + (error ? error->message : "unknown error"));
+  }
+  if (error) g_error_free(error);
+  cairo_destroy(cr);
+  cairo_surface_flush(target);
+  cairo_surface_destroy(target);
+  for (int y = 0; y < height; ++y)
+    Unpremultiply(reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch), width);
+  return surface;
+}
+
+std::size_t PictureLibrary::PreloadAll() {
+  std::size_t count = 0;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() != ".svg") continue;
+    std::string id = std::filesystem::relative(it->path(), root_).replace_extension().generic_string();
+    if (Handle(id) != nullptr) ++count;
+  }
+  return count;
+}
+
+int SnapPixelSize(float pixels) {
+  const int p = std::max(1, static_cast<int>(std::ceil(pixels)));
+  if (p <= 32) return p;
+  const int step = std::max(2, p / 16);
+  return (p + step - 1) / step * step;
+}
+
+TextureCache::~TextureCache() { Clear(); }
+
+SDL_Texture* TextureCache::Get(const std::string& id, float width, float height) {
+  const int w = SnapPixelSize(std::min(width, 4096.0f));
+  const int h = SnapPixelSize(std::min(height, 4096.0f));
+  auto key = std::make_tuple(id, w, h);
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  SDL_Surface* surface = pictures_.Rasterize(id, w, h);
+  SDL_Texture* texture = nullptr;
+  if (surface != nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+  }
+  const std::size_t bytes = texture ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 : 0;
+  entries_[key] = {texture, bytes, frame_};
+  bytes_ += bytes;
+  return texture;
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (bytes_ <= kCacheBudgetBytes) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kIdleFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      bytes_ -= it->second.bytes;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextureCache::Clear() {
+  for (auto& [_, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  entries_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace woffin

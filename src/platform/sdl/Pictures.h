@@ -1,0 +1,82 @@
+#pragma once
+// The art pipeline: SVG pictures under the art folder, rasterised by librsvg and cairo into
+// straight-alpha surfaces (cairo's pixels are premultiplied, SDL blends straight alpha), and a
+// per-renderer cache of textures by picture and pixel size, so a picture is rasterised once per
+// size it is drawn at. Sizes are snapped to steps of about 6 % to keep the cache small while
+// scale animations run.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/math/Vector3.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct _RsvgHandle;
+
+namespace woffin {
+
+class PictureLibrary {
+ public:
+  // `artRoot` is the folder of the pictures (assets/art); ids are paths under it without ".svg".
+  explicit PictureLibrary(std::string artRoot);
+  ~PictureLibrary();
+  PictureLibrary(const PictureLibrary&) = delete;
+  PictureLibrary& operator=(const PictureLibrary&) = delete;
+
+  const std::string& artRoot() const { return root_; }
+  // The picture's own size in world units (100 SVG units per unit); none when it cannot be read.
+  std::optional<Vector2> NaturalSize(const std::string& id);
+  // A new ARGB8888 surface of exactly width x height with straight alpha (the caller frees it),
+  // or null when the picture is missing or broken (reported once in the log).
+  SDL_Surface* Rasterize(const std::string& id, int width, int height);
+  // Reads every picture under the art folder (for start-up checks and the memory benchmark).
+  std::size_t PreloadAll();
+
+ private:
+  _RsvgHandle* Handle(const std::string& id);
+
+  std::string root_;
+  std::map<std::string, _RsvgHandle*> handles_;
+  std::set<std::string> failed_;
+};
+
+// Snaps a pixel length up to the cache's size steps.
+int SnapPixelSize(float pixels);
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, PictureLibrary& pictures) : renderer_(renderer), pictures_(pictures) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The picture rasterised for drawing at about width x height pixels; null when missing.
+  SDL_Texture* Get(const std::string& id, float width, float height);
+  // Frees textures not used for a while once the cache holds more than its budget.
+  void EndFrame();
+  void Clear();
+  std::size_t textureCount() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }
+  PictureLibrary& pictures() { return pictures_; }
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  SDL_Renderer* renderer_;
+  PictureLibrary& pictures_;
+  std::map<std::tuple<std::string, int, int>, Entry> entries_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace woffin

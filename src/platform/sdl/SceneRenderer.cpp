@@ -1,0 +1,429 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/sdl/Effects.h"
+#include "platform/sdl/FontChain.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace woffin {
+
+namespace {
+
+constexpr std::uint64_t kTextIdleFrames = 90;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Color Tinted(const Color& c, float rgb, float alpha) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha}; }
+
+Affine2 ObjectMap(const GameObject& go) {
+  const Matrix4 m = go.transform().localToWorldMatrix();
+  return {m.at(0, 0), m.at(1, 0), m.at(0, 1), m.at(1, 1), m.at(0, 3), m.at(1, 3)};
+}
+Affine2 Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+Affine2 ScaleBy(float x, float y) { return {x, 0, 0, y, 0, 0}; }
+Affine2 Rotate(float degrees) {
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0};
+}
+float ColumnLength(float x, float y) { return std::sqrt(x * x + y * y); }
+
+std::uint32_t EffectSeed(double startTime, const Vector3& p) {
+  const auto a = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::llround(startTime * 1000)));
+  const auto b = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(p.x * 100)));
+  const auto c = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(p.y * 100)));
+  return a * 73856093u ^ b * 19349663u ^ c * 83492791u;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, FontChain& fonts)
+    : renderer_(renderer), fonts_(fonts), textures_(renderer, pictures) {}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [_, entry] : texts_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+const Rig* SceneRenderer::RigFor(const std::string& skeletonId) {
+  if (auto it = rigs_.find(skeletonId); it != rigs_.end()) return it->second.get();
+  std::unique_ptr<Rig> rig;
+  if (!skeletonId.empty() && skeletonId.find("..") == std::string::npos) {
+    const std::string path = textures_.pictures().artRoot() + "/" + skeletonId + "/rig.json";
+    std::string error;
+    if (auto loaded = Rig::Load(path, skeletonId, error)) rig = std::make_unique<Rig>(std::move(*loaded));
+    else Log::Error("skeleton \"" + skeletonId + "\" has no usable rig: " + error);
+  }
+  const Rig* out = rig.get();
+  rigs_[skeletonId] = std::move(rig);
+  return out;
+}
+
+void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
+  viewport_ = viewport;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0x1e, 0x17, 0x19, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect clip{viewport.x, viewport.y, viewport.width, viewport.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  Camera* camera = Camera::main();
+  if (camera != nullptr && camera->isActiveAndEnabled()) {
+    const SDL_Color bg = ToSdl(camera->backgroundColor());
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    DrawWorld(engine, *camera);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  DrawUi(engine);
+  DrawToasts();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  EndFrame();
+}
+
+// ---- world -------------------------------------------------------------------------------
+
+void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
+  const Vector3 c = camera.transform().position();
+  pixelsPerUnit_ = static_cast<float>(viewport_.height) / (2 * camera.orthographicSize());
+  const float ppu = pixelsPerUnit_;
+  worldToPixels_ = {ppu, 0, 0, -ppu, viewport_.x + viewport_.width / 2.0f - c.x * ppu,
+                    viewport_.y + viewport_.height / 2.0f + c.y * ppu};
+
+  struct Item {
+    Renderer* renderer;
+    int order;
+    float z;
+    std::size_t index;
+  };
+  std::vector<Item> items;
+  for (const auto& root : engine.roots()) {
+    root->ForEachInHierarchy(
+        [&](GameObject& go) {
+          for (Renderer* r : go.GetComponents<Renderer>()) {
+            if (!r->visible()) continue;
+            float z = go.transform().position().z;
+            if (auto* line = dynamic_cast<LineRenderer*>(r); line && line->positionCount() > 0)
+              z = line->GetPosition(0).z;
+            items.push_back({r, r->sortingOrder(), z, items.size()});
+          }
+        },
+        false);
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther first: the camera looks along +z
+    return a.index < b.index;
+  });
+
+  const double now = engine.time().time;
+  for (const Item& item : items) {
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer)) DrawSprite(*sprite);
+    else if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(item.renderer)) DrawSkeleton(*skeleton, now);
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(item.renderer)) DrawParticles(*particles, now);
+    else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) DrawLine(*line);
+  }
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
+  if (sprite.sprite().empty() || sprite.color().a <= 0) return;
+  const Vector2 size = sprite.size();
+  const Affine2 map =
+      worldToPixels_ * ObjectMap(sprite.gameObject()) * ScaleBy(sprite.flipX() ? -size.x : size.x, size.y);
+  DrawPicture(sprite.sprite(), map, sprite.color());
+}
+
+void SceneRenderer::DrawSkeleton(const SkeletonAnimation& skeleton, double now) {
+  const Rig* rig = RigFor(skeleton.skeletonData().id);
+  if (rig == nullptr) return;
+  std::string animation;
+  double seconds = now;  // the idle pose runs on the scene clock
+  bool loop = true;
+  if (const TrackEntry* track = skeleton.state().GetCurrent(0)) {
+    animation = track->animation;
+    seconds = now - track->startTime;
+    loop = track->loop;
+  }
+  const Affine2 base = worldToPixels_ * ObjectMap(skeleton.gameObject());
+  for (const RigDrawItem& item : rig->Pose(animation, seconds, loop))
+    DrawPicture(item.picture->id, base * item.placement * ScaleBy(item.picture->width, item.picture->height),
+                skeleton.color());
+}
+
+void SceneRenderer::DrawParticles(const ParticleSystem& particles, double now) {
+  if (!particles.isPlaying()) return;
+  double seconds = now - particles.startTime();
+  if (particles.loop() && particles.duration() > 0) seconds = std::fmod(seconds, particles.duration());
+  const Vector3 at = particles.transform().position();
+  const Vector3 scale = particles.transform().lossyScale();
+  const float s = std::max(std::fabs(scale.x), 1e-3f);
+  for (const EffectPiece& piece : EvaluateEffect(particles.effect(), static_cast<float>(seconds),
+                                                 particles.duration(), EffectSeed(particles.startTime(), at))) {
+    const Affine2 map = worldToPixels_ * Translate(at.x + piece.offset.x * s, at.y + piece.offset.y * s) *
+                        Rotate(piece.rotation) * ScaleBy(piece.size * s, piece.size * s);
+    const Color c = particles.color();
+    DrawPicture(piece.picture, map, {c.r, c.g, c.b, c.a * piece.alpha});
+  }
+}
+
+void SceneRenderer::DrawLine(const LineRenderer& line) {
+  const auto& positions = line.positions();
+  if (positions.empty()) return;
+  float total = 0;
+  for (std::size_t i = 1; i < positions.size(); ++i) total += Vector3::Distance(positions[i - 1], positions[i]);
+  std::vector<PolylinePoint> points;
+  points.reserve(positions.size());
+  float along = 0;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (i > 0) along += Vector3::Distance(positions[i - 1], positions[i]);
+    const float t = total > 0 ? along / total : 0;
+    const float width = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * pixelsPerUnit_;
+    const Vector2 p = worldToPixels_.Apply({positions[i].x, positions[i].y});
+    points.push_back({p, std::max(width, 1.0f), line.colorGradient().Evaluate(t)});
+  }
+  std::vector<MeshVertex> mesh;
+  AppendPolyline(points, line.material() == "dashed", mesh);
+  DrawMesh(mesh);
+}
+
+// ---- UI ----------------------------------------------------------------------------------
+
+void SceneRenderer::DrawUi(Engine& engine) {
+  const float k = Canvas::PixelsPerUnit(viewport_.width, viewport_.height);
+  const float offX = (static_cast<float>(viewport_.width) - Canvas::kReferenceWidth * k) / 2;
+  const float offY = (static_cast<float>(viewport_.height) - Canvas::kReferenceHeight * k) / 2;
+  const Affine2 canvasToPixels{k, 0, 0, -k, viewport_.x + offX, viewport_.y + viewport_.height - offY};
+  for (Canvas* canvas : Canvas::AllInDrawOrder(engine)) {
+    for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+      const RectTransform* rt = graphic->rectTransform();
+      if (rt == nullptr) continue;
+      const float alpha = CanvasGroup::On(graphic->gameObject()).alpha;
+      if (alpha <= 0.001f) continue;
+      const Affine2 map = canvasToPixels * rt->LocalToCanvas();
+      if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, map, rt->rect(), alpha);
+      else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, map, rt->rect(), alpha);
+    }
+  }
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha) {
+  Color color = image.color();
+  color.a *= alpha;
+  // The button's own picture shows its state, as a colour-tint transition would.
+  if (const Button* button = image.gameObject().GetComponent<Button>()) {
+    if (!button->IsInteractable()) color = Tinted(color, 0.78f, 0.5f);
+    else if (button->pressed()) color = Tinted(color, 0.8f, 1);
+  }
+  if (color.a <= 0.001f) return;
+  Rect r = rect;
+  if (image.preserveAspect() && !image.sprite().empty()) {
+    if (auto natural = textures_.pictures().NaturalSize(image.sprite()); natural && natural->y > 0) {
+      const float aspect = natural->x / natural->y;
+      if (r.width / std::max(r.height, 1e-3f) > aspect) {
+        const float w = r.height * aspect;
+        r.x += (r.width - w) / 2, r.width = w;
+      } else {
+        const float h = r.width / aspect;
+        r.y += (r.height - h) / 2, r.height = h;
+      }
+    }
+  }
+  const float fill = image.fillAmount();
+  const ImageFillMethod method = image.fillMethod();
+  if (method != ImageFillMethod::None && fill <= 0) return;
+
+  const Affine2 unit = map * Translate(r.x + r.width / 2, r.y + r.height / 2) * ScaleBy(r.width, r.height);
+  if (method == ImageFillMethod::Radial360 && fill < 1) {
+    // A fan clockwise from the top, in the rectangle's unit square.
+    const int steps = std::max(2, static_cast<int>(64 * fill));
+    std::vector<SDL_Vertex> fan;
+    SDL_Texture* texture = image.sprite().empty()
+                               ? nullptr
+                               : textures_.Get(image.sprite(), ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
+    if (!image.sprite().empty() && texture == nullptr) return;
+    const SDL_Color sc = ToSdl(color);
+    auto vertex = [&](float lx, float ly) {
+      const Vector2 p = unit.Apply({lx, ly});
+      return SDL_Vertex{{p.x, p.y}, sc, {lx + 0.5f, 0.5f - ly}};
+    };
+    for (int i = 0; i < steps; ++i) {
+      const float a0 = 2 * std::numbers::pi_v<float> * fill * static_cast<float>(i) / static_cast<float>(steps);
+      const float a1 = 2 * std::numbers::pi_v<float> * fill * static_cast<float>(i + 1) / static_cast<float>(steps);
+      // Points on the square's edge in direction a (clockwise from up).
+      auto edge = [&](float a) {
+        const float dx = std::sin(a), dy = std::cos(a);
+        const float m = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        return vertex(dx * m, dy * m);
+      };
+      fan.push_back(vertex(0, 0));
+      fan.push_back(edge(a0));
+      fan.push_back(edge(a1));
+    }
+    SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+    return;
+  }
+  float u1 = 1, v0 = 0;
+  Affine2 part = unit;
+  if (method == ImageFillMethod::Horizontal && fill < 1) {
+    u1 = fill;
+    part = unit * Translate((fill - 1) / 2, 0) * ScaleBy(fill, 1);
+  } else if (method == ImageFillMethod::Vertical && fill < 1) {
+    v0 = 1 - fill;
+    part = unit * Translate(0, (fill - 1) / 2) * ScaleBy(1, fill);
+  }
+  if (image.sprite().empty()) {
+    std::vector<MeshVertex> quad;
+    const Vector2 a = part.Apply({-0.5f, 0.5f}), b = part.Apply({0.5f, 0.5f}), c = part.Apply({0.5f, -0.5f}),
+                  d = part.Apply({-0.5f, -0.5f});
+    AppendQuad(a, b, c, d, color, color, color, color, quad);
+    DrawMesh(quad);
+    return;
+  }
+  // Rasterise the whole picture at its full size so a growing fill does not re-rasterise.
+  SDL_Texture* texture = textures_.Get(image.sprite(), ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
+  if (texture != nullptr) DrawTexture(texture, part, color, 0, u1, v0, 1);
+}
+
+void SceneRenderer::DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha) {
+  if (text.text().empty()) return;
+  const float scale = ColumnLength(map.c, map.d);  // pixels per canvas unit, vertically
+  const int px = static_cast<int>(std::lround(text.fontSize() * scale));
+  if (px < 2) return;
+  const int outline = text.outlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale))) : 0;
+  const TextAnchor a = text.alignment();
+  const int col = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;  // column: left, centre, right
+  Color color = text.color();
+  const float opacity = color.a * alpha;
+  color.a = 1;
+  int w = 0, h = 0;
+  SDL_Texture* texture = TextTexture(text.text(), px, text.bold(), color, outline, col - 1, w, h);
+  if (texture == nullptr) return;
+  const float tw = static_cast<float>(w) / scale, th = static_cast<float>(h) / scale;
+  const float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - tw) / 2 : rect.x + rect.width - tw;
+  const float y = row == 0 ? rect.y + rect.height - th : row == 1 ? rect.y + (rect.height - th) / 2 : rect.y;
+  DrawTexture(texture, map * Translate(x + tw / 2, y + th / 2) * ScaleBy(tw, th), {1, 1, 1, opacity}, 0, 1, 0, 1);
+}
+
+void SceneRenderer::DrawToasts() {
+  float alpha = 1;
+  const std::string* message = toasts_.current(&alpha);
+  if (message == nullptr) return;
+  const float k = Canvas::PixelsPerUnit(viewport_.width, viewport_.height);
+  int w = 0, h = 0;
+  SDL_Texture* texture = TextTexture(*message, std::max(8, static_cast<int>(40 * k)), false, {1, 1, 1, 1}, 0, 0, w, h);
+  if (texture == nullptr) return;
+  const float padX = 36 * k, padY = 20 * k;
+  const float boxW = static_cast<float>(w) + 2 * padX, boxH = static_cast<float>(h) + 2 * padY;
+  const float x = viewport_.x + (viewport_.width - boxW) / 2;
+  const float y = viewport_.y + viewport_.height * 0.82f - boxH / 2;
+  std::vector<MeshVertex> box;
+  AppendRoundedRect(x, y, boxW, boxH, boxH / 2, {0.16f, 0.12f, 0.13f, 0.88f * alpha}, box);
+  DrawMesh(box);
+  DrawTexture(texture, {static_cast<float>(w), 0, 0, -static_cast<float>(h), x + boxW / 2, y + boxH / 2}, {1, 1, 1, alpha},
+              0, 1, 0, 1);
+}
+
+// ---- drawing primitives ------------------------------------------------------------------
+
+void SceneRenderer::DrawPicture(const std::string& id, const Affine2& map, const Color& tint, float u0, float u1,
+                                float v0, float v1) {
+  if (tint.a <= 0.001f) return;
+  const float w = ColumnLength(map.a, map.b), h = ColumnLength(map.c, map.d);
+  if (w < 0.5f || h < 0.5f) return;
+  SDL_Texture* texture = textures_.Get(id, w, h);
+  if (texture != nullptr) DrawTexture(texture, map, tint, u0, u1, v0, v1);
+}
+
+void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const Color& tint, float u0, float u1,
+                                float v0, float v1) {
+  const SDL_Color c = ToSdl(tint);
+  const bool whole = u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1;
+  if (whole && std::fabs(map.b) < 1e-4f && std::fabs(map.c) < 1e-4f) {
+    // Axis-aligned (possibly mirrored): a plain copy, much cheaper than geometry in software.
+    const Vector2 p = map.Apply({-0.5f, 0.5f}), q = map.Apply({0.5f, -0.5f});
+    const SDL_FRect dst{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+    int flip = SDL_FLIP_NONE;
+    if (q.x < p.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (q.y < p.y) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return;
+  }
+  const Vector2 tl = map.Apply({u0 - 0.5f, 0.5f - v0}), tr = map.Apply({u1 - 0.5f, 0.5f - v0}),
+                br = map.Apply({u1 - 0.5f, 0.5f - v1}), bl = map.Apply({u0 - 0.5f, 0.5f - v1});
+  const SDL_Vertex vertices[4] = {{{tl.x, tl.y}, c, {u0, v0}},
+                                  {{tr.x, tr.y}, c, {u1, v0}},
+                                  {{br.x, br.y}, c, {u1, v1}},
+                                  {{bl.x, bl.y}, c, {u0, v1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SceneRenderer::DrawMesh(const std::vector<MeshVertex>& mesh) {
+  if (mesh.empty()) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.size());
+  for (const MeshVertex& v : mesh) vertices.push_back({{v.x, v.y}, ToSdl(v.color), {0, 0}});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+SDL_Texture* SceneRenderer::TextTexture(const std::string& text, int pixelSize, bool bold, const Color& color,
+                                        int outline, int align, int& width, int& height) {
+  const SDL_Color c = ToSdl(color);
+  const std::uint32_t rgba = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+  auto key = std::make_tuple(text, pixelSize, bold, rgba, outline, align);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TextEntry entry;
+    if (SDL_Surface* surface = fonts_.Render(text, pixelSize, bold, color, outline, align)) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.width = surface->w;
+      entry.height = surface->h;
+      SDL_FreeSurface(surface);
+      if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    it = texts_.emplace(key, entry).first;
+  }
+  it->second.lastUsed = frame_;
+  width = it->second.width;
+  height = it->second.height;
+  return it->second.texture;
+}
+
+void SceneRenderer::EndFrame() {
+  ++frame_;
+  textures_.EndFrame();
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextIdleFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace woffin
