@@ -1,0 +1,158 @@
+#include "scenes/LevelFields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace woffin {
+
+namespace {
+std::string TypeName(const LevelJson& v) {
+  if (v.is_null()) return "null";
+  if (v.is_boolean()) return "a boolean";
+  if (v.is_number()) return "a number";
+  if (v.is_string()) return "a string";
+  if (v.is_array()) return "an array";
+  return "an object";
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+}  // namespace
+
+std::string LevelFields::Message() const {
+  std::string out;
+  for (const std::string& p : problems_) {
+    if (!out.empty()) out += '\n';
+    out += p;
+  }
+  return out;
+}
+
+void LevelFields::Problem(const std::string& path, const std::string& what) {
+  problems_.push_back(file_ + ": " + (path.empty() ? std::string("(top level)") : path) + ": " + what);
+}
+
+bool LevelFields::ExpectMembers(const LevelJson& node, const std::string& path,
+                                std::initializer_list<std::string_view> required,
+                                std::initializer_list<std::string_view> optional) {
+  if (!node.is_object()) {
+    Problem(path, "expected an object, found " + TypeName(node));
+    return false;
+  }
+  bool good = true;
+  for (std::string_view key : required)
+    if (!node.contains(std::string(key))) {
+      ReportMissing(Member(path, key));
+      good = false;
+    }
+  for (const auto& [key, value] : node.items()) {
+    const bool known = std::find(required.begin(), required.end(), key) != required.end() ||
+                       std::find(optional.begin(), optional.end(), key) != optional.end();
+    if (!known) {
+      Problem(Member(path, key), "unknown field");
+      good = false;
+    }
+  }
+  return good;
+}
+
+const LevelJson* LevelFields::Find(const LevelJson& node, std::string_view key, const std::string& path,
+                                   bool required) {
+  if (node.is_object()) {
+    auto it = node.find(std::string(key));
+    if (it != node.end()) return &*it;
+  }
+  if (required && node.is_object()) ReportMissing(Member(path, key));
+  return nullptr;
+}
+
+void LevelFields::ReportMissing(const std::string& path) {
+  // ExpectMembers and a reader may both notice the same missing member: say it once.
+  if (missing_.insert(path).second) Problem(path, "missing");
+}
+
+std::optional<float> LevelFields::Number(const LevelJson& node, const std::string& path, std::string_view key) {
+  const LevelJson* v = Find(node, key, path, true);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_number() || !std::isfinite(v->get<double>())) {
+    Problem(Member(path, key), "expected a number, found " + TypeName(*v));
+    return std::nullopt;
+  }
+  return static_cast<float>(v->get<double>());
+}
+
+std::optional<float> LevelFields::Number(const LevelJson& node, const std::string& path, std::string_view key,
+                                         float fallback) {
+  if (!node.is_object() || !node.contains(std::string(key))) return fallback;
+  return Number(node, path, key);
+}
+
+std::optional<bool> LevelFields::Bool(const LevelJson& node, const std::string& path, std::string_view key) {
+  const LevelJson* v = Find(node, key, path, true);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_boolean()) {
+    Problem(Member(path, key), "expected true or false, found " + TypeName(*v));
+    return std::nullopt;
+  }
+  return v->get<bool>();
+}
+
+std::optional<std::string> LevelFields::String(const LevelJson& node, const std::string& path, std::string_view key) {
+  const LevelJson* v = Find(node, key, path, true);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_string()) {
+    Problem(Member(path, key), "expected a string, found " + TypeName(*v));
+    return std::nullopt;
+  }
+  return v->get<std::string>();
+}
+
+std::optional<std::string> LevelFields::String(const LevelJson& node, const std::string& path, std::string_view key,
+                                               std::string fallback) {
+  if (!node.is_object() || !node.contains(std::string(key))) return fallback;
+  return String(node, path, key);
+}
+
+std::optional<Vector2> LevelFields::PointValue(const LevelJson& v, const std::string& path) {
+  if (!v.is_array() || v.size() != 2) {
+    Problem(path, "expected a point [x, y], found " + (v.is_array() ? "an array of " + std::to_string(v.size())
+                                                                       : TypeName(v)));
+    return std::nullopt;
+  }
+  bool good = true;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) {
+      Problem(Index(path, i), "expected a number, found " + TypeName(v[i]));
+      good = false;
+    }
+  if (!good) return std::nullopt;
+  return Vector2{static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>())};
+}
+
+std::optional<Vector2> LevelFields::Point(const LevelJson& node, const std::string& path, std::string_view key) {
+  const LevelJson* v = Find(node, key, path, true);
+  if (v == nullptr) return std::nullopt;
+  return PointValue(*v, Member(path, key));
+}
+
+std::optional<std::string> LevelFields::Choice(const LevelJson& node, const std::string& path, std::string_view key,
+                                               std::initializer_list<std::string_view> names) {
+  std::optional<std::string> s = String(node, path, key);
+  if (!s) return std::nullopt;
+  if (std::find(names.begin(), names.end(), *s) != names.end()) return s;
+  std::string list;
+  for (std::string_view n : names) list += (list.empty() ? "" : ", ") + Quoted(n);
+  Problem(Member(path, key), Quoted(*s) + " is not one of " + list);
+  return std::nullopt;
+}
+
+const LevelJson* LevelFields::Array(const LevelJson& node, const std::string& path, std::string_view key) {
+  const LevelJson* v = Find(node, key, path, true);
+  if (v == nullptr) return nullptr;
+  if (!v->is_array()) {
+    Problem(Member(path, key), "expected an array, found " + TypeName(*v));
+    return nullptr;
+  }
+  return v;
+}
+
+}  // namespace woffin

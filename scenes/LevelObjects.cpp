@@ -1,0 +1,313 @@
+#include "scenes/LevelObjects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/GameLayers.h"
+#include "gameplay/ToiletEditor.h"
+#include "gameplay/Unit.h"
+#include "gameplay/UnitAnimator.h"
+#include "gameplay/UnitCollisionHandler.h"
+#include "gameplay/UnitMovement.h"
+#include "gameplay/UnitSound.h"
+#include "level_content/Cloud.h"
+#include "level_content/Guide.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Animator.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+
+namespace woffin {
+
+namespace {
+
+// Draw order of the level's pictures.
+namespace Sorting {
+constexpr int Background = -100;
+constexpr int Shadow = -10;
+constexpr int Barrier = 0;
+constexpr int Home = 1;
+constexpr int HomeMark = 2;
+constexpr int Guide = 4;
+constexpr int Unit = 10;
+constexpr int Cloud = 20;
+constexpr int Confetti = 30;
+}  // namespace Sorting
+
+constexpr float kGuideDepth = -0.05f;
+
+GameObject& Child(GameObject& parent, const std::string& name, Vector3 localPosition = {}) {
+  GameObject& go = GameObject::Create(name, &parent);
+  go.transform().SetLocalPosition(localPosition);
+  return go;
+}
+
+SpriteRenderer& Sprite(GameObject& go, const std::string& picture, Vector2 size, int order) {
+  auto& sprite = go.AddComponent<SpriteRenderer>();
+  sprite.SetSprite(picture);
+  sprite.SetSize(size);
+  sprite.SetSortingOrder(order);
+  return sprite;
+}
+
+BoxCollider& Box(GameObject& go, Vector3 centre, Vector3 size, bool trigger) {
+  auto& box = go.AddComponent<BoxCollider>();
+  box.SetCenter(centre);
+  box.SetSize(size);
+  box.SetTrigger(trigger);
+  return box;
+}
+
+std::string SkinFolder(Gender gender) { return gender == Gender::Male ? "dogs/male_0" : "dogs/female_0"; }
+
+std::string HomePicture(const ToiletSpec& spec) {
+  const std::string kind = spec.type == ToiletType::Toilet ? "homes/house_" : "homes/cabin_";
+  switch (spec.gender) {
+    case ToiletGender::Male: return kind + "male";
+    case ToiletGender::Female: return kind + "female";
+    case ToiletGender::Universal: return kind + "both";
+  }
+  return kind + "male";
+}
+
+}  // namespace
+
+const std::array<Color, 2>& UnitColorsLines() {
+  static const std::array<Color, 2> colors{Color{0.16f, 0.47f, 0.93f, 1}, Color{0.95f, 0.36f, 0.62f, 1}};
+  return colors;
+}
+
+GameObject& BuildField(GameObject& level, Vector2 size, const std::string& background) {
+  GameObject& field = Child(level, "Field");
+  field.SetLayer(GameLayers::Ground);
+  Box(field, {0, 0, 0.5f}, {size.x, size.y, 1}, false);
+  Sprite(field, background, size, Sorting::Background);
+  return field;
+}
+
+GameObject& BuildUnit(GameObject& level, const UnitSpec& spec) {
+  const std::string skin = SkinFolder(spec.gender);
+  GameObject& dog = Child(level, "Unit " + std::string(ToString(spec.gender)), {spec.position.x, spec.position.y, 0});
+  dog.SetLayer(GameLayers::Unit);
+
+  // First child: the visuals, mirrored to face the home.
+  GameObject& visual = Child(dog, "Visual");
+  auto& skeleton = visual.AddComponent<SkeletonAnimation>();
+  skeleton.SetSkeletonData({skin, {"idle", "move", "win", "khoc"}});
+  skeleton.state().SetAnimation(0, "idle", true);
+  skeleton.SetSortingOrder(Sorting::Unit);
+  auto& animator = visual.AddComponent<Animator>();
+  animator.SetController("dogs/unit");
+
+  GameObject& shadow = Child(dog, "Shadow", {0, -0.8f, 0});
+  SpriteRenderer& shadowSprite = Sprite(shadow, skin + "/shadow", {1.5f, 0.4f}, Sorting::Shadow);
+
+  GameObject& confettiObject = Child(dog, "Confetti", {0, 0.6f, 0});
+  auto& confetti = confettiObject.AddComponent<ParticleSystem>();
+  confetti.SetEffect("confetti");
+  confetti.SetDuration(2.0f);
+  confetti.SetSortingOrder(Sorting::Confetti);
+
+  GameObject& cloudObject = Child(dog, "Cloud", {0, 0.3f, 0});
+  Sprite(cloudObject, "effects/fight_cloud", {2.6f, 2.1f}, Sorting::Cloud);
+  auto& fightSound = cloudObject.AddComponent<AudioSource>();
+  fightSound.SetClip("fight");
+  auto& cloud = cloudObject.AddComponent<Cloud>();
+  cloud.SetFightSound(&fightSound);
+  cloudObject.SetActive(false);
+
+  BoxCollider& picking = Box(dog, {0, 0.1f, -1.75f}, {1.6f, 1.7f, 0.5f}, false);
+  BoxCollider& contact = Box(dog, {0, 0, -0.5f}, {0.9f, 0.9f, 1.0f}, true);
+  auto& handler = dog.AddComponent<UnitCollisionHandler>();
+  handler.SetColliders(&contact, &picking);
+  handler.SetCloud(&cloud);
+
+  auto& movement = dog.AddComponent<UnitMovement>();
+  auto& walkAudio = dog.AddComponent<AudioSource>();
+  walkAudio.SetClip("walk");
+  walkAudio.SetLoop(true);
+  auto& confettiSound = dog.AddComponent<AudioSource>();
+  confettiSound.SetClip("confetti");
+
+  auto& unit = dog.AddComponent<Unit>();
+  auto& unitAnimator = dog.AddComponent<UnitAnimator>();
+  unitAnimator.Wire(&unit, &animator, &skeleton);
+  dog.AddComponent<UnitSound>().Wire(&unit, &walkAudio);
+  unit.Wire({&movement, &handler, &unitAnimator, &shadowSprite, &confetti, &confettiSound});
+  unit.SetGender(spec.gender, UnitColorsLines()[static_cast<std::size_t>(spec.gender)]);
+  return dog;
+}
+
+GameObject& BuildToilet(GameObject& level, const ToiletSpec& spec) {
+  GameObject& home = Child(level,
+                           "ToiletEditor " + std::string(ToString(spec.gender)) + " " + std::string(ToString(spec.type)),
+                           {spec.position.x, spec.position.y, 0});
+  home.SetLayer(GameLayers::Toilet);
+  GameObject& shadow = Child(home, "Shadow", {0, -1.05f, 0});
+  Sprite(shadow, "homes/shadow", {2.4f, 0.64f}, Sorting::Shadow);
+  GameObject& picture = Child(home, "Picture");
+  Sprite(picture, HomePicture(spec), {2.4f, spec.type == ToiletType::Toilet ? 2.4f : 2.6f}, Sorting::Home);
+
+  // Gender marks: one for a single-gender home, two side by side for both.
+  GameObject& marks = Child(home, "GenderParent", {0, 1.5f, 0});
+  const bool both = spec.gender == ToiletGender::Universal;
+  GameObject& first = Child(marks, "GenderLogo1", {both ? -0.35f : 0, 0, 0});
+  Sprite(first, spec.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", {0.6f, 0.6f},
+         Sorting::HomeMark);
+  GameObject& second = Child(marks, "GenderLogo2", {0.35f, 0, 0});
+  Sprite(second, "icons/gender_female_0", {0.6f, 0.6f}, Sorting::HomeMark);
+  second.SetActive(both);
+
+  Box(home, {0, 0, -0.6f}, {2.0f, 2.0f, 1.2f}, false);
+  home.AddComponent<ToiletEditor>().SetIdentity(spec.gender, spec.type);
+  return home;
+}
+
+GameObject& BuildBarrier(GameObject& level, const BarrierSpec& spec) {
+  GameObject& barrier = Child(level, "Barrier", {spec.position.x, spec.position.y, 0});
+  barrier.transform().SetLocalEulerAngles({0, 0, spec.rotation});
+  barrier.SetLayer(GameLayers::Barrier);
+  Box(barrier, {0, 0, -0.25f}, {spec.size.x, spec.size.y, 1.5f}, false);
+
+  // A row of square blocks along the long side.
+  const bool alongX = spec.size.x >= spec.size.y;
+  const float side = std::min(spec.size.x, spec.size.y);
+  const float length = std::max(spec.size.x, spec.size.y);
+  const int blocks = std::max(1, static_cast<int>(std::lround(length / side)));
+  const float step = length / static_cast<float>(blocks);
+  for (int i = 0; i < blocks; ++i) {
+    const float offset = -length / 2 + step * (static_cast<float>(i) + 0.5f);
+    GameObject& block = Child(barrier, "Block", alongX ? Vector3{offset, 0, 0} : Vector3{0, offset, 0});
+    Sprite(block, "barriers/" + spec.look, alongX ? Vector2{step, side} : Vector2{side, step}, Sorting::Barrier);
+  }
+  return barrier;
+}
+
+GameObject& BuildGuide(GameObject& level, const GuideSpec& spec) {
+  GameObject& guideObject = Child(level, "Guide");
+  const Vector3 first{spec.points.front().x, spec.points.front().y, kGuideDepth};
+
+  GameObject& pool = Child(guideObject, "PathPool", first);
+  pool.AddComponent<PathPool>();
+  for (std::size_t i = 1; i < spec.points.size(); ++i) {
+    const Vector3 p{spec.points[i].x, spec.points[i].y, kGuideDepth};
+    Child(pool, "PathPoint", p - first).AddComponent<PathPoint>();
+  }
+  GameObject& trail = Child(guideObject, "Trail", first);
+  auto& guideTrail = trail.AddComponent<GuideTrail>();
+  GameObject& hand = Child(guideObject, "Hand", first);
+  Sprite(hand, "ui/hand", {1.2f, 1.4f}, Sorting::Confetti);
+  hand.SetActive(false);
+
+  auto& line = guideObject.AddComponent<LineRenderer>();
+  line.SetWidth(0.2f);
+  line.SetMaterial("dashed");
+  line.SetSortingOrder(Sorting::Guide);
+  auto& guide = guideObject.AddComponent<Guide>();
+  guide.Wire({&guideTrail, &line, &hand});
+  guide.SetColor(spec.color);
+  const float a = 0.75f;
+  guide.SetColorsLineHint({Gradient({0.93f, 0.26f, 0.22f, a}, {0.93f, 0.26f, 0.22f, a}),
+                           Gradient({0.20f, 0.50f, 0.95f, a}, {0.20f, 0.50f, 0.95f, a}),
+                           Gradient({0.98f, 0.80f, 0.18f, a}, {0.98f, 0.80f, 0.18f, a}),
+                           Gradient({0.30f, 0.78f, 0.35f, a}, {0.30f, 0.78f, 0.35f, a})});
+  guide.SetLineWidth(0.2f);
+  return guideObject;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parsers
+
+namespace {
+
+std::optional<Vector2> PositionInField(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                       const LevelContext& context, std::string_view key = "position") {
+  std::optional<Vector2> p = fields.Point(object, path, key);
+  if (p && !context.Contains(*p)) {
+    fields.Problem(LevelFields::Member(path, key), "lies outside the play field");
+    return std::nullopt;
+  }
+  return p;
+}
+
+std::optional<LevelObjectBuilder> ParseUnit(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                            const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"gender", "position"})) return std::nullopt;
+  const auto gender = fields.Choice(object, path, "gender", {"Male", "Female"});
+  const auto position = PositionInField(object, path, fields, context);
+  if (!gender || !position) return std::nullopt;
+  const UnitSpec spec{*GenderFromName(*gender), *position};
+  return [spec](GameObject& level) { BuildUnit(level, spec); };
+}
+
+std::optional<LevelObjectBuilder> ParseToilet(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                              const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"gender", "type", "position"})) return std::nullopt;
+  const auto gender = fields.Choice(object, path, "gender", {"Male", "Female", "Universal"});
+  const auto type = fields.Choice(object, path, "type", {"Cabine", "Toilet"});
+  const auto position = PositionInField(object, path, fields, context);
+  if (!gender || !type || !position) return std::nullopt;
+  const ToiletSpec spec{*ToiletGenderFromName(*gender), *ToiletTypeFromName(*type), *position};
+  return [spec](GameObject& level) { BuildToilet(level, spec); };
+}
+
+std::optional<LevelObjectBuilder> ParseBarrier(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                               const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"position", "size"}, {"rotation", "look"})) return std::nullopt;
+  const auto position = PositionInField(object, path, fields, context);
+  auto size = fields.Point(object, path, "size");
+  if (size && (size->x <= 0 || size->y <= 0)) {
+    fields.Problem(LevelFields::Member(path, "size"), "both sides must be greater than 0");
+    size.reset();
+  }
+  const auto rotation = fields.Number(object, path, "rotation", 0);
+  std::optional<std::string> look = "wall";
+  if (object.contains("look")) look = fields.Choice(object, path, "look", {"wall", "hedge"});
+  if (!position || !size || !rotation || !look) return std::nullopt;
+  const BarrierSpec spec{*position, *size, *rotation, *look};
+  return [spec](GameObject& level) { BuildBarrier(level, spec); };
+}
+
+std::optional<LevelObjectBuilder> ParseGuide(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                             const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"color", "points"})) return std::nullopt;
+  const auto color = fields.Choice(object, path, "color", {"red", "blue", "yellow", "green"});
+  const LevelJson* points = fields.Array(object, path, "points");
+  GuideSpec spec;
+  bool good = color.has_value() && points != nullptr;
+  if (points) {
+    const std::string pointsPath = LevelFields::Member(path, "points");
+    if (points->size() < 2) {
+      fields.Problem(pointsPath, "a path needs at least 2 points, found " + std::to_string(points->size()));
+      good = false;
+    }
+    for (std::size_t i = 0; i < points->size(); ++i) {
+      const std::string pointPath = LevelFields::Index(pointsPath, i);
+      std::optional<Vector2> p = fields.PointValue((*points)[i], pointPath);
+      if (p && !context.Contains(*p)) {
+        fields.Problem(pointPath, "lies outside the play field");
+        p.reset();
+      }
+      if (!p) good = false;
+      else spec.points.push_back(*p);
+    }
+  }
+  if (!good) return std::nullopt;
+  spec.color = *ColorTypeFromName(*color);
+  return [spec](GameObject& level) { BuildGuide(level, spec); };
+}
+
+}  // namespace
+
+void RegisterGameplayLevelObjects(LevelObjectFactory& factory) {
+  factory.Register("Unit", ParseUnit);
+  factory.Register("ToiletEditor", ParseToilet);
+  factory.Register("Barrier", ParseBarrier);
+  factory.Register("Guide", ParseGuide);
+}
+
+}  // namespace woffin

@@ -1,0 +1,23 @@
+#include "gameplay/BeyondBarrierDrawMode.h"
+
+#include "platform/physics/Physics.h"
+
+namespace woffin {
+
+namespace {
+constexpr float kMaxRayDistance = 100;
+}  // namespace
+
+void BeyondBarrierDrawMode::Draw(const Ray& ray, RaycastHit& hit) {
+  if (!Physics::Raycast(ray, hit, kMaxRayDistance)) return;
+  const float z = _positionLineZ;
+  const Vector3 frozen{_startPoint.x, _startPoint.y, z};
+  const Vector3 finger{hit.point.x, hit.point.y, z};
+  if (_lineRenderer->positionCount() < 2) _lineRenderer->SetPositionCount(2);
+  _lineRenderer->SetPosition(0, frozen);
+  _lineRenderer->SetPosition(1, finger);
+  if (Physics::Linecast(finger, frozen, _ignoreDrawing.value())) return;
+  BarrierIsGone.Invoke(finger);
+}
+
+}  // namespace woffin

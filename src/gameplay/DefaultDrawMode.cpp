@@ -1,0 +1,48 @@
+#include "gameplay/DefaultDrawMode.h"
+
+#include "platform/physics/Physics.h"
+
+namespace woffin {
+
+namespace {
+// How far the drawing ray reaches from the camera.
+constexpr float kMaxRayDistance = 100;
+}  // namespace
+
+void DefaultDrawMode::Init(const Color& colorLine) {
+  const Color opaque{colorLine.r, colorLine.g, colorLine.b, 1};
+  _lineRenderer->SetStartColor(opaque);
+  _lineRenderer->SetEndColor(opaque);
+  _path = std::make_unique<Draw::Path>(_positionLineZ);
+}
+
+void DefaultDrawMode::Draw(const Ray& ray, RaycastHit& hit) {
+  if (!Physics::Raycast(ray, hit, kMaxRayDistance)) return;
+  TryAddPointToDrawLine(hit.point);
+  // Offered whatever the drawn line did, also in the step that met a barrier.
+  if (_path) _path->TryAddPointToMovementPath(hit.point);
+}
+
+void DefaultDrawMode::TryAddPointToDrawLine(const Vector3& newPoint) {
+  const Vector3 candidate{newPoint.x, newPoint.y, _positionLineZ};
+  const Vector3 start = GetTotalNewStartPoint(newPoint);
+  if (Physics::Linecast(start, candidate, _ignoreDrawing.value())) {
+    BarrierHasAppeared.Invoke(start);
+    return;
+  }
+  _points.push_back(candidate);
+  _lineRenderer->SetPositionCount(_points.size());
+  _lineRenderer->SetPositions(_points);
+}
+
+Vector3 DefaultDrawMode::GetTotalNewStartPoint(const Vector3& newPoint) const {
+  const Vector3& from = _points.empty() ? newPoint : _points.back();
+  return {from.x, from.y, _positionLineZ};
+}
+
+const std::vector<Vector3>& DefaultDrawMode::PointsForMovement() const {
+  static const std::vector<Vector3> none;
+  return _path ? _path->Points() : none;
+}
+
+}  // namespace woffin

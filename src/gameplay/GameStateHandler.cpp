@@ -1,0 +1,103 @@
+#include "gameplay/GameStateHandler.h"
+
+#include "gameplay/Line.h"
+#include "gameplay/MouseInput.h"
+#include "gameplay/SpawnerLines.h"
+#include "gameplay/ToiletEditor.h"
+#include "gameplay/Unit.h"
+#include "gameplay/UnitCollisionHandler.h"
+#include "level_content/Enemy.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+
+namespace woffin {
+
+namespace {
+constexpr float kMaxPickDistance = 100;
+// The name of ToiletGender::Universal: a home that takes both genders.
+constexpr std::string_view kUniversal = "Universal";
+}  // namespace
+
+void GameStateHandler::Wire(MouseInput* mouseInput, SpawnerLines* spawnerLines, Camera* camera) {
+  _mouseInput = mouseInput;
+  _spawnerLines = spawnerLines;
+  _camera = camera;
+}
+
+void GameStateHandler::Start() { _spawnerLines->Init(_camera.get()); }
+
+void GameStateHandler::OnEnable() {
+  _mouseInput->WasKeyDown += Delegate<>::Bind(this, &GameStateHandler::OnKeyDown);
+  _mouseInput->WasKeyUp += Delegate<>::Bind(this, &GameStateHandler::OnKeyUp);
+}
+
+void GameStateHandler::OnDisable() {
+  if (!_mouseInput) return;
+  _mouseInput->WasKeyDown -= Delegate<>::Bind(this, &GameStateHandler::OnKeyDown);
+  _mouseInput->WasKeyUp -= Delegate<>::Bind(this, &GameStateHandler::OnKeyUp);
+}
+
+void GameStateHandler::DestroyAllLines() { _spawnerLines->DestroyAllLines(); }
+
+GameObject* GameStateHandler::ObjectUnderCursor() const {
+  const Ray ray = _camera->ScreenPointToRay(_mouseInput->MousePosition());
+  RaycastHit hit;
+  if (!Physics::Raycast(ray, hit, kMaxPickDistance)) return nullptr;
+  return &hit.collider->gameObject();
+}
+
+void GameStateHandler::OnKeyDown() {
+  Unit* unit = nullptr;
+  if (!TryGetGameobjectUnderCursor(unit) || unit->PathAlreadyExist()) return;
+  _selectedUnit = unit;
+  Line* line = _spawnerLines->StartDrawNewLine(_mouseInput.get(), unit->ColorLine());
+  unit->SetLine(line);
+}
+
+void GameStateHandler::OnKeyUp() {
+  Unit* unit = _selectedUnit.get();
+  if (unit && unit->PathAlreadyExist() && unit->IsBeyondBarrierDrawMode()) {
+    unit->ResetLine();
+    _selectedUnit = nullptr;
+    return;
+  }
+
+  ToiletEditor* home = nullptr;
+  if (TryGetGameobjectUnderCursor(home)) {
+    if (unit == nullptr) {
+      _selectedUnit = nullptr;
+      return;
+    }
+    const bool takesUnit = home->ActualGender() == kUniversal || home->ActualGender() == unit->Gender();
+    if (takesUnit && !home->isLined) {
+      home->isLined = true;
+      _spawnerLines->StopDrawLine();
+      unit->InitMovementPath(home);
+      if (CheckReadyPathAllCharacters()) StartMovingAllCharacters();
+      _selectedUnit = nullptr;
+      return;
+    }
+  }
+
+  if (unit) unit->ResetLine();
+  _selectedUnit = nullptr;
+}
+
+bool GameStateHandler::CheckReadyPathAllCharacters() const {
+  for (const Ref<Unit>& unit : *_units)
+    if (unit && !unit->PathAlreadyExist()) return false;
+  return true;
+}
+
+void GameStateHandler::StartMovingAllCharacters() {
+  for (const Ref<Unit>& unit : *_units) {
+    if (!unit) continue;
+    unit->StartMove();
+    unit->GetUnitCollisionHandler()->EnnabledBox();
+  }
+  for (const Ref<Enemy>& enemy : *_enemies)
+    if (enemy) enemy->StartMove();
+}
+
+}  // namespace woffin

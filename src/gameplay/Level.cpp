@@ -1,0 +1,77 @@
+#include "gameplay/Level.h"
+
+#include "gameplay/Unit.h"
+#include "gameplay/UnitMovement.h"
+#include "level_content/Enemy.h"
+#include "level_content/EnemyMovement.h"
+#include "level_content/Guide.h"
+#include "platform/scene/GameObject.h"
+
+namespace woffin {
+
+void Level::OnEnable() {
+  _eventAlreadyIsHappened = false;
+  GameObject& root = gameObject();
+  const std::vector<Guide*> guides = root.GetComponentsInChildren<Guide>(false);
+  const std::vector<Unit*> units = root.GetComponentsInChildren<Unit>(false);
+  const std::vector<Enemy*> enemies = root.GetComponentsInChildren<Enemy>(false);
+
+  // Appended, not replaced: a level copy comes alive once.
+  for (Guide* g : guides) _guides.emplace_back(g);
+  for (Unit* u : units) _units->emplace_back(u);
+  for (const Ref<Unit>& unit : *_units) {
+    unit->GetUnitMovement()->IsReached += Delegate<>::Bind(this, &Level::AddReachedUnit);
+    unit->WasCollision += Delegate<>::Bind(this, &Level::LoseLevel);
+  }
+  for (Enemy* e : enemies) _enemies->emplace_back(e);
+
+  if (!_guidesEnabledOnStart)
+    for (const Ref<Guide>& guide : _guides) guide->gameObject().SetActive(false);
+}
+
+void Level::OnDisable() {
+  for (const Ref<Unit>& unit : *_units) {
+    if (!unit) continue;
+    unit->GetUnitMovement()->IsReached -= Delegate<>::Bind(this, &Level::AddReachedUnit);
+    unit->WasCollision -= Delegate<>::Bind(this, &Level::LoseLevel);
+  }
+}
+
+void Level::ShowGuides() {
+  for (const Ref<Guide>& guide : _guides)
+    if (guide) guide->gameObject().SetActive(true);
+}
+
+void Level::TurnOffTut() {
+  for (const Ref<Guide>& guide : _guides)
+    if (guide) guide->StopAnimTut();
+}
+
+void Level::AddReachedUnit() {
+  ++_reachedIndex;
+  if (_reachedIndex != static_cast<int>(_units->size())) return;
+  for (const Ref<Unit>& unit : *_units)
+    if (unit) unit->OnPathComplete();
+  HaltEnemies();
+  if (!_eventAlreadyIsHappened) {
+    LevelComplete.Invoke();
+    _eventAlreadyIsHappened = true;
+  }
+}
+
+void Level::LoseLevel() {
+  for (const Ref<Unit>& unit : *_units)
+    if (unit) unit->StopMove();
+  HaltEnemies();
+  if (!_eventAlreadyIsHappened) {
+    LevelFail.Invoke();
+    _eventAlreadyIsHappened = true;
+  }
+}
+
+void Level::HaltEnemies() {
+  for (const Ref<Enemy>& enemy : *_enemies)
+    if (enemy && enemy->GetEnemyMovement()) enemy->GetEnemyMovement()->StopMove();
+}
+
+}  // namespace woffin

@@ -1,0 +1,53 @@
+#pragma once
+// The root component of one level copy. When it comes alive it gathers its characters, hazards
+// and hint guides, listens to every character, and decides the outcome: won when every character
+// has reached the end of its path, lost as soon as one collides. It raises at most one outcome
+// event in its life, once.
+
+#include <vector>
+
+#include "gameplay/GameStateHandler.h"
+#include "platform/events/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace woffin {
+
+class Guide;
+
+class Level : public Component {
+ public:
+  Event<> LevelComplete;
+  Event<> LevelFail;
+
+  // Level template value: true shows the hint guides from the start.
+  void SetGuidesEnabledOnStart(bool enabled) { _guidesEnabledOnStart = enabled; }
+  bool GuidesEnabledOnStart() const { return _guidesEnabledOnStart; }
+
+  // The very list objects the drawing controller is given.
+  const UnitList& Units() const { return _units; }
+  const EnemyList& Enemies() const { return _enemies; }
+  const std::vector<Ref<Guide>>& Guides() const { return _guides; }
+  int ReachedIndex() const { return _reachedIndex; }
+  bool EventAlreadyIsHappened() const { return _eventAlreadyIsHappened; }
+
+  void ShowGuides();
+  void TurnOffTut();
+  void AddReachedUnit();
+  void LoseLevel();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void HaltEnemies();
+
+  UnitList _units = std::make_shared<std::vector<Ref<Unit>>>();
+  EnemyList _enemies = std::make_shared<std::vector<Ref<Enemy>>>();
+  std::vector<Ref<Guide>> _guides;
+  int _reachedIndex = 0;
+  bool _eventAlreadyIsHappened = false;
+  bool _guidesEnabledOnStart = false;
+};
+
+}  // namespace woffin
