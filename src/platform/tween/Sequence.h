@@ -12,6 +12,9 @@
 // set on it shapes the whole timeline). A sequence dies silently when its own target or the
 // target of any tween inside it is destroyed.
 
+#include <string>
+#include <utility>
+
 #include "platform/tween/Tween.h"
 
 namespace woffin {
@@ -30,9 +33,28 @@ class Sequence : public Tween {
   Sequence InsertCallback(float atSeconds, TweenCallback callback) const;
   Sequence PrependCallback(TweenCallback callback) const;
 
+  // The settings and callbacks of Tween, returning the sequence so chains keep their type.
+  Sequence SetEase(Ease ease) const { return Keep(Tween::SetEase(ease)); }
+  Sequence SetEase(Ease ease, float overshootOrAmplitude, float period = 0) const {
+    return Keep(Tween::SetEase(ease, overshootOrAmplitude, period));
+  }
+  Sequence SetEase(EaseFunction curve) const { return Keep(Tween::SetEase(std::move(curve))); }
+  Sequence SetDelay(float seconds) const { return Keep(Tween::SetDelay(seconds)); }
+  Sequence SetLoops(int loops, LoopType type = LoopType::Restart) const { return Keep(Tween::SetLoops(loops, type)); }
+  Sequence SetUpdate(bool independentOfTimeScale) const { return Keep(Tween::SetUpdate(independentOfTimeScale)); }
+  Sequence SetAutoKill(bool autoKill) const { return Keep(Tween::SetAutoKill(autoKill)); }
+  Sequence SetTarget(const Object& target) const { return Keep(Tween::SetTarget(target)); }
+  Sequence SetId(std::string id) const { return Keep(Tween::SetId(std::move(id))); }
+  Sequence OnStart(TweenCallback callback) const { return Keep(Tween::OnStart(std::move(callback))); }
+  Sequence OnUpdate(TweenCallback callback) const { return Keep(Tween::OnUpdate(std::move(callback))); }
+  Sequence OnStepComplete(TweenCallback callback) const { return Keep(Tween::OnStepComplete(std::move(callback))); }
+  Sequence OnComplete(TweenCallback callback) const { return Keep(Tween::OnComplete(std::move(callback))); }
+  Sequence OnKill(TweenCallback callback) const { return Keep(Tween::OnKill(std::move(callback))); }
+
  private:
   friend class Tweens;
   explicit Sequence(const std::shared_ptr<detail::TweenCore>& core) : Tween(core) {}
+  Sequence Keep(const Tween&) const { return *this; }
 };
 
 }  // namespace woffin
