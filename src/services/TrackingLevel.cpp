@@ -1,10 +1,12 @@
 #include "services/TrackingLevel.h"
 
-#include "player_data/PlayerData.h"
+#include "player_data/PlayerDataManager.h"
 
 namespace woffin {
 
-// Until the player data manager lands, a new player's level.
-int TrackingCurrentLevel() { return PlayerData{}.currentLV; }
+int TrackingCurrentLevel() {
+  // Without a manager there is no record yet: a new player's level.
+  return PlayerDataManager::HasInstance() ? PlayerDataManager::Instance()._playerData.currentLV : PlayerData{}.currentLV;
+}
 
 }  // namespace woffin
