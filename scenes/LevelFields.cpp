@@ -22,13 +22,13 @@ std::string LevelFields::Message() const {
   std::string out;
   for (const std::string& p : problems_) {
     if (!out.empty()) out += '\n';
-    out += p;
+    out += file_ + ": " + p;
   }
   return out;
 }
 
 void LevelFields::Problem(const std::string& path, const std::string& what) {
-  problems_.push_back(file_ + ": " + (path.empty() ? std::string("(top level)") : path) + ": " + what);
+  problems_.push_back((path.empty() ? std::string("(top level)") : path) + ": " + what);
 }
 
 bool LevelFields::ExpectMembers(const LevelJson& node, const std::string& path,

@@ -25,6 +25,7 @@ class LevelFields {
 
   const std::string& file() const { return file_; }
   bool ok() const { return problems_.empty(); }
+  // Each problem as "<path>: <what>".
   const std::vector<std::string>& problems() const { return problems_; }
   // Every problem on its own line, each as "<file>: <path>: <what>".
   std::string Message() const;

@@ -69,6 +69,7 @@ LevelLoadResult ParseLevelText(std::string_view text, const std::string& fileNam
   } catch (const LevelJson::parse_error& e) {
     fields.Problem("", std::string("not valid JSON (") + e.what() + ")");
     result.error = fields.Message();
+    result.problems = fields.problems();
     return result;
   }
 
@@ -86,6 +87,7 @@ LevelLoadResult ParseLevelText(std::string_view text, const std::string& fileNam
 
   if (!fields.ok()) {
     result.error = fields.Message();
+    result.problems = fields.problems();
     return result;
   }
   result.level = std::move(level);
@@ -97,6 +99,7 @@ LevelLoadResult LoadLevelFile(const std::string& path, const LevelObjectFactory&
   if (!in) {
     LevelLoadResult result;
     result.error = path + ": cannot be read";
+    result.problems = {"cannot be read"};
     return result;
   }
   std::ostringstream text;

@@ -31,6 +31,8 @@ struct LevelLoadResult {
   std::optional<LevelFile> level;
   // Every problem, one per line, each "<file>: <field path>: <what>"; empty when loaded.
   std::string error;
+  // The same problems without the file name: "<field path>: <what>".
+  std::vector<std::string> problems;
   explicit operator bool() const { return level.has_value(); }
 };
 

@@ -70,6 +70,14 @@ TEST_F(PhysicsQueryTest, RayStartingInsideABoxDoesNotHitIt) {
   EXPECT_FLOAT_EQ(hit.point.x, -1.0f);
 }
 
+TEST_F(PhysicsQueryTest, RayStartingOnAFaceAndGoingInHitsAtDistanceZero) {
+  Box("wall", {0, 0.5f, 0}, {2, 0.8f, 2});  // faces at y = 0.1 and 0.9
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Linecast({0, 0.1f, 0}, {0, 0.5f, 0}, hit));
+  EXPECT_FLOAT_EQ(hit.distance, 0.0f);
+  EXPECT_FALSE(Physics::Linecast({0, 0.1f, 0}, {0, -1, 0})) << "leaving the face goes nowhere near the box";
+}
+
 TEST_F(PhysicsQueryTest, LinecastOfZeroLengthHitsNothing) {
   Box("wall", {0, 0, 0}, {2, 2, 2});
   EXPECT_FALSE(Physics::Linecast({-3, 0, 0}, {-3, 0, 0}));

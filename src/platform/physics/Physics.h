@@ -1,7 +1,8 @@
 #pragma once
 // Physics queries against the current engine's colliders (Bullet's collision world underneath).
 // Queries see every collider that is active and enabled, wherever it stands at the moment of the
-// query, triggers included. A ray that starts inside a box does not hit that box.
+// query, triggers included. A ray that starts inside a box does not hit that box; one that
+// starts on a face of the box and goes in hits it at distance 0.
 
 #include <vector>
 

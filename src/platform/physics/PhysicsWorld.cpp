@@ -56,8 +56,13 @@ struct TriggerPairFilter final : btOverlapFilterCallback {
   }
 };
 
+// How far off a face a ray's origin may be and still count as starting on it.
+constexpr float kSurfaceTolerance = 1e-4f;
+
 // Exact ray-box intersection (slab test): the entry distance of a ray that starts outside the
-// box and reaches it within maxDistance; rays starting inside report nothing.
+// box and reaches it within maxDistance. A ray starting inside reports nothing; one starting on
+// a face (within the tolerance) and going in hits at distance 0, so a segment drawn from a point
+// that landed exactly on a barrier's face is still stopped by it.
 bool IntersectBox(const OrientedBox& box, const Vector3& origin, const Vector3& dir, float maxDistance,
                   float& distance, Vector3& normal) {
   float tEnter = -INFINITY, tExit = INFINITY;
@@ -85,11 +90,35 @@ bool IntersectBox(const OrientedBox& box, const Vector3& origin, const Vector3& 
     tExit = std::min(tExit, t2);
     if (tEnter > tExit) return false;
   }
-  if (tEnter < 0 || tEnter > maxDistance) return false;
+  if (tEnter < 0) {
+    if (tEnter < -kSurfaceTolerance || tExit <= kSurfaceTolerance) return false;
+    tEnter = 0;
+  }
+  if (tEnter > maxDistance) return false;
   distance = tEnter;
   normal = enterNormal;
   return true;
 }
+
+// Collects the objects whose bounds a ray crosses and whose layer is in the mask.
+struct RayCandidates final : btBroadphaseRayCallback {
+  RayCandidates(const btVector3& from, const btVector3& to, int layerMask) : mask(layerMask) {
+    btVector3 dir = to - from;
+    m_lambda_max = dir.length();
+    dir /= m_lambda_max;
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if ((proxy->m_collisionFilterGroup & mask) != 0)
+      objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  int mask;
+  std::vector<const btCollisionObject*> objects;
+};
 
 }  // namespace
 
@@ -212,16 +241,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.origin + dir * length);
-  btCollisionWorld::AllHitsRayResultCallback result(from, to);
-  result.m_collisionFilterGroup = -1;
-  result.m_collisionFilterMask = layerMask;
-  impl_->world.rayTest(from, to, result);
+  RayCandidates candidates(from, to, layerMask);
+  impl_->broadphase.rayTest(from, to, candidates);
 
-  // Bullet finds the candidates; the hit point is computed exactly on the box, so a hit on a
-  // face lies on that face.
+  // Bullet's broadphase finds the boxes whose bounds the ray crosses; the hit itself is the
+  // exact ray-box intersection, so a hit on a face lies on that face.
   std::vector<std::pair<std::uint64_t, RaycastHit>> found;
-  for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
-    Entry& e = EntryOf(result.m_collisionObjects[i]);
+  for (const btCollisionObject* object : candidates.objects) {
+    Entry& e = EntryOf(object);
     RaycastHit hit;
     if (!IntersectBox(e.collider->WorldBox(), ray.origin, dir, length, hit.distance, hit.normal)) continue;
     hit.point = ray.origin + dir * hit.distance;

@@ -1,0 +1,34 @@
+#pragma once
+// Plays level files by their hint paths, the way a player would: for each hint guide a finger
+// presses on the first point (its dog), moves along the path at a finger's speed and lifts over
+// the last point (the home), through the real input pipeline of a headless engine; then frames
+// are stepped until the level is won or lost. Used by `woffin-levels validate`, by
+// `woffin --headless --autoplay` and by the tests that prove every shipped level winnable.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace woffin {
+
+struct AutoplaySettings {
+  float fingerSpeed = 12;  // world units per second while drawing
+  float timeout = 15;      // game seconds after the last line before giving up
+};
+
+struct LevelPlayOutcome {
+  std::string file;
+  bool won = false;
+  // "won", or what went wrong: the file refused (with every problem), a line refused and why,
+  // a collision and with what, no outcome in time.
+  std::string detail;
+};
+
+// Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).
+LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySettings& settings = {});
+
+// Plays the files in order and writes one line per file, "<file>: won" or "<file>: lost: <why>",
+// then "N won, M lost". Returns M, the number of files not won.
+int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, const AutoplaySettings& settings = {});
+
+}  // namespace woffin
