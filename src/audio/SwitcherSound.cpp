@@ -27,7 +27,7 @@ void SwitcherSound::SetCurrentState() {
 void SwitcherSound::InitUi(bool anim) {
   imgBg->SetSprite(currentValue ? spriteBgEnable : spriteBgDisable);
   imgButton->SetSprite(currentValue ? spriteBtnEnable : spriteBtnDisable);
-  RectTransform* knob = imgButton->gameObject().GetComponent<RectTransform>();
+  RectTransform* knob = imgButton->rectTransform();
   if (knob == nullptr) return;
   const float x = currentValue ? posEnable : posDisable;
   Tweens::Kill(*knob);

@@ -15,25 +15,18 @@ namespace {
 // Integers are served as 64-bit values; the fields keep their low 32 bits.
 int Narrow(std::int64_t value) { return static_cast<int>(static_cast<std::int32_t>(value)); }
 
-// Runs `step` on the component unless it was destroyed while the service worked.
-template <class F>
-auto Guarded(RemoteConfig* self, F step) {
-  return [self = Ref<RemoteConfig>(self), step = std::move(step)](auto&&... args) {
-    if (RemoteConfig* live = self.get()) step(*live, std::forward<decltype(args)>(args)...);
-  };
-}
-
 }  // namespace
 
 void RemoteConfig::Start() {
-  Services::remoteConfig().CheckAndFixDependenciesAsync(
-      Guarded(this, [](RemoteConfig& self, DependencyStatus status) { self.OnDependenciesChecked(status); }));
+  Services::remoteConfig().CheckAndFixDependenciesAsync([self = Ref<RemoteConfig>(this)](DependencyStatus status) {
+    if (RemoteConfig* reader = self.get()) reader->dependencyStatus = status;
+    OnDependenciesChecked(status);
+  });
 }
 
 void RemoteConfig::OnDependenciesChecked(DependencyStatus status) {
-  dependencyStatus = status;
-  if (dependencyStatus != DependencyStatus::Available) {
-    Log::Error("Could not resolve all remote config dependencies: " + std::string(ToString(dependencyStatus)));
+  if (status != DependencyStatus::Available) {
+    Log::Error("Could not resolve all remote config dependencies: " + std::string(ToString(status)));
     Log::Info("Remote config defaults stay in force: " + DescribeValues());
     return;
   }
@@ -46,16 +39,14 @@ void RemoteConfig::OnDependenciesChecked(DependencyStatus status) {
       {"enableShowDoubleAd", enableShowDoubleAd},
       {"numberLVShowCollapse", std::int64_t{numberLVShowCollapse}},
   };
-  Services::remoteConfig().SetDefaultsAsync(std::move(defaults), Guarded(this, [](RemoteConfig& self) {
-                                              Log::Info("RemoteConfig configured and ready!");
-                                              self.FetchDataAsync();
-                                            }));
+  Services::remoteConfig().SetDefaultsAsync(std::move(defaults), [] {
+    Log::Info("RemoteConfig configured and ready!");
+    FetchDataAsync();
+  });
 }
 
 void RemoteConfig::FetchDataAsync() {
-  Services::remoteConfig().FetchAsync(
-      std::chrono::seconds(0),
-      Guarded(this, [](RemoteConfig& self, TaskOutcome outcome) { self.OnFetchComplete(outcome); }));
+  Services::remoteConfig().FetchAsync(std::chrono::seconds(0), OnFetchComplete);
 }
 
 void RemoteConfig::OnFetchComplete(TaskOutcome outcome) {
@@ -67,11 +58,11 @@ void RemoteConfig::OnFetchComplete(TaskOutcome outcome) {
   const RemoteConfigInfo info = service.info();
   switch (info.lastFetchStatus) {
     case LastFetchStatus::Success:
-      service.ActivateAsync(Guarded(this, [](RemoteConfig& self, bool /*changed*/) {
+      service.ActivateAsync([](bool /*changed*/) {
         const RemoteConfigInfo activated = Services::remoteConfig().info();
         Log::Info("Remote data loaded and ready (last fetch time " + FormatIsoUtc(activated.fetchTime) + ").");
-        self.GetData();
-      }));
+        GetData();
+      });
       return;
     case LastFetchStatus::Failure:
       if (info.lastFetchFailureReason == FetchFailureReason::Throttled)

@@ -6,7 +6,8 @@
 //
 // Start-up: check the service's dependencies -> register the defaults -> fetch (always from the
 // server) -> activate -> GetData. Every step continues on the main thread; every failure only
-// writes a log line, with no retry.
+// writes a log line, with no retry. The steps after the dependency check need no component, so
+// a reader whose scene is unloaded while the service works still delivers the values.
 
 #include <string>
 
@@ -37,11 +38,11 @@ class RemoteConfig : public Component {
   void Start() override;
 
   // Fetches with a cache expiry of zero and continues with the fetch-complete step.
-  void FetchDataAsync();
+  static void FetchDataAsync();
   // Copies the seven values from the service into the static fields.
-  void GetData();
+  static void GetData();
   // Diagnostic: logs every key the service knows, then those starting with "config_level_s".
-  void ShowKeys();
+  static void ShowKeys();
 
   // The seven values as one line of text ("levelStartAds=2, enableAdsv2_4=1, ...").
   static std::string DescribeValues();
@@ -49,8 +50,8 @@ class RemoteConfig : public Component {
   static void RestoreDefaults();
 
  private:
-  void OnDependenciesChecked(DependencyStatus status);
-  void OnFetchComplete(TaskOutcome outcome);
+  static void OnDependenciesChecked(DependencyStatus status);
+  static void OnFetchComplete(TaskOutcome outcome);
 };
 
 }  // namespace woffin

@@ -237,7 +237,7 @@ TEST_F(RemoteConfigTest, DependencyStatusStartsUnavailable) {
   EXPECT_EQ(reader.dependencyStatus, DependencyStatus::Available);
 }
 
-TEST_F(RemoteConfigTest, AReaderDestroyedWhileTheServiceWorksTakesNothing) {
+TEST_F(RemoteConfigTest, AReaderUnloadedWhileTheServiceWorksStillDeliversTheValues) {
   ServeAll();
   services.remoteConfig.holdCompletions = true;
   RemoteConfig& reader = StartReader();
@@ -247,17 +247,16 @@ TEST_F(RemoteConfigTest, AReaderDestroyedWhileTheServiceWorksTakesNothing) {
   host.Step();
   while (services.remoteConfig.CompleteNext()) {
   }
-  EXPECT_EQ(Current(), kDefaults);
-  EXPECT_FALSE(Logged("Fetch completed successfully!"));
+  EXPECT_EQ(Current(), (Values{5, 0, 90, false, 75, true, 0}));
 }
 
 TEST_F(RemoteConfigTest, ShowKeysListsEveryKeyThenThoseOfTheLevelPrefix) {
   services.remoteConfig.SetServerValue("config_level_s1", 4);
   services.remoteConfig.SetServerValue("other", 1);
-  RemoteConfig& reader = StartReader();
+  StartReader();
   Settle();
   capture.Clear();
-  reader.ShowKeys();
+  RemoteConfig::ShowKeys();
   const auto lines = Lines();
   ASSERT_FALSE(lines.empty());
   const auto header = std::find(lines.begin(), lines.end(), "GetKeysByPrefix \"config_level_s\":");

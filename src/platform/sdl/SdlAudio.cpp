@@ -133,6 +133,9 @@ void SdlAudio::VolumeChanged(const AudioSource& source) {
   if (const int c = ChannelOf(source); c >= 0) Mix_Volume(c, MixerVolume(source, 1));
 }
 
+int SdlAudio::playingChannels() const { return open_ ? Mix_Playing(-1) : 0; }
+int SdlAudio::pausedChannels() const { return open_ ? Mix_Paused(-1) : 0; }
+
 void SdlAudio::Step(float /*dt*/, float /*unscaledDt*/) {
   for (int c = 0; c < static_cast<int>(owners_.size()); ++c) {
     const AudioSource* owner = owners_[c];

@@ -42,6 +42,10 @@ class SdlAudio final : public AudioOutput, public FrameSystem {
   // Reports finished single plays to their sources.
   void Step(float dt, float unscaledDt) override;
 
+  // Mixer channels now sounding, and those of them paused (for diagnostics and tests).
+  int playingChannels() const;
+  int pausedChannels() const;
+
  private:
   Mix_Chunk* Chunk(const std::string& clip);
   int ChannelOf(const AudioSource& source) const;

@@ -1,0 +1,87 @@
+// The desktop audio output on SDL's dummy driver: effects overlap, paused music keeps its
+// channel and resumes, a finished single play is reported to its source, a missing file is
+// tolerated.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/log/Log.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace woffin {
+namespace {
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  SdlAudioTest() : audio(std::filesystem::path(std::getenv("WOFFIN_ASSETS") ? std::getenv("WOFFIN_ASSETS") : "assets") /
+                         "audio") {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    opened = audio.Open();
+    SetAudioOutput(&audio);
+    host.engine().AddSystem(FramePhase::Render, &audio);
+  }
+  ~SdlAudioTest() override {
+    host.engine().RemoveSystem(&audio);
+    SetAudioOutput(nullptr);
+  }
+  AudioSource& Source(const char* clip, bool loop) {
+    AudioSource& source = GameObject::Create(clip).AddComponent<AudioSource>();
+    source.SetClip(clip);
+    source.SetLoop(loop);
+    return source;
+  }
+
+  HeadlessHost host;
+  SdlAudio audio;
+  bool opened = false;
+};
+
+TEST_F(SdlAudioTest, OneShotsOverlapAndPausedMusicResumesOnItsChannel) {
+  if (!opened) GTEST_SKIP() << "no audio driver at all: the game runs muted";
+  AudioSource& music = Source("music", true);
+  AudioSource& effects = Source("button_click", false);
+  music.Play();
+  effects.PlayOneShot("coin");
+  effects.PlayOneShot("coin");
+  EXPECT_EQ(audio.playingChannels(), 3);
+  music.Pause();
+  EXPECT_EQ(audio.pausedChannels(), 1);
+  EXPECT_EQ(audio.playingChannels(), 3) << "a paused channel stays held";
+  music.UnPause();
+  EXPECT_EQ(audio.pausedChannels(), 0);
+  music.Stop();
+  effects.Stop();  // one-shots are not the source's own clip: they play on
+  EXPECT_EQ(audio.playingChannels(), 2);
+}
+
+TEST_F(SdlAudioTest, ASinglePlayReportsItsEndToItsSource) {
+  if (!opened) GTEST_SKIP() << "no audio driver at all: the game runs muted";
+  AudioSource& click = Source("button_click", false);
+  click.Play();
+  ASSERT_TRUE(click.isPlaying());
+  // The dummy driver consumes sound in real time; the click lasts 0.09 s.
+  for (int i = 0; i < 200 && click.isPlaying(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    host.Step();
+  }
+  EXPECT_FALSE(click.isPlaying());
+}
+
+TEST_F(SdlAudioTest, AClipWithoutAFileIsLoggedOnceAndPlaysNothing) {
+  if (!opened) GTEST_SKIP() << "no audio driver at all: the game runs muted";
+  LogCapture capture;
+  AudioSource& source = Source("no_such_clip", false);
+  source.Play();
+  source.PlayOneShot("no_such_clip");
+  EXPECT_EQ(audio.playingChannels(), 0);
+  int warnings = 0;
+  for (const LogLine& line : capture.lines()) warnings += line.text.find("no_such_clip") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+}  // namespace woffin
