@@ -31,7 +31,7 @@ struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;
-  int width = 0, drawableWidth = 0;
+  int width = 0, height = 0, drawableWidth = 0;
   PixelRect viewport;
 
   void Measure() {
@@ -39,6 +39,7 @@ struct Window {
     SDL_GetWindowSize(window, &w, &h);
     SDL_GetRendererOutputSize(renderer, &dw, &dh);
     width = w;
+    height = h;
     drawableWidth = dw;
     viewport = Letterbox(dw, dh);
   }
@@ -135,7 +136,7 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
           } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
             minimised = false;
           } else if (!paused) {
-            if (auto key = input.Handle(event, engine.input(), window.width, window.drawableWidth, window.viewport);
+            if (auto key = input.Handle(event, engine.input(), window.width, window.height, window.drawableWidth, window.viewport);
                 key && hooks.keyPressed)
               hooks.keyPressed(engine, *key);
           }

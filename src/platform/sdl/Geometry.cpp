@@ -63,9 +63,10 @@ void AppendPolyline(const std::vector<PolylinePoint>& points, bool dashed, std::
     }
     return;
   }
-  // Dashes two widths long with gaps of 1.2 widths, measured along the whole line.
+  // Dashes of 1.5 widths and gaps of 2.2 widths between their centre lines: with the round ends
+  // each dash shows 2.5 widths long and the gaps 1.2 widths.
   bool on = true;
-  float left = points.front().width * 2;
+  float left = points.front().width * 1.5f;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const PolylinePoint& a = points[i];
     const PolylinePoint& b = points[i + 1];
@@ -83,7 +84,7 @@ void AppendPolyline(const std::vector<PolylinePoint>& points, bool dashed, std::
       left -= take;
       if (left <= 1e-4f) {
         on = !on;
-        left = (on ? 2.0f : 1.2f) * std::max(p1.width, 1.0f);
+        left = (on ? 1.5f : 2.2f) * std::max(p1.width, 1.0f);
       }
     }
   }

@@ -8,11 +8,11 @@
 namespace woffin {
 
 std::optional<std::string> SdlInput::Handle(const SDL_Event& event, InputState& input, int windowWidth,
-                                            int drawableWidth, const PixelRect& viewport) {
+                                            int windowHeight, int drawableWidth, const PixelRect& viewport) {
   const float scale = windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
   auto fromWindow = [&](float x, float y) { return WindowToScreen({x, y}, scale, viewport); };
   // Touch coordinates are fractions of the window.
-  auto fromTouch = [&](float fx, float fy, int windowHeight) {
+  auto fromTouch = [&](float fx, float fy) {
     return fromWindow(fx * static_cast<float>(windowWidth), fy * static_cast<float>(windowHeight));
   };
   switch (event.type) {
@@ -33,11 +33,7 @@ std::optional<std::string> SdlInput::Handle(const SDL_Event& event, InputState& 
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      SDL_Window* window = SDL_GetWindowFromID(event.tfinger.windowID);
-      int w = windowWidth, h = 0;
-      if (window != nullptr) SDL_GetWindowSize(window, &w, &h);
-      else SDL_GetWindowSize(SDL_GetMouseFocus(), &w, &h);
-      const Vector2 p = fromTouch(event.tfinger.x, event.tfinger.y, h);
+      const Vector2 p = fromTouch(event.tfinger.x, event.tfinger.y);
       if (event.type == SDL_FINGERDOWN) {
         if (finger_ >= 0 || mouseDown_) break;  // only the first finger draws
         finger_ = event.tfinger.fingerId;

@@ -20,8 +20,10 @@ class SdlInput {
  public:
   // Queues what the event means for the engine; returns the name of a key pressed that is not
   // the back key (SDL's key name, "N", "Space"), for the host.
-  std::optional<std::string> Handle(const SDL_Event& event, InputState& input, int windowWidth, int drawableWidth,
-                                    const PixelRect& viewport);
+  // The window's size is in SDL's window coordinates; the drawable width in pixels gives the
+  // HiDPI scale; the viewport is the letterboxed game area in drawable pixels.
+  std::optional<std::string> Handle(const SDL_Event& event, InputState& input, int windowWidth, int windowHeight,
+                                    int drawableWidth, const PixelRect& viewport);
 
  private:
   std::int64_t finger_ = -1;  // the finger that acts as the pointer, or -1
