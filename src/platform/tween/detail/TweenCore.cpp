@@ -86,9 +86,9 @@ bool TweenCore::FinishLoop(bool fireCallbacks, bool& finished) {
   if (killed || jumps != jumps_) return false;
   finished = !endless() && completedLoops >= loops;
   if (finished) {
+    complete = true;  // before the callbacks: a Complete() from them has nothing left to do
     if (fireCallbacks && !Fire(onUpdate)) return false;
     if (fireCallbacks && !Fire(onStepComplete)) return false;
-    complete = true;
     if (fireCallbacks && !Fire(onComplete)) return false;
     if (!nested() && autoKill) Kill(false);
     return false;
