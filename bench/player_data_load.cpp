@@ -1,0 +1,85 @@
+// Loading and repairing a stored player record with 1,000 and 10,000 normal levels (a tenth as
+// many bonus levels), half of them passed: the start-up cost of the player data manager.
+// "Files" opens both store files and runs LoadData, whose repairs rewrite the records (nine
+// atomic writes); "Memory" runs LoadData alone on in-memory stores.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/stores/FilePreferencesStore.h"
+#include "platform/stores/FileSaveFileStore.h"
+#include "platform/stores/MemoryPreferencesStore.h"
+#include "platform/stores/MemorySaveFileStore.h"
+#include "player_data/PlayerDataManager.h"
+
+namespace woffin {
+namespace {
+
+StaticGameCatalogue Catalogue(int levels) {
+  StaticGameCatalogue catalogue;
+  catalogue.normalLevels = levels;
+  catalogue.bonusLevels = levels / 10;
+  catalogue.characterSkinNames = StaticGameCatalogue::NumberedNames("dog", 24);
+  catalogue.houseSkinNames = StaticGameCatalogue::NumberedNames("house", 12);
+  catalogue.backgroundSkinNames = StaticGameCatalogue::NumberedNames("bg", 8);
+  return catalogue;
+}
+
+// A player who has passed the first half of the levels.
+void PlayHalf(PlayerDataManager& manager, int levels) {
+  for (int level = 1; level <= levels / 2; ++level) manager._levelData.dataLVNormal->Set(level, 1);
+  manager.SaveAll();
+}
+
+void BM_LoadData_Files(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  std::string pattern = (std::filesystem::temp_directory_path() / "woffin-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path folder(pattern);
+  const StaticGameCatalogue catalogue = Catalogue(levels);
+  {
+    FilePreferencesStore preferences(folder / kPreferencesFileName);
+    FileSaveFileStore saveFile(folder / kSaveFileName);
+    PlayerDataManager manager(preferences, saveFile, catalogue);
+    manager.Start();
+    PlayHalf(manager, levels);
+    state.counters["file_bytes"] = static_cast<double>(preferences.ToText().size());
+  }
+  for (auto _ : state) {
+    FilePreferencesStore preferences(folder / kPreferencesFileName);
+    FileSaveFileStore saveFile(folder / kSaveFileName);
+    PlayerDataManager manager(preferences, saveFile, catalogue);
+    manager.Start();
+    benchmark::DoNotOptimize(manager._playerData.coins);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadData_Files)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadData_Memory(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  const StaticGameCatalogue catalogue = Catalogue(levels);
+  MemoryPreferencesStore preferences;
+  MemorySaveFileStore saveFile;
+  {
+    PlayerDataManager manager(preferences, saveFile, catalogue);
+    manager.Start();
+    PlayHalf(manager, levels);
+  }
+  for (auto _ : state) {
+    PlayerDataManager manager(preferences, saveFile, catalogue);
+    manager.Start();
+    benchmark::DoNotOptimize(manager._playerData.coins);
+  }
+}
+BENCHMARK(BM_LoadData_Memory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace woffin

@@ -1,0 +1,17 @@
+#include "platform/stores/MemoryPreferencesStore.h"
+
+#include "platform/log/Log.h"
+
+namespace woffin {
+
+MemoryPreferencesStore::MemoryPreferencesStore(std::string_view storedText) {
+  const auto root = nlohmann::ordered_json::parse(storedText, nullptr, /*allow_exceptions=*/false);
+  if (!Assign(root)) KeepUnreadableText({}, storedText);
+}
+
+void MemoryPreferencesStore::KeepUnreadableText(std::string_view key, std::string_view text) {
+  Log::Error("preferences store: \"" + std::string(key) + "\" cannot be read; its text is kept in memory");
+  unreadable_.emplace_back(std::string(key), std::string(text));
+}
+
+}  // namespace woffin

@@ -1,0 +1,12 @@
+#include "platform/stores/MemorySaveFileStore.h"
+
+#include "platform/log/Log.h"
+
+namespace woffin {
+
+MemorySaveFileStore::MemorySaveFileStore(std::string_view storedText) : exists_(true) {
+  const auto root = nlohmann::ordered_json::parse(storedText, nullptr, /*allow_exceptions=*/false);
+  if (!Assign(root)) Log::Error("save file: the stored form held entries that cannot be read; they are left out");
+}
+
+}  // namespace woffin

@@ -1,0 +1,42 @@
+#include "platform/stores/Stores.h"
+
+#include "platform/stores/DataDirectory.h"
+#include "platform/stores/MemoryPreferencesStore.h"
+#include "platform/stores/MemorySaveFileStore.h"
+
+namespace woffin {
+
+namespace {
+
+struct CurrentStores {
+  MemoryPreferencesStore memoryPreferences;
+  MemorySaveFileStore memorySaveFile;
+  PreferencesStore* preferences = &memoryPreferences;
+  SaveFileStore* saveFile = &memorySaveFile;
+};
+
+CurrentStores& Current() {
+  static CurrentStores stores;
+  return stores;
+}
+
+}  // namespace
+
+PreferencesStore& Stores::Preferences() { return *Current().preferences; }
+SaveFileStore& Stores::SaveFile() { return *Current().saveFile; }
+
+void Stores::Use(PreferencesStore* preferences, SaveFileStore* saveFile) {
+  CurrentStores& current = Current();
+  current.preferences = preferences != nullptr ? preferences : &current.memoryPreferences;
+  current.saveFile = saveFile != nullptr ? saveFile : &current.memorySaveFile;
+}
+
+std::optional<FileStores> OpenFileStores(const std::filesystem::path& dataDirectory, std::string& error) {
+  if (!EnsureDataDirectory(dataDirectory, error)) return std::nullopt;
+  FileStores stores;
+  stores.preferences = std::make_unique<FilePreferencesStore>(dataDirectory / kPreferencesFileName);
+  stores.saveFile = std::make_unique<FileSaveFileStore>(dataDirectory / kSaveFileName);
+  return stores;
+}
+
+}  // namespace woffin

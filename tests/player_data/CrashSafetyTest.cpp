@@ -1,0 +1,156 @@
+// A process killed at any instant while it saves leaves both store files readable, holding the
+// state it last reported as saved or the one it was saving.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "PlayerDataFixture.h"
+#include "TempDirectory.h"
+#include "platform/stores/FilePreferencesStore.h"
+#include "platform/stores/FileSaveFileStore.h"
+#include "player_data/PlayerRecordJson.h"
+
+namespace woffin {
+namespace {
+
+constexpr const char* kCounterKey = "counter";
+
+// The three values one step of the saver changes, in the order it writes them.
+struct SavedState {
+  int coins = 0;        // "PlayerData"
+  int levelScore = 0;   // entry 1 of the normal levels in "PlayerLevelData"
+  int counter = 0;      // the save file
+};
+
+// Reads both files as they lie on the disk; fails the test when either cannot be read whole.
+std::optional<SavedState> ReadFiles(const std::filesystem::path& dir) {
+  using Json = nlohmann::ordered_json;
+  const Json preferences = Json::parse(testing::ReadText(dir / kPreferencesFileName), nullptr, false);
+  const Json saveFile = Json::parse(testing::ReadText(dir / kSaveFileName), nullptr, false);
+  EXPECT_TRUE(preferences.is_object());
+  EXPECT_TRUE(saveFile.is_object());
+  if (!preferences.is_object() || !saveFile.is_object()) return std::nullopt;
+  const Json strings = preferences.value("strings", Json::object());
+  const auto player = ParsePlayerData(strings.value(keys::PlayerData, ""));
+  const auto levels = ParsePlayerLevelData(strings.value(keys::PlayerLevelData, ""));
+  EXPECT_TRUE(player);
+  EXPECT_TRUE(levels && levels->dataLVNormal);
+  EXPECT_TRUE(ParsePlayerSkinData(strings.value(keys::PlayerSkinData, "")));
+  EXPECT_TRUE(ParseDataSetting(strings.value(keys::Setting, "")));
+  if (!player || !levels || !levels->dataLVNormal || !saveFile.contains(kCounterKey)) return std::nullopt;
+  return SavedState{player->coins, levels->dataLVNormal->Find(1).value_or(-99),
+                    saveFile[kCounterKey]["value"].get<int>()};
+}
+
+// The child: starts the manager on the files and saves step after step, reporting each state
+// once it is saved. Never returns.
+[[noreturn]] void RunSaver(const std::filesystem::path& dir, const IGameCatalogue& catalogue, int reportFd) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  FilePreferencesStore preferences(dir / kPreferencesFileName);
+  FileSaveFileStore saveFile(dir / kSaveFileName);
+  PlayerDataManager manager(preferences, saveFile, catalogue);
+  manager.Start();
+  const int started = -1;
+  if (::write(reportFd, &started, sizeof started) != sizeof started) ::_exit(1);
+  for (int step = 0; step < 1'000'000; ++step) {
+    manager.ChangPlayerCoin(1);
+    const int target = manager._playerData.coins;
+    manager.ChangeLevelScore(ETypeLevel::Normal, 1, target);
+    saveFile.SaveInt(kCounterKey, target);
+    if (::write(reportFd, &target, sizeof target) != sizeof target) ::_exit(1);
+  }
+  ::_exit(0);
+}
+
+// True when `value` is `last` or `last + 1`.
+bool LastOrNext(int value, int last) { return value == last || value == last + 1; }
+
+TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) {
+  testing::TempDirectory dir;
+  const StaticGameCatalogue catalogue = testing::SmallCatalogue();
+  {
+    // The state before the first child: a started player with the counter at 0.
+    FilePreferencesStore preferences(dir / kPreferencesFileName);
+    FileSaveFileStore saveFile(dir / kSaveFileName);
+    PlayerDataManager manager(preferences, saveFile, catalogue);
+    ASSERT_TRUE(manager.Start());
+    saveFile.SaveInt(kCounterKey, 0);
+  }
+  auto state = ReadFiles(dir.path());
+  ASSERT_TRUE(state);
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  // Short random delays: a step of the saver takes about two milliseconds, loading a few.
+  std::uniform_int_distribution<int> loadingDelay(0, 3000);
+  std::uniform_int_distribution<int> savingDelay(0, 8000);
+  int killsAfterASave = 0;
+
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      RunSaver(dir.path(), catalogue, pipeFds[1]);
+    }
+    ::close(pipeFds[1]);
+
+    // Every other round the kill may land while the child is still loading.
+    int report = 0;
+    const bool waitForLoading = round % 2 == 0;
+    if (waitForLoading) {
+      EXPECT_EQ(::read(pipeFds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(waitForLoading ? savingDelay(random) : loadingDelay(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself";
+
+    std::optional<int> lastSaved;
+    while (::read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report))
+      if (report >= 0) lastSaved = report;
+    ::close(pipeFds[0]);
+
+    const auto after = ReadFiles(dir.path());
+    ASSERT_TRUE(after);
+    if (lastSaved) {
+      ++killsAfterASave;
+      EXPECT_TRUE(LastOrNext(after->coins, *lastSaved)) << after->coins << " after " << *lastSaved;
+      EXPECT_TRUE(LastOrNext(after->levelScore, *lastSaved)) << after->levelScore << " after " << *lastSaved;
+      EXPECT_TRUE(LastOrNext(after->counter, *lastSaved)) << after->counter << " after " << *lastSaved;
+    } else {
+      // Nothing reported: each value is as before or the first step's.
+      const int next = state->coins + 1;
+      EXPECT_TRUE(after->coins == state->coins || after->coins == next);
+      EXPECT_TRUE(after->levelScore == state->levelScore || after->levelScore == next);
+      EXPECT_TRUE(after->counter == state->counter || after->counter == next);
+    }
+    // The files are written in step order, so no later value can run ahead of an earlier one.
+    EXPECT_GE(after->coins, after->levelScore);
+    EXPECT_GE(after->levelScore, after->counter);
+    state = after;
+  }
+  EXPECT_GT(killsAfterASave, 50);
+  EXPECT_GT(state->counter, 0);
+}
+
+}  // namespace
+}  // namespace woffin
