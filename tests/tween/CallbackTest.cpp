@@ -90,6 +90,25 @@ TEST_F(TweenCallbacks, KillingASequenceFromANestedCallbackStopsTheRestOfTheTimel
   EXPECT_EQ(value, 0);
 }
 
+TEST_F(TweenCallbacks, AnImmediateSceneLoadFromACallbackLeavesTheDestroyedTargetsAlone) {
+  host.engine().RegisterScene(1, [](Engine&) {});
+  Engine* engine = &host.engine();
+  Sequence s = Tweens::Sequence()
+                   .Append(DOMoveX(transform, 1, 0.25f))
+                   .AppendCallback([engine] { engine->LoadSceneImmediately(1); })
+                   .Join(DOMoveY(transform, 1, 0.25f))
+                   .OnComplete(Note("complete"));
+  Tween loop = ValueTo(1, 0.25f)
+                   .SetLoops(2)
+                   .OnStepComplete([engine] { engine->LoadSceneImmediately(1); })
+                   .SetTarget(transform)
+                   .OnComplete(Note("loop complete"));
+  Steps(3);
+  EXPECT_FALSE(s.IsActive());
+  EXPECT_FALSE(loop.IsActive());
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(TweenCallbacks, AnOnCompleteThatReplacesItselfIsSafe) {
   Tween tween;
   tween = ValueTo(1, 0.25f).OnComplete([&] { tween.OnComplete(Note("replacement")); });

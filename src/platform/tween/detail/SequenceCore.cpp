@@ -104,7 +104,10 @@ void SequenceCore::Render(double position, bool forwardLeg, bool fireCallbacks) 
 
 bool SequenceCore::PlayTo(double to, bool fireCallbacks) {
   const unsigned jumps = jumps_;
-  const auto stillHere = [&] { return !killed && jumps == jumps_; };
+  const auto stillHere = [&] {
+    if (!killed && !TargetsAlive()) DieSilently();  // a callback destroyed objects at once
+    return !killed && jumps == jumps_;
+  };
   const double from = position_;
   position_ = to;
   if (to >= from) {

@@ -38,6 +38,9 @@ bool TweenCore::Fire(const TweenCallback& callback) {
   // A copy: the callback may replace itself (or kill the tween and free its captures).
   const TweenCallback call = callback;
   call();
+  // Objects are normally destroyed at the end of the frame, but an immediate scene load from a
+  // callback destroys them now: stop before touching a target that is gone.
+  if (!killed && !TargetsAlive()) DieSilently();
   return !killed && jumps == jumps_;
 }
 
