@@ -83,5 +83,28 @@ TEST_F(SdlAudioTest, AClipWithoutAFileIsLoggedOnceAndPlaysNothing) {
   EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(SdlAudioTest, ComingBackFromTheBackgroundKeepsMusicThePlayerPausedPaused) {
+  if (!opened) GTEST_SKIP() << "no audio driver at all: the game runs muted";
+  AudioSource& music = Source("music", true);
+  AudioSource& walk = Source("walk", true);
+  music.Play();
+  walk.Play();
+  music.Pause();  // the music switch is off
+  audio.SuspendAll();
+  EXPECT_EQ(audio.pausedChannels(), 2);
+  walk.PlayOneShot("coin");  // nothing starts in the background
+  EXPECT_EQ(audio.playingChannels(), 2);
+  audio.ResumeAll();
+  EXPECT_EQ(audio.pausedChannels(), 1) << "only the walk sounds again";
+  EXPECT_EQ(music.state(), AudioState::Paused);
+
+  // Switched on while in the background: it sounds once the game is back.
+  audio.SuspendAll();
+  music.UnPause();
+  EXPECT_EQ(audio.pausedChannels(), 2);
+  audio.ResumeAll();
+  EXPECT_EQ(audio.pausedChannels(), 0);
+}
+
 }  // namespace
 }  // namespace woffin

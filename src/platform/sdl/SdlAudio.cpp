@@ -53,6 +53,7 @@ bool SdlAudio::Open() {
   audioSubsystem_ = true;
   Mix_AllocateChannels(kChannels);
   owners_.assign(kChannels, nullptr);
+  heldBySuspend_.assign(kChannels, false);
   return true;
 }
 
@@ -101,31 +102,59 @@ void SdlAudio::Play(const AudioSource& source) {
   }
   Mix_Volume(channel, MixerVolume(source, 1));
   owners_[channel] = &source;
+  heldBySuspend_[channel] = suspended_;
+  if (suspended_) Mix_Pause(channel);  // starts with the return to the foreground
 }
 
 void SdlAudio::Stop(const AudioSource& source) {
   if (const int c = ChannelOf(source); c >= 0) {
     Mix_HaltChannel(c);
     owners_[c] = nullptr;
+    heldBySuspend_[c] = false;
   }
 }
 
 void SdlAudio::Pause(const AudioSource& source) {
-  if (const int c = ChannelOf(source); c >= 0) Mix_Pause(c);
+  if (const int c = ChannelOf(source); c >= 0) {
+    Mix_Pause(c);
+    heldBySuspend_[c] = false;  // paused by its source now: the return to the foreground keeps it paused
+  }
 }
 
 void SdlAudio::Resume(const AudioSource& source) {
-  if (const int c = ChannelOf(source); c >= 0) Mix_Resume(c);
+  const int c = ChannelOf(source);
+  if (c < 0) return;
+  if (suspended_) heldBySuspend_[c] = true;  // sounds again when the application comes back
+  else Mix_Resume(c);
+}
+
+void SdlAudio::SuspendAll() {
+  if (!open_ || suspended_) return;
+  suspended_ = true;
+  for (int c = 0; c < static_cast<int>(heldBySuspend_.size()); ++c) {
+    heldBySuspend_[c] = Mix_Playing(c) && !Mix_Paused(c);
+    if (heldBySuspend_[c]) Mix_Pause(c);
+  }
+}
+
+void SdlAudio::ResumeAll() {
+  if (!suspended_) return;
+  suspended_ = false;
+  for (int c = 0; c < static_cast<int>(heldBySuspend_.size()); ++c) {
+    if (heldBySuspend_[c]) Mix_Resume(c);
+    heldBySuspend_[c] = false;
+  }
 }
 
 void SdlAudio::PlayOneShot(const AudioSource& source, const std::string& clip, float volumeScale) {
-  if (!open_) return;
+  if (!open_ || suspended_) return;  // nothing starts while in the background
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return;
   // Never take the channel of a source's own clip: that would cut it off.
   const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) return;  // every channel busy: this effect is dropped
   owners_[channel] = nullptr;
+  heldBySuspend_[channel] = false;
   Mix_Volume(channel, MixerVolume(source, volumeScale));
 }
 

@@ -42,6 +42,13 @@ class SdlAudio final : public AudioOutput, public FrameSystem {
   // Reports finished single plays to their sources.
   void Step(float dt, float unscaledDt) override;
 
+  // While the application is in the background: pauses whatever sounds and, on ResumeAll,
+  // resumes exactly that, so music the player paused stays paused. Sources paused or resumed in
+  // between are honoured when the application comes back.
+  void SuspendAll();
+  void ResumeAll();
+  bool suspended() const { return suspended_; }
+
   // Mixer channels now sounding, and those of them paused (for diagnostics and tests).
   int playingChannels() const;
   int pausedChannels() const;
@@ -55,6 +62,8 @@ class SdlAudio final : public AudioOutput, public FrameSystem {
   std::filesystem::path folder_;
   std::map<std::string, Mix_Chunk*> chunks_;  // null entries: files known to be missing
   std::vector<const AudioSource*> owners_;    // per channel: the source whose Play it holds
+  std::vector<bool> heldBySuspend_;           // per channel: paused by SuspendAll, to resume
+  bool suspended_ = false;
   bool open_ = false;
   bool audioSubsystem_ = false;
 };
