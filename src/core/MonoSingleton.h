@@ -21,7 +21,7 @@ class MonoSingleton : public Component {
     if (instance) return *instance;
     Engine& engine = Engine::Current();
     for (const auto& root : engine.roots()) {
-      if (T* found = root->GetComponentInChildren<T>(); found != nullptr && !found->destroyRequested_) {
+      if (T* found = root->GetComponentInChildren<T>(); found != nullptr && !found->leaving_) {
         instance = found;
         return *instance;
       }
@@ -43,7 +43,7 @@ class MonoSingleton : public Component {
       instance = static_cast<T*>(this);
       gameObject().engine().DontDestroyOnLoad(gameObject());
     } else if (instance.get() != static_cast<T*>(this)) {
-      destroyRequested_ = true;
+      leaving_ = true;
       Destroy(&gameObject());
     }
   }
@@ -52,7 +52,7 @@ class MonoSingleton : public Component {
   static inline Ref<T> instance;
 
  private:
-  bool destroyRequested_ = false;  // a duplicate on its way out is never taken as the instance
+  bool leaving_ = false;  // a duplicate on its way out is never taken as the instance
 };
 
 }  // namespace woffin
