@@ -1,6 +1,5 @@
 #include "platform/tween/Ease.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 

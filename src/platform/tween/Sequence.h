@@ -1,8 +1,9 @@
 #pragma once
 // A sequence: a timeline of tweens, intervals and callbacks that plays as one tween. Tweens put
 // in a sequence are owned and stepped by it (their handles stay readable; Kill, Pause, Complete
-// on them do nothing); each one reads its start value when the timeline first reaches it, so a
-// tween placed after another starts from where the earlier one left the target.
+// on them do nothing, and they end with the sequence without their own OnKill); each one reads
+// its start value when the timeline first reaches it, so a tween placed after another starts
+// from where the earlier one left the target.
 //
 // Placement: Append puts an item at the current end; Join at the start of the item placed last;
 // Insert at a given time; Prepend at 0, pushing everything else later. A nested tween occupies its

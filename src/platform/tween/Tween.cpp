@@ -1,6 +1,5 @@
 #include "platform/tween/Tween.h"
 
-#include <limits>
 #include <utility>
 
 #include "platform/log/Log.h"
