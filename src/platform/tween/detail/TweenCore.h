@@ -91,7 +91,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   // Nested: back to the start value without callbacks (the sequence moved before its slot).
   void RewindToStart();
 
-  // ---- Kind-specific
+  // ---- Per kind of tween
   // Reads start values (and, when speed-based, turns the speed into a duration).
   virtual bool Startup() = 0;
   // Shows the state at `position` seconds into a loop, played forwards or (Yoyo) backwards.
