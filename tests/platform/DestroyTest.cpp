@@ -106,6 +106,38 @@ TEST_F(DestroyTest, OnDestroyMayDestroyOthersInTheSameFrame) {
   EXPECT_FALSE(second);
 }
 
+TEST_F(DestroyTest, ComponentsDestroyedBeforeTheirFirstFrameNeverStart) {
+  // A later duplicate of a singleton destroys its own object from Awake.
+  struct SelfDestroying : Component {
+    bool* started = nullptr;
+    void Awake() override { Destroy(&gameObject()); }
+    void Start() override { *started = true; }
+  };
+  struct Plain : Component {
+    bool* started = nullptr;
+    void Start() override { *started = true; }
+  };
+  bool selfStarted = false, childStarted = false, componentStarted = false, delayedStarted = false;
+  GameObject& go = GameObject::Create("duplicate");
+  {
+    BuildScope scope;
+    go.AddComponent<SelfDestroying>().started = &selfStarted;
+    GameObject::Create("child", &go).AddComponent<Plain>().started = &childStarted;
+  }
+  GameObject& other = GameObject::Create("other");
+  Plain& doomed = other.AddComponent<Plain>();
+  doomed.started = &componentStarted;
+  Destroy(&doomed);
+  GameObject& later = GameObject::Create("later");
+  later.AddComponent<Plain>().started = &delayedStarted;
+  Destroy(&later, 1.0f);  // a delayed destroy leaves its frames to run
+  host.Step();
+  EXPECT_FALSE(selfStarted);
+  EXPECT_FALSE(childStarted);
+  EXPECT_FALSE(componentStarted);
+  EXPECT_TRUE(delayedStarted);
+}
+
 TEST_F(DestroyTest, UpdatesStillRunInTheFrameOfTheRequest) {
   struct Ticker : Component {
     int ticks = 0;

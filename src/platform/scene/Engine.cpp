@@ -98,7 +98,9 @@ void Engine::RunPendingStarts() {
     std::vector<Component*> batch;
     batch.swap(pendingStarts_);
     for (Component* c : batch) {
-      if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+      // A component destroyed before its first frame never starts.
+      if (c->destroyed_ || c->started_ || c->destroyRequested_ || !c->isActiveAndEnabled()) continue;
+      if (c->owner_->destroyPending()) continue;
       c->started_ = true;
       c->Start();
     }
@@ -198,12 +200,13 @@ void Engine::SetApplicationPause(bool paused) {
 
 void Engine::Destroy(GameObject* object, float delay) {
   if (object == nullptr || !object->alive()) return;
+  if (delay <= 0) object->destroyPending_ = true;
   destroys_.push_back({object->lifeToken(), object, nullptr, delay > 0 ? time_.time + delay : -1.0});
 }
 
 void Engine::Destroy(Component* component, float delay) {
   if (component == nullptr || !component->alive()) return;
-  component->destroyRequested_ = true;
+  if (delay <= 0) component->destroyRequested_ = true;
   destroys_.push_back({component->lifeToken(), nullptr, component, delay > 0 ? time_.time + delay : -1.0});
 }
 

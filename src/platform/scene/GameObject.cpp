@@ -115,6 +115,12 @@ void GameObject::MoveToSiblingIndex(std::size_t index) {
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
 }
 
+bool GameObject::destroyPending() const {
+  for (const GameObject* go = this; go != nullptr; go = go->parent_)
+    if (go->destroyPending_) return true;
+  return false;
+}
+
 GameObject& GameObject::root() {
   GameObject* go = this;
   while (go->parent_) go = go->parent_;

@@ -76,6 +76,8 @@ class GameObject : public Object {
   void SendTriggerEnter(Collider& other);
 
   bool destroyRequested() const { return destroyRequested_; }
+  // Destroy was called without a delay: the object goes at the end of this frame.
+  bool destroyPending() const;
 
  private:
   friend class Engine;
@@ -87,7 +89,8 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
-  bool destroyRequested_ = false;
+  bool destroyRequested_ = false;  // being destroyed now
+  bool destroyPending_ = false;
   bool persistent_ = false;  // survives scene loads (roots only)
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
