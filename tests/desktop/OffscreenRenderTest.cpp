@@ -136,13 +136,14 @@ TEST_F(OffscreenFrame, DogsArePosedAndFaceTheWayTheirScaleSays) {
     dog->AddComponent<SkeletonAnimation>().SetSkeletonData({"dogs/male_0", {}});
   }
   Render();
-  // The nose (dark ink) is at the front: right of the body when facing right.
+  // The dog is centred on its object; its nose (dark ink) is at the front, right of the body
+  // when facing right.
   const Color ink{0.23f, 0.16f, 0.18f, 1};
-  EXPECT_LT(ColourDistance(At(1.95f, 0), ink), 0.15f);
+  EXPECT_LT(ColourDistance(At(1.95f, -0.85f), ink), 0.15f);
   dog->transform().SetLocalScale({-1, 1, 1});
   Render();
-  EXPECT_LT(ColourDistance(At(0.05f, 0), ink), 0.15f);
-  EXPECT_LT(ColourDistance(At(1.95f, 0), kBackground), 0.05f);
+  EXPECT_LT(ColourDistance(At(0.05f, -0.85f), ink), 0.15f);
+  EXPECT_LT(ColourDistance(At(1.95f, -0.85f), kBackground), 0.05f);
 }
 
 TEST_F(OffscreenFrame, ConfettiShowsWhilePlayingOnly) {

@@ -80,7 +80,7 @@ TEST(DogRigs, AnimationsMoveWhatTheyShow) {
       const auto idle = Placements(rig, name, 0.5);
       EXPECT_FALSE(idle.count(id + "/tear")) << name;
       EXPECT_TRUE(idle.count(id + "/face_idle")) << name;
-      EXPECT_NEAR(idle.at(id + "/shadow").ty, rest.at(id + "/shadow").ty, 0.3f);
+      EXPECT_NEAR(idle.at(id + "/body").ty, rest.at(id + "/body").ty, 0.1f);
     }
   }
 }

@@ -2,7 +2,9 @@
 """Writes the dog rigs: one SVG file per body part and a rig.json per skin.
 
 Parts are drawn in the dog's own frame (SVG units, 100 = 1 world unit, origin on the ground
-between the paws, y down as in SVG) and each file is cropped to its part. rig.json gives every
+between the paws, y down as in SVG) and each file is cropped to its part. In rig.json the origin
+is the middle of the dog, 0.85 units above the ground (the root bone sits on the ground below
+it), so that a dog placed at a point is centred on it. rig.json gives every
 bone (pivot, parent), every slot (draw order, bone, picture, where the picture sits) and the
 animations "idle", "move", "win" and "khoc". Edit the shapes or the palette here and run
 
@@ -21,6 +23,7 @@ OUT = os.path.join(HERE, "..", "dogs")
 INK = "#3b2a2f"   # the outline colour of every picture
 LINE = 5          # outline width in SVG units (0.05 world units)
 UNITS = 100.0     # SVG units per world unit
+CENTRE = 0.85     # height of the dog's middle above the ground: the rig's origin, in world units
 
 SKINS = {
     "male_0": {
@@ -149,7 +152,6 @@ BONES = {
 def parts(p):
     L = lambda cx, c: (lambda _p: leg(cx, c))
     slots = [
-        ("shadow", "root", "shadow", {"shadow": (shadow, (-56, -16, 56, 12))}),
         ("tail", "tail", "tail", {"tail": (tail, (-80, -116, -30, -56))}),
         ("leg_back_far", "leg_back_far", "leg_back_far", {"leg_back_far": (L(-24, p["fur_far"]), (-38, -50, -6, 2))}),
         ("leg_front_far", "leg_front_far", "leg_front_far", {"leg_front_far": (L(28, p["fur_far"]), (14, -50, 46, 2))}),
@@ -297,7 +299,8 @@ def write_skin(name, p):
     bones_json = []
     for bone, (parent, (px, py)) in BONES.items():
         ox, oy = (BONES[parent][1] if parent else (0, 0))
-        bones_json.append({"name": bone, "parent": parent, "x": world(px - ox), "y": world(-(py - oy))})
+        y = world(-(py - oy)) - (CENTRE if parent is None else 0)
+        bones_json.append({"name": bone, "parent": parent, "x": world(px - ox), "y": round(y, 4)})
     rig = {
         "name": name,
         "gender": "Female" if p["female"] else "Male",
@@ -306,11 +309,15 @@ def write_skin(name, p):
         "slots": slots_json,
         "animations": animations(p["female"]),
     }
+    # The ground shadow is a separate picture: the game lays it under the dog, where it stays
+    # while the dog hops.
+    with open(os.path.join(folder, "shadow.svg"), "w") as f:
+        f.write(svg_file(shadow(p), (-56, -16, 56, 12)))
     with open(os.path.join(folder, "rig.json"), "w") as f:
         json.dump(rig, f, indent=1)
         f.write("\n")
     # A composite of the setup pose, for the catalogue and for checking proportions by eye.
-    inner = []
+    inner = [f'<g id="shadow">{shadow(p)}</g>']
     for slot, bone, setup, pics in parts(p):
         if slot == "face" and PREVIEW_FACE:
             setup = PREVIEW_FACE

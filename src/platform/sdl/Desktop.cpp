@@ -180,8 +180,11 @@ int RenderScreenshot(const ScreenshotOptions& options, const ScreenshotHooks& ho
   }
   HeadlessHost host;
   host.engine().SetScreenSize(options.width, options.height);
-  if (hooks.build) hooks.build(host);
-  if (hooks.run) hooks.run(host);
+  std::string error;
+  if (hooks.prepare && !hooks.prepare(host, error)) {
+    std::fprintf(stderr, "woffin: %s\n", error.c_str());
+    return 1;
+  }
   OffscreenRenderer offscreen(options.width, options.height, options.assetsDir + "/art");
   if (!offscreen.ok()) {
     std::fprintf(stderr, "woffin: cannot render offscreen: %s\n", SDL_GetError());

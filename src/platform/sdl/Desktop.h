@@ -41,10 +41,9 @@ struct ScreenshotOptions {
 };
 
 struct ScreenshotHooks {
-  // Builds the scene to render into the host's engine (its screen is already the PNG's size).
-  std::function<void(HeadlessHost&)> build;
-  // Steps it to the moment to capture (drawing hint paths, waiting); may be empty.
-  std::function<void(HeadlessHost&)> run;
+  // Builds the scene into the host's engine (its screen is already the PNG's size) and steps it
+  // to the moment to capture; false, with `error` set, when there is nothing to capture.
+  std::function<bool(HeadlessHost&, std::string& error)> prepare;
 };
 
 // 0 when the PNG was written; otherwise 1 with the reason on standard error.
