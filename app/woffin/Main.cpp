@@ -1,27 +1,108 @@
-// The game binary. Headless runs step the engine on the simulated clock at 60 frames per second.
+// The game binary: the desktop window by default, or a headless run on the simulated clock
+// (a timed run, or an autoplay of level files), or an offscreen screenshot of a level.
 
-#include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "Options.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "scenes/GameScene.h"
+#include "scenes/LevelAutoplay.h"
+#include "services/TrackingClass.h"
+
+#ifdef WOFFIN_HAS_DESKTOP
+#include "platform/sdl/Desktop.h"
+#include "scenes/DesktopPlay.h"
+#include "scenes/DesktopScreenshot.h"
+#include "scenes/LevelCatalogue.h"
+#endif
 
 namespace {
 
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "woffin: %s\n", message.c_str());
+  return 1;
+}
+
+// Starts the game as it starts on a device: the loading scene with the managers that outlive it,
+// then the game scene; steps the simulated clock for the requested time.
 int RunHeadless(const woffin::Options& options) {
+  std::string error;
+  auto session = woffin::GameSession::Open(options, error);
+  if (!session) return Fail(error);
   woffin::HeadlessHost host;
   woffin::RegisterScenes(host.engine());
-  host.engine().LoadSceneImmediately(woffin::kGameSceneIndex);
-  const double seconds = options.runFor.value_or(0);
-  host.StepSeconds(seconds);
+  host.engine().LoadSceneImmediately(woffin::kLoadingSceneIndex);
+  host.Step();
+  host.engine().LoadScene(woffin::kGameSceneIndex);
+  host.StepSeconds(options.runFor.value_or(0));
   woffin::Log::Info("headless run ended after " + std::to_string(host.engine().time().frameCount) + " frames");
   return 0;
 }
+
+// Plays the level files by their hints. Until the level sequence exists, this run stands in for
+// it in the analytics too: each level reports its start and its end (with the fail reason) as
+// the sequence will.
+int RunAutoplay(const woffin::Options& options) {
+  std::string error;
+  auto session = woffin::GameSession::Open(options, error);
+  if (!session) return Fail(error);
+  woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
+  int won = 0, lost = 0;
+  for (std::size_t i = 0; i < options.levels.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    woffin::TrackingClass::LevelStartTracking(number, false);
+    const woffin::LevelPlayOutcome outcome = woffin::PlayLevelByHints(options.levels[i]);
+    woffin::TrackingClass::LevelEndTracking(outcome.won ? "win_game" : woffin::TrackingClass::failreason,
+                                            outcome.won, false);
+    std::cout << options.levels[i] << ": " << outcome.detail << "\n";
+    (outcome.won ? won : lost)++;
+  }
+  std::cout << won << " won, " << lost << " lost" << std::endl;
+  return lost == 0 ? 0 : 1;
+}
+
+#ifdef WOFFIN_HAS_DESKTOP
+int RunWindow(const woffin::Options& options) {
+  std::string error;
+  auto session = woffin::GameSession::Open(options, error);
+  if (!session) return Fail(error);
+  woffin::DesktopOptions desktop;
+  desktop.windowWidth = options.windowWidth;
+  desktop.windowHeight = options.windowHeight;
+  desktop.assetsDir = woffin::AssetsDirectory();
+  woffin::DesktopPlay* play = nullptr;
+  woffin::DesktopHooks hooks;
+  hooks.start = [&](woffin::Engine& engine) {
+    woffin::RegisterScenes(engine);
+    engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
+    std::string playError;
+    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, 0, playError);
+    if (play == nullptr) woffin::Log::Error(playError);
+  };
+  hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
+    if (play != nullptr) play->OnKey(key);
+  };
+  return woffin::RunDesktop(desktop, hooks);
+}
+
+int RunScreenshot(const woffin::Options& options) {
+  woffin::ScreenshotOptions shot;
+  shot.file = *options.screenshotFile;
+  shot.assetsDir = woffin::AssetsDirectory();
+  woffin::ScreenshotHooks hooks;
+  hooks.prepare = [&](woffin::HeadlessHost& host, std::string& error) {
+    woffin::PreparedLevel prepared;
+    return woffin::PrepareLevelScreenshot(host, {*options.level, options.at, options.drawHints}, prepared, error);
+  };
+  return woffin::RenderScreenshot(shot, hooks);
+}
+#endif
 
 }  // namespace
 
@@ -38,11 +119,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
+  if (options->autoplay) return RunAutoplay(*options);
+#ifdef WOFFIN_HAS_DESKTOP
+  if (options->screenshotFile) return RunScreenshot(*options);
+  if (!options->headless) return RunWindow(*options);
+#else
+  if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {
-    std::fputs("woffin: the desktop window is not built yet; running headless for 5 s instead\n", stderr);
+    std::fputs("woffin: this build has no desktop back end; running headless for 5 s instead\n", stderr);
     woffin::Options headless = *options;
     headless.runFor = headless.runFor.value_or(5.0);
     return RunHeadless(headless);
   }
+#endif
   return RunHeadless(*options);
 }

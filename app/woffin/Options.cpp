@@ -24,7 +24,15 @@ std::string UsageText() {
          "                         (default $XDG_DATA_HOME/woffin, else ~/.local/share/woffin)\n"
          "  --offline              behave as if the network were unreachable\n"
          "  --seed N               seed the random source, to replay a run exactly\n"
-         "  --window WxH           window size in pixels (default 540x960)\n";
+         "  --window WxH           window size in pixels (default 540x960)\n"
+         "  --remote-config FILE   read the remote configuration from this JSON file (keys to values)\n"
+         "\n"
+         "  --headless --autoplay --levels FILES...\n"
+         "                         play each level file by drawing its hint paths; prints one line\n"
+         "                         per level and \"N won, M lost\"; exits 1 when a level is lost\n"
+         "  --screenshot FILE --level PATH [--at SECONDS] [--draw-hints]\n"
+         "                         render the level offscreen at 1080x1920 to a PNG, optionally after\n"
+         "                         drawing its hint paths and stepping SECONDS of game time\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -78,10 +86,56 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       o.windowWidth = w;
       o.windowHeight = h;
+    } else if (a == "--remote-config") {
+      const std::string* v = value("a file");
+      if (!v) return std::nullopt;
+      o.remoteConfigFile = *v;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--levels") {
+      // Every following argument up to the next option is a level file.
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.levels.push_back(args[++i]);
+      if (o.levels.empty()) {
+        error = "--levels needs at least one level file";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot") {
+      const std::string* v = value("a PNG file");
+      if (!v) return std::nullopt;
+      o.screenshotFile = *v;
+    } else if (a == "--level") {
+      const std::string* v = value("a level file");
+      if (!v) return std::nullopt;
+      o.level = *v;
+    } else if (a == "--at") {
+      const std::string* v = value("a number of seconds");
+      if (!v) return std::nullopt;
+      if (!ParseDouble(*v, o.at)) {
+        error = "--at: \"" + *v + "\" is not a number of seconds";
+        return std::nullopt;
+      }
+    } else if (a == "--draw-hints") {
+      o.drawHints = true;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (o.autoplay && (!o.headless || o.levels.empty())) {
+    error = "--autoplay needs --headless and --levels FILES...";
+    return std::nullopt;
+  }
+  if (!o.levels.empty() && !o.autoplay) {
+    error = "--levels goes with --autoplay";
+    return std::nullopt;
+  }
+  if (o.screenshotFile.has_value() != o.level.has_value()) {
+    error = "--screenshot FILE and --level PATH go together";
+    return std::nullopt;
+  }
+  if ((o.drawHints || o.at > 0) && !o.screenshotFile) {
+    error = "--at and --draw-hints go with --screenshot";
+    return std::nullopt;
   }
   return o;
 }

@@ -16,6 +16,15 @@ struct Options {
   std::optional<unsigned long long> seed;
   int windowWidth = 540;
   int windowHeight = 960;
+  std::optional<std::string> remoteConfigFile;
+  // Headless autoplay of level files by their hint paths.
+  bool autoplay = false;
+  std::vector<std::string> levels;
+  // Offscreen picture of a level.
+  std::optional<std::string> screenshotFile;
+  std::optional<std::string> level;
+  double at = 0;
+  bool drawHints = false;
 };
 
 // Parses argv; on a malformed command line returns nothing and sets `error`.

@@ -1,0 +1,20 @@
+#include "scenes/GameCatalogue.h"
+
+#include "scenes/LevelCatalogue.h"
+
+namespace woffin {
+
+std::optional<StaticGameCatalogue> LoadGameCatalogue(const std::string& assetsDir, std::string& error) {
+  const auto levels = LoadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
+  if (!levels) return std::nullopt;
+  StaticGameCatalogue catalogue;
+  catalogue.normalLevels = static_cast<int>(levels->size());
+  catalogue.bonusLevels = 0;
+  // Male skins at even indices, female at odd ones.
+  catalogue.characterSkinNames = {"male_0", "female_0"};
+  catalogue.houseSkinNames = {"house_0"};
+  catalogue.backgroundSkinNames = {"background_0"};
+  return catalogue;
+}
+
+}  // namespace woffin
