@@ -42,7 +42,8 @@ void ReadObjects(const LevelJson& root, LevelFields& fields, const LevelObjectFa
       fields.Problem(path, "expected an object with one member named after its component");
       continue;
     }
-    const auto& [component, body] = *entry.items().begin();
+    const std::string component = entry.begin().key();
+    const LevelJson& body = entry.begin().value();
     const LevelObjectParser* parse = factory.Find(component);
     if (parse == nullptr) {
       std::string known;
