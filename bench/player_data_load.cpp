@@ -1,7 +1,8 @@
 // Loading and repairing a stored player record with 1,000 and 10,000 normal levels (a tenth as
 // many bonus levels), half of them passed: the start-up cost of the player data manager.
-// "Files" opens both store files and runs LoadData, whose repairs rewrite the records (nine
-// atomic writes); "Memory" runs LoadData alone on in-memory stores.
+// "Files" opens both store files and runs LoadData (its repairs find nothing to change, so
+// nothing is written); "Memory" runs LoadData alone on in-memory stores; "FirstStart" builds
+// the new player and writes the records into an empty folder.
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,29 @@ void BM_LoadData_Memory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadData_Memory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_FirstStart_Files(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  std::string pattern = (std::filesystem::temp_directory_path() / "woffin-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path folder(pattern);
+  const StaticGameCatalogue catalogue = Catalogue(levels);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(folder / kPreferencesFileName);
+    state.ResumeTiming();
+    FilePreferencesStore preferences(folder / kPreferencesFileName);
+    FileSaveFileStore saveFile(folder / kSaveFileName);
+    PlayerDataManager manager(preferences, saveFile, catalogue);
+    manager.Start();
+    benchmark::DoNotOptimize(manager._playerData.coins);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FirstStart_Files)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace woffin

@@ -4,15 +4,14 @@
 #include <limits>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/clock/Iso8601.h"
+#include "platform/stores/OrderedJson.h"
 
 namespace woffin {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 // ---- writing
 
@@ -21,7 +20,7 @@ Json ToJson(const DateTime& value) { return ToIso8601(value); }
 Json ToJson(const std::optional<OrderedIntMap>& table) {
   if (!table) return nullptr;
   Json object = Json::object();
-  for (const auto& [key, value] : *table) object[std::to_string(key)] = value;
+  for (const auto& [key, value] : *table) AppendMember(object, std::to_string(key), value);
   return object;
 }
 
@@ -155,7 +154,7 @@ bool Read(const Json& value, RemoveAdsParttime& out) {
 
 template <typename Record, typename ReadMembers>
 std::optional<Record> ParseRecord(std::string_view text, ReadMembers readMembers) {
-  const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const Json root = ParseOrderedJson(text);
   if (root.is_discarded() || !root.is_object()) return std::nullopt;
   Record record;
   MemberReader reader(root);

@@ -95,10 +95,9 @@ TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  // Short random delays: a step of the saver takes about two milliseconds, loading a few.
-  std::uniform_int_distribution<int> loadingDelay(0, 3000);
-  std::uniform_int_distribution<int> savingDelay(0, 8000);
-  int killsAfterASave = 0;
+  // Short random delays: a step of the saver takes one to a few milliseconds, loading several.
+  std::uniform_int_distribution<int> loadingDelay(0, 6000);
+  std::uniform_int_distribution<int> savingDelay(0, 4000);
 
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -112,19 +111,23 @@ TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) 
     }
     ::close(pipeFds[1]);
 
-    // Every other round the kill may land while the child is still loading.
-    int report = 0;
-    const bool waitForLoading = round % 2 == 0;
-    if (waitForLoading) {
-      EXPECT_EQ(::read(pipeFds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report));
+    // Even rounds kill while the child saves step after step (after its first saved step);
+    // odd rounds at any moment from its start, so also while it loads and repairs.
+    int report = -1;
+    std::optional<int> lastSaved;
+    const bool whileSaving = round % 2 == 0;
+    if (whileSaving) {
+      while (report < 0 && ::read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
+      }
+      if (report >= 0) lastSaved = report;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(waitForLoading ? savingDelay(random) : loadingDelay(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(whileSaving ? savingDelay(random) : loadingDelay(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself";
+    ASSERT_TRUE(lastSaved || !whileSaving) << "the saver stopped before saving";
 
-    std::optional<int> lastSaved;
     while (::read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report))
       if (report >= 0) lastSaved = report;
     ::close(pipeFds[0]);
@@ -132,7 +135,6 @@ TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) 
     const auto after = ReadFiles(dir.path());
     ASSERT_TRUE(after);
     if (lastSaved) {
-      ++killsAfterASave;
       EXPECT_TRUE(LastOrNext(after->coins, *lastSaved)) << after->coins << " after " << *lastSaved;
       EXPECT_TRUE(LastOrNext(after->levelScore, *lastSaved)) << after->levelScore << " after " << *lastSaved;
       EXPECT_TRUE(LastOrNext(after->counter, *lastSaved)) << after->counter << " after " << *lastSaved;
@@ -148,7 +150,6 @@ TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) 
     EXPECT_GE(after->levelScore, after->counter);
     state = after;
   }
-  EXPECT_GT(killsAfterASave, 50);
   EXPECT_GT(state->counter, 0);
 }
 

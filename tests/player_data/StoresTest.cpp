@@ -69,6 +69,24 @@ TEST(PreferencesStoreTest, KeyHoldsOneValueOfOneType) {
   EXPECT_EQ(store.ToText(), R"({"ints":{},"floats":{},"strings":{}})");
 }
 
+TEST(PreferencesStoreTest, SettingTheValueAKeyHoldsIsNoChange) {
+  MemoryPreferencesStore preferences;
+  preferences.SetString("PlayerData", "{}");
+  preferences.SetString("PlayerData", "{}");
+  preferences.DeleteKey("absent");
+  EXPECT_EQ(preferences.changeCount(), 1);
+  preferences.SetInt("PlayerData", 0);  // same key, other type: a change
+  EXPECT_EQ(preferences.changeCount(), 2);
+
+  MemorySaveFileStore saveFile;
+  saveFile.SaveInt("Rate", 1);
+  saveFile.SaveInt("Rate", 1);
+  saveFile.DeleteKey("absent");
+  EXPECT_EQ(saveFile.changeCount(), 1);
+  saveFile.SaveLong("Rate", 1);
+  EXPECT_EQ(saveFile.changeCount(), 2);
+}
+
 TEST(PreferencesStoreTest, FloatsReadBackExactly) {
   MemoryPreferencesStore store;
   for (const float value : {0.1f, -3.75f, 1e-30f, 123456.789f}) {
@@ -248,6 +266,12 @@ TEST_F(StoreFileTest, FailedWriteLeavesWhatWasThereAndNoTemporary) {
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "save file not saved: cannot replace"));
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_TRUE(EntriesStartingWith(dir_.path(), ".blocked.json.tmp-").empty());
+
+  // Once the way is clear, saving the same value again writes what the failed write could not.
+  std::filesystem::remove(path);
+  store.SaveInt("a", 1);
+  EXPECT_TRUE(store.lastWriteSucceeded());
+  EXPECT_EQ(ReadText(path), R"({"a":{"type":"int","value":1}})");
 
   std::string error;
   EXPECT_FALSE(WriteFileAtomically(dir_ / "no-such-folder" / "x.json", "{}", error));

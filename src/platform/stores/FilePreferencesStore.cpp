@@ -15,7 +15,10 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path file) : path_(s
   if (!Assign(content.root)) KeepPartlyUnreadableFile(path_, kStoreName, content.text);
 }
 
-void FilePreferencesStore::Persist() { lastWriteSucceeded_ = WriteStoreFile(path_, kStoreName, ToText()); }
+bool FilePreferencesStore::Persist() {
+  lastWriteSucceeded_ = WriteStoreFile(path_, kStoreName, ToText());
+  return lastWriteSucceeded_;
+}
 
 void FilePreferencesStore::KeepUnreadableText(std::string_view key, std::string_view text) {
   std::string error;

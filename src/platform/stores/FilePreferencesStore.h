@@ -23,7 +23,7 @@ class FilePreferencesStore final : public PreferencesStore {
   void KeepUnreadableText(std::string_view key, std::string_view text) override;
 
  protected:
-  void Persist() override;
+  bool Persist() override;
 
  private:
   std::filesystem::path path_;

@@ -18,6 +18,9 @@ bool FileSaveFileStore::FileExists() const {
   return std::filesystem::is_regular_file(path_, ec);
 }
 
-void FileSaveFileStore::Persist() { lastWriteSucceeded_ = WriteStoreFile(path_, kStoreName, ToText()); }
+bool FileSaveFileStore::Persist() {
+  lastWriteSucceeded_ = WriteStoreFile(path_, kStoreName, ToText());
+  return lastWriteSucceeded_;
+}
 
 }  // namespace woffin

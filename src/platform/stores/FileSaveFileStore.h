@@ -22,7 +22,7 @@ class FileSaveFileStore final : public SaveFileStore {
   bool FileExists() const override;
 
  protected:
-  void Persist() override;
+  bool Persist() override;
 
  private:
   std::filesystem::path path_;

@@ -1,11 +1,12 @@
 #include "platform/stores/MemoryPreferencesStore.h"
 
 #include "platform/log/Log.h"
+#include "platform/stores/OrderedJson.h"
 
 namespace woffin {
 
 MemoryPreferencesStore::MemoryPreferencesStore(std::string_view storedText) {
-  const auto root = nlohmann::ordered_json::parse(storedText, nullptr, /*allow_exceptions=*/false);
+  const auto root = ParseOrderedJson(storedText);
   if (!Assign(root)) KeepUnreadableText({}, storedText);
 }
 

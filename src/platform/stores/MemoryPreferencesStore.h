@@ -24,7 +24,10 @@ class MemoryPreferencesStore final : public PreferencesStore {
   void KeepUnreadableText(std::string_view key, std::string_view text) override;
 
  protected:
-  void Persist() override { ++changeCount_; }
+  bool Persist() override {
+    ++changeCount_;
+    return true;
+  }
 
  private:
   int changeCount_ = 0;

@@ -16,9 +16,10 @@ class MemorySaveFileStore final : public SaveFileStore {
   int changeCount() const { return changeCount_; }
 
  protected:
-  void Persist() override {
+  bool Persist() override {
     exists_ = true;
     ++changeCount_;
+    return true;
   }
 
  private:

@@ -130,13 +130,15 @@ DateTime SaveFileStore::LoadDateTime(std::string_view key, DateTime defaultValue
 }
 
 void SaveFileStore::Save(std::string_view key, const SaveValue& value) {
-  root_[std::string(key)] = Encode(value);
-  Persist();
+  auto entry = Encode(value);
+  auto& stored = root_[std::string(key)];
+  if (stored == entry && !unsaved_) return;
+  stored = std::move(entry);
+  Changed();
 }
 
 void SaveFileStore::DeleteKey(std::string_view key) {
-  root_.erase(std::string(key));
-  Persist();
+  if (root_.erase(std::string(key)) != 0 || unsaved_) Changed();
 }
 
 std::string SaveFileStore::ToText() const { return root_.dump(); }

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/stores/AtomicFile.h"
+#include "platform/stores/OrderedJson.h"
 
 namespace woffin {
 
@@ -29,7 +30,7 @@ StoreFileContent OpenStoreFile(const std::filesystem::path& path, std::string_vi
       return content;
     case ReadStatus::Read: break;
   }
-  auto parsed = nlohmann::ordered_json::parse(content.text, nullptr, /*allow_exceptions=*/false);
+  auto parsed = ParseOrderedJson(content.text);
   if (parsed.is_discarded() || !parsed.is_object()) {
     MoveAside(path, storeName, "is not a JSON object");
     return content;
