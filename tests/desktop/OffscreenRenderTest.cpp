@@ -236,6 +236,22 @@ TEST_F(OffscreenFrame, ScreenshotsAreWrittenAtTheirSize) {
   EXPECT_FALSE(frame.SavePng("/nonexistent-folder/frame.png"));
 }
 
+TEST_F(OffscreenFrame, PicturesAreRasterisedOncePerSizeAndScaleAnimationsReuseRasters) {
+  SpriteRenderer& house = Sprite("homes/house_male", {0, 0, 0}, {2.4f, 2.4f});
+  Render();
+  const std::size_t first = frame.scene().textures().rasterisations();
+  EXPECT_EQ(first, 1u);
+  for (int i = 0; i < 10; ++i) Render();
+  EXPECT_EQ(frame.scene().textures().rasterisations(), first);
+  // A zoom from half to full size over 60 frames: a handful of rasters, not one per frame.
+  for (int i = 0; i <= 60; ++i) {
+    const float s = 0.5f + 0.5f * static_cast<float>(i) / 60;
+    house.transform().SetLocalScale({s, s, 1});
+    Render();
+  }
+  EXPECT_LT(frame.scene().textures().rasterisations() - first, 16u);
+}
+
 TEST(Pictures, RasterisedPicturesHaveStraightAlpha) {
   // The home shadow is white with a soft edge: half-transparent pixels must still be white, not
   // the grey that premultiplied pixels would show through SDL's blending.

@@ -56,10 +56,26 @@ void AppendPolyline(const std::vector<PolylinePoint>& points, bool dashed, std::
   if (points.empty()) return;
   if (!dashed) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) AppendSegment(points[i], points[i + 1], out);
-    // Round joins and ends: a disc at every vertex (consecutive duplicates once).
+    // Round ends, and round joins wherever the quads would leave a visible wedge on the outer
+    // side of a turn (half a pixel or more). Points repeated in place count once.
+    Vector2 incoming{};
+    bool haveIncoming = false;
     for (std::size_t i = 0; i < points.size(); ++i) {
-      if (i > 0 && Length(Sub(points[i].position, points[i - 1].position)) < 0.5f) continue;
-      AppendDisc(points[i].position, points[i].width / 2, points[i].color, out);
+      const bool end = i == 0 || i + 1 == points.size();
+      Vector2 outgoing{};
+      bool haveOutgoing = false;
+      for (std::size_t j = i + 1; j < points.size() && !haveOutgoing; ++j) {
+        const Vector2 d = Sub(points[j].position, points[i].position);
+        const float len = Length(d);
+        if (len >= 0.5f) outgoing = Mul(d, 1 / len), haveOutgoing = true;
+      }
+      bool join = end;
+      if (!end && haveIncoming && haveOutgoing) {
+        const float cosine = std::clamp(incoming.x * outgoing.x + incoming.y * outgoing.y, -1.0f, 1.0f);
+        join = points[i].width / 2 * std::acos(cosine) >= 0.5f;
+      }
+      if (join) AppendDisc(points[i].position, points[i].width / 2, points[i].color, out);
+      if (haveOutgoing) incoming = outgoing, haveIncoming = true;
     }
     return;
   }

@@ -16,6 +16,16 @@ namespace {
 constexpr double kSvgUnitsPerWorldUnit = 100.0;
 constexpr std::size_t kCacheBudgetBytes = 192u << 20;
 constexpr std::uint64_t kIdleFrames = 120;
+constexpr std::uint64_t kVaryingFrames = 30;  // how long a picture counts as changing size
+
+bool FullyOpaque(const SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
 
 // Cairo stores premultiplied ARGB in native-endian 32-bit words; SDL's ARGB8888 is the same
 // layout with straight alpha, so only the colour channels need dividing.
@@ -123,22 +133,31 @@ int SnapPixelSize(float pixels) {
 TextureCache::~TextureCache() { Clear(); }
 
 SDL_Texture* TextureCache::Get(const std::string& id, float width, float height) {
-  const int w = SnapPixelSize(std::min(width, 4096.0f));
-  const int h = SnapPixelSize(std::min(height, 4096.0f));
+  int w = std::max(1, static_cast<int>(std::lround(std::min(width, 4096.0f))));
+  int h = std::max(1, static_cast<int>(std::lround(std::min(height, 4096.0f))));
+  Usage& usage = usage_[id];
+  if (usage.seen && usage.frame + 2 >= frame_ && (usage.width != w || usage.height != h))
+    usage.varyingUntil = frame_ + kVaryingFrames;
+  usage = {w, h, frame_, usage.varyingUntil, true};
+  if (frame_ < usage.varyingUntil) {
+    w = SnapPixelSize(static_cast<float>(w));
+    h = SnapPixelSize(static_cast<float>(h));
+  }
   auto key = std::make_tuple(id, w, h);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
   SDL_Surface* surface = pictures_.Rasterize(id, w, h);
+  ++rasterisations_;
   SDL_Texture* texture = nullptr;
   if (surface != nullptr) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
     if (texture != nullptr) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(texture, FullyOpaque(surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
+    SDL_FreeSurface(surface);
   }
   const std::size_t bytes = texture ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 : 0;
   entries_[key] = {texture, bytes, frame_};

@@ -2,8 +2,11 @@
 // The art pipeline: SVG pictures under the art folder, rasterised by librsvg and cairo into
 // straight-alpha surfaces (cairo's pixels are premultiplied, SDL blends straight alpha), and a
 // per-renderer cache of textures by picture and pixel size, so a picture is rasterised once per
-// size it is drawn at. Sizes are snapped to steps of about 6 % to keep the cache small while
-// scale animations run.
+// size it is drawn at. A picture shown at one size is rasterised at exactly that size (drawn
+// without scaling, which is also the software renderer's fast path); while its size keeps
+// changing (a scale animation) it is rasterised at sizes snapped to steps of about 6 %, so the
+// animation reuses a few rasters instead of making one per frame. Fully opaque pictures are
+// copied without blending.
 
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +67,8 @@ class TextureCache {
   void Clear();
   std::size_t textureCount() const { return entries_.size(); }
   std::size_t bytes() const { return bytes_; }
+  // Pictures rasterised so far (each miss of the cache is one).
+  std::size_t rasterisations() const { return rasterisations_; }
   PictureLibrary& pictures() { return pictures_; }
 
  private:
@@ -74,8 +79,16 @@ class TextureCache {
   };
   SDL_Renderer* renderer_;
   PictureLibrary& pictures_;
+  struct Usage {
+    int width = 0, height = 0;
+    std::uint64_t frame = 0;
+    std::uint64_t varyingUntil = 0;
+    bool seen = false;
+  };
   std::map<std::tuple<std::string, int, int>, Entry> entries_;
+  std::map<std::string, Usage> usage_;
   std::size_t bytes_ = 0;
+  std::size_t rasterisations_ = 0;
   std::uint64_t frame_ = 0;
 };
 

@@ -356,37 +356,51 @@ void SceneRenderer::DrawPicture(const std::string& id, const Affine2& map, const
 void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const Color& tint, float u0, float u1,
                                 float v0, float v1) {
   const SDL_Color c = ToSdl(tint);
+  // Opaque pictures are copied without blending, unless this copy fades them.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  const bool fadeOpaque = mode == SDL_BLENDMODE_NONE && c.a < 255;
+  if (fadeOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
   const bool whole = u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1;
   if (whole && std::fabs(map.b) < 1e-4f && std::fabs(map.c) < 1e-4f) {
-    // Axis-aligned (possibly mirrored): a plain copy, much cheaper than geometry in software.
+    // Axis-aligned (possibly mirrored): a plain copy, much cheaper than geometry in software,
+    // and an unscaled one when the raster has the size drawn.
     const Vector2 p = map.Apply({-0.5f, 0.5f}), q = map.Apply({0.5f, -0.5f});
-    const SDL_FRect dst{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+    const SDL_Rect dst{static_cast<int>(std::lround(std::min(p.x, q.x))), static_cast<int>(std::lround(std::min(p.y, q.y))),
+                       static_cast<int>(std::lround(std::fabs(q.x - p.x))), static_cast<int>(std::lround(std::fabs(q.y - p.y)))};
     int flip = SDL_FLIP_NONE;
     if (q.x < p.x) flip |= SDL_FLIP_HORIZONTAL;
     if (q.y < p.y) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return;
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    else SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  } else {
+    const Vector2 tl = map.Apply({u0 - 0.5f, 0.5f - v0}), tr = map.Apply({u1 - 0.5f, 0.5f - v0}),
+                  br = map.Apply({u1 - 0.5f, 0.5f - v1}), bl = map.Apply({u0 - 0.5f, 0.5f - v1});
+    const SDL_Vertex vertices[4] = {{{tl.x, tl.y}, c, {u0, v0}},
+                                    {{tr.x, tr.y}, c, {u1, v0}},
+                                    {{br.x, br.y}, c, {u1, v1}},
+                                    {{bl.x, bl.y}, c, {u0, v1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
   }
-  const Vector2 tl = map.Apply({u0 - 0.5f, 0.5f - v0}), tr = map.Apply({u1 - 0.5f, 0.5f - v0}),
-                br = map.Apply({u1 - 0.5f, 0.5f - v1}), bl = map.Apply({u0 - 0.5f, 0.5f - v1});
-  const SDL_Vertex vertices[4] = {{{tl.x, tl.y}, c, {u0, v0}},
-                                  {{tr.x, tr.y}, c, {u1, v0}},
-                                  {{br.x, br.y}, c, {u1, v1}},
-                                  {{bl.x, bl.y}, c, {u0, v1}}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  if (fadeOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void SceneRenderer::DrawMesh(const std::vector<MeshVertex>& mesh) {
   if (mesh.empty()) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.size());
-  for (const MeshVertex& v : mesh) vertices.push_back({{v.x, v.y}, ToSdl(v.color), {0, 0}});
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  bool opaque = true;
+  for (const MeshVertex& v : mesh) {
+    vertices.push_back({{v.x, v.y}, ToSdl(v.color), {0, 0}});
+    opaque = opaque && vertices.back().color.a == 255;
+  }
+  // Opaque shapes (most lines) are filled without blending: overlapping joins cost nothing extra.
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
