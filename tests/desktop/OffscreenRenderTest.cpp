@@ -14,6 +14,7 @@
 #include "platform/sdl/FontChain.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/Pictures.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
