@@ -305,11 +305,15 @@ TEST(Fonts, EachScriptIsDrawnWithAFontThatHasIt) {
 }
 
 TEST(TextureSizes, SnapToStepsSoScaleAnimationsReuseRasters) {
-  EXPECT_EQ(SnapPixelSize(10.2f), 11);
-  EXPECT_EQ(SnapPixelSize(100), 102);  // steps of 6 above 32 px
-  EXPECT_EQ(SnapPixelSize(101), 102);
-  EXPECT_GE(SnapPixelSize(999), 999);
-  EXPECT_LE(SnapPixelSize(999), 999 + 999 / 16 + 1);
+  EXPECT_EQ(SnapPixelSize(10.2f), 11);  // small pictures keep their size
+  // Above 32 px, sizes go to a fixed grid of 6 % steps: never smaller, at most a step larger,
+  // and every size in a step lands on the same grid size.
+  for (int p = 33; p < 2000; ++p) {
+    const int snapped = SnapPixelSize(static_cast<float>(p));
+    EXPECT_GE(snapped, p);
+    EXPECT_LE(snapped, p * 1.061 + 1);
+    EXPECT_EQ(SnapPixelSize(static_cast<float>(snapped)), snapped);
+  }
 }
 
 }  // namespace

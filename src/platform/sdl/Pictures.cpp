@@ -126,8 +126,12 @@ std::size_t PictureLibrary::PreloadAll() {
 int SnapPixelSize(float pixels) {
   const int p = std::max(1, static_cast<int>(std::ceil(pixels)));
   if (p <= 32) return p;
-  const int step = std::max(2, p / 16);
-  return (p + step - 1) / step * step;
+  // The next size on a fixed geometric grid of 6 % steps.
+  constexpr double kStep = 1.06;
+  const auto gridSize = [&](int k) { return static_cast<int>(std::ceil(std::pow(kStep, k) - 1e-9)); };
+  int k = static_cast<int>(std::floor(std::log(static_cast<double>(p)) / std::log(kStep)));
+  while (gridSize(k) < p) ++k;
+  return gridSize(k);
 }
 
 TextureCache::~TextureCache() { Clear(); }
