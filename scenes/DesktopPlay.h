@@ -38,6 +38,7 @@ class DesktopPlay : public Component {
   int currentIndex() const { return current_; }
   int levelCount() const { return static_cast<int>(levels_.size()); }
   Level* currentLevel() const { return level_.get(); }
+  const LevelStage& stage() const { return stage_; }
 
   void Update() override;
 

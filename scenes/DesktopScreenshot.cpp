@@ -27,11 +27,6 @@ bool PrepareLevelScreenshot(HeadlessHost& host, const LevelScreenshotRequest& re
   GameObject& levelObject = loaded.level->MakeTemplate().Instantiate();
   out.level = levelObject.GetComponent<Level>();
   AttachLevel(out.stage, *out.level);
-  Camera* camera = out.stage.camera;
-  host.pointer().SetWorldToScreen([camera](const Vector3& world) {
-    const Vector3 s = camera->WorldToScreenPoint(world);
-    return Vector2{s.x, s.y};
-  });
   host.StepFrames(2);
   if (request.drawHints) DrawLevelHints(host, out);
   if (request.seconds > 0) host.StepSeconds(request.seconds);
@@ -39,7 +34,12 @@ bool PrepareLevelScreenshot(HeadlessHost& host, const LevelScreenshotRequest& re
 }
 
 void DrawLevelHints(HeadlessHost& host, const PreparedLevel& prepared) {
-  if (prepared.level == nullptr) return;
+  if (prepared.level == nullptr || prepared.stage.camera == nullptr) return;
+  Camera* camera = prepared.stage.camera;
+  host.pointer().SetWorldToScreen([camera](const Vector3& world) {
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return Vector2{s.x, s.y};
+  });
   const float step = kFingerSpeed * HeadlessHost::kFrame;
   for (const Ref<Guide>& guide : prepared.level->Guides()) {
     if (!guide) continue;
