@@ -64,9 +64,9 @@ BoxCollider& Box(GameObject& go, Vector3 centre, Vector3 size, bool trigger) {
 
 std::string SkinFolder(Gender gender) { return gender == Gender::Male ? "dogs/male_0" : "dogs/female_0"; }
 
-std::string HomePicture(const ToiletSpec& spec) {
-  const std::string kind = spec.type == ToiletType::Toilet ? "homes/house_" : "homes/cabin_";
-  switch (spec.gender) {
+std::string HomePicture(const ToiletSpec& entry) {
+  const std::string kind = entry.type == ToiletType::Toilet ? "homes/house_" : "homes/cabin_";
+  switch (entry.gender) {
     case ToiletGender::Male: return kind + "male";
     case ToiletGender::Female: return kind + "female";
     case ToiletGender::Universal: return kind + "both";
@@ -89,9 +89,9 @@ GameObject& BuildField(GameObject& level, Vector2 size, const std::string& backg
   return field;
 }
 
-GameObject& BuildUnit(GameObject& level, const UnitSpec& spec) {
-  const std::string skin = SkinFolder(spec.gender);
-  GameObject& dog = Child(level, "Unit " + std::string(ToString(spec.gender)), {spec.position.x, spec.position.y, 0});
+GameObject& BuildUnit(GameObject& level, const UnitSpec& entry) {
+  const std::string skin = SkinFolder(entry.gender);
+  GameObject& dog = Child(level, "Unit " + std::string(ToString(entry.gender)), {entry.position.x, entry.position.y, 0});
   dog.SetLayer(GameLayers::Unit);
 
   // First child: the visuals, mirrored to face the home.
@@ -138,63 +138,63 @@ GameObject& BuildUnit(GameObject& level, const UnitSpec& spec) {
   unitAnimator.Wire(&unit, &animator, &skeleton);
   dog.AddComponent<UnitSound>().Wire(&unit, &walkAudio);
   unit.Wire({&movement, &handler, &unitAnimator, &shadowSprite, &confetti, &confettiSound});
-  unit.SetGender(spec.gender, UnitColorsLines()[static_cast<std::size_t>(spec.gender)]);
+  unit.SetGender(entry.gender, UnitColorsLines()[static_cast<std::size_t>(entry.gender)]);
   return dog;
 }
 
-GameObject& BuildToilet(GameObject& level, const ToiletSpec& spec) {
+GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry) {
   GameObject& home = Child(level,
-                           "ToiletEditor " + std::string(ToString(spec.gender)) + " " + std::string(ToString(spec.type)),
-                           {spec.position.x, spec.position.y, 0});
+                           "ToiletEditor " + std::string(ToString(entry.gender)) + " " + std::string(ToString(entry.type)),
+                           {entry.position.x, entry.position.y, 0});
   home.SetLayer(GameLayers::Toilet);
   GameObject& shadow = Child(home, "Shadow", {0, -1.05f, 0});
   Sprite(shadow, "homes/shadow", {2.4f, 0.64f}, Sorting::Shadow);
   GameObject& picture = Child(home, "Picture");
-  Sprite(picture, HomePicture(spec), {2.4f, spec.type == ToiletType::Toilet ? 2.4f : 2.6f}, Sorting::Home);
+  Sprite(picture, HomePicture(entry), {2.4f, entry.type == ToiletType::Toilet ? 2.4f : 2.6f}, Sorting::Home);
 
   // Gender marks: one for a single-gender home, two side by side for both.
   GameObject& marks = Child(home, "GenderParent", {0, 1.5f, 0});
-  const bool both = spec.gender == ToiletGender::Universal;
+  const bool both = entry.gender == ToiletGender::Universal;
   GameObject& first = Child(marks, "GenderLogo1", {both ? -0.35f : 0, 0, 0});
-  Sprite(first, spec.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", {0.6f, 0.6f},
+  Sprite(first, entry.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", {0.6f, 0.6f},
          Sorting::HomeMark);
   GameObject& second = Child(marks, "GenderLogo2", {0.35f, 0, 0});
   Sprite(second, "icons/gender_female_0", {0.6f, 0.6f}, Sorting::HomeMark);
   second.SetActive(both);
 
   Box(home, {0, 0, -0.6f}, {2.0f, 2.0f, 1.2f}, false);
-  home.AddComponent<ToiletEditor>().SetIdentity(spec.gender, spec.type);
+  home.AddComponent<ToiletEditor>().SetIdentity(entry.gender, entry.type);
   return home;
 }
 
-GameObject& BuildBarrier(GameObject& level, const BarrierSpec& spec) {
-  GameObject& barrier = Child(level, "Barrier", {spec.position.x, spec.position.y, 0});
-  barrier.transform().SetLocalEulerAngles({0, 0, spec.rotation});
+GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry) {
+  GameObject& barrier = Child(level, "Barrier", {entry.position.x, entry.position.y, 0});
+  barrier.transform().SetLocalEulerAngles({0, 0, entry.rotation});
   barrier.SetLayer(GameLayers::Barrier);
-  Box(barrier, {0, 0, -0.25f}, {spec.size.x, spec.size.y, 1.5f}, false);
+  Box(barrier, {0, 0, -0.25f}, {entry.size.x, entry.size.y, 1.5f}, false);
 
   // A row of square blocks along the long side.
-  const bool alongX = spec.size.x >= spec.size.y;
-  const float side = std::min(spec.size.x, spec.size.y);
-  const float length = std::max(spec.size.x, spec.size.y);
+  const bool alongX = entry.size.x >= entry.size.y;
+  const float side = std::min(entry.size.x, entry.size.y);
+  const float length = std::max(entry.size.x, entry.size.y);
   const int blocks = std::max(1, static_cast<int>(std::lround(length / side)));
   const float step = length / static_cast<float>(blocks);
   for (int i = 0; i < blocks; ++i) {
     const float offset = -length / 2 + step * (static_cast<float>(i) + 0.5f);
     GameObject& block = Child(barrier, "Block", alongX ? Vector3{offset, 0, 0} : Vector3{0, offset, 0});
-    Sprite(block, "barriers/" + spec.look, alongX ? Vector2{step, side} : Vector2{side, step}, Sorting::Barrier);
+    Sprite(block, "barriers/" + entry.look, alongX ? Vector2{step, side} : Vector2{side, step}, Sorting::Barrier);
   }
   return barrier;
 }
 
-GameObject& BuildGuide(GameObject& level, const GuideSpec& spec) {
+GameObject& BuildGuide(GameObject& level, const GuideSpec& entry) {
   GameObject& guideObject = Child(level, "Guide");
-  const Vector3 first{spec.points.front().x, spec.points.front().y, kGuideDepth};
+  const Vector3 first{entry.points.front().x, entry.points.front().y, kGuideDepth};
 
   GameObject& pool = Child(guideObject, "PathPool", first);
   pool.AddComponent<PathPool>();
-  for (std::size_t i = 1; i < spec.points.size(); ++i) {
-    const Vector3 p{spec.points[i].x, spec.points[i].y, kGuideDepth};
+  for (std::size_t i = 1; i < entry.points.size(); ++i) {
+    const Vector3 p{entry.points[i].x, entry.points[i].y, kGuideDepth};
     Child(pool, "PathPoint", p - first).AddComponent<PathPoint>();
   }
   GameObject& trail = Child(guideObject, "Trail", first);
@@ -209,7 +209,7 @@ GameObject& BuildGuide(GameObject& level, const GuideSpec& spec) {
   line.SetSortingOrder(Sorting::Guide);
   auto& guide = guideObject.AddComponent<Guide>();
   guide.Wire({&guideTrail, &line, &hand});
-  guide.SetColor(spec.color);
+  guide.SetColor(entry.color);
   const float a = 0.75f;
   guide.SetColorsLineHint({Gradient({0.93f, 0.26f, 0.22f, a}, {0.93f, 0.26f, 0.22f, a}),
                            Gradient({0.20f, 0.50f, 0.95f, a}, {0.20f, 0.50f, 0.95f, a}),
@@ -240,8 +240,8 @@ std::optional<LevelObjectBuilder> ParseUnit(const LevelJson& object, const std::
   const auto gender = fields.Choice(object, path, "gender", {"Male", "Female"});
   const auto position = PositionInField(object, path, fields, context);
   if (!gender || !position) return std::nullopt;
-  const UnitSpec spec{*GenderFromName(*gender), *position};
-  return [spec](GameObject& level) { BuildUnit(level, spec); };
+  const UnitSpec entry{*GenderFromName(*gender), *position};
+  return [entry](GameObject& level) { BuildUnit(level, entry); };
 }
 
 std::optional<LevelObjectBuilder> ParseToilet(const LevelJson& object, const std::string& path, LevelFields& fields,
@@ -251,8 +251,8 @@ std::optional<LevelObjectBuilder> ParseToilet(const LevelJson& object, const std
   const auto type = fields.Choice(object, path, "type", {"Cabine", "Toilet"});
   const auto position = PositionInField(object, path, fields, context);
   if (!gender || !type || !position) return std::nullopt;
-  const ToiletSpec spec{*ToiletGenderFromName(*gender), *ToiletTypeFromName(*type), *position};
-  return [spec](GameObject& level) { BuildToilet(level, spec); };
+  const ToiletSpec entry{*ToiletGenderFromName(*gender), *ToiletTypeFromName(*type), *position};
+  return [entry](GameObject& level) { BuildToilet(level, entry); };
 }
 
 std::optional<LevelObjectBuilder> ParseBarrier(const LevelJson& object, const std::string& path, LevelFields& fields,
@@ -268,8 +268,8 @@ std::optional<LevelObjectBuilder> ParseBarrier(const LevelJson& object, const st
   std::optional<std::string> look = "wall";
   if (object.contains("look")) look = fields.Choice(object, path, "look", {"wall", "hedge"});
   if (!position || !size || !rotation || !look) return std::nullopt;
-  const BarrierSpec spec{*position, *size, *rotation, *look};
-  return [spec](GameObject& level) { BuildBarrier(level, spec); };
+  const BarrierSpec entry{*position, *size, *rotation, *look};
+  return [entry](GameObject& level) { BuildBarrier(level, entry); };
 }
 
 std::optional<LevelObjectBuilder> ParseGuide(const LevelJson& object, const std::string& path, LevelFields& fields,
@@ -277,7 +277,7 @@ std::optional<LevelObjectBuilder> ParseGuide(const LevelJson& object, const std:
   if (!fields.ExpectMembers(object, path, {"color", "points"})) return std::nullopt;
   const auto color = fields.Choice(object, path, "color", {"red", "blue", "yellow", "green"});
   const LevelJson* points = fields.Array(object, path, "points");
-  GuideSpec spec;
+  GuideSpec entry;
   bool good = color.has_value() && points != nullptr;
   if (points) {
     const std::string pointsPath = LevelFields::Member(path, "points");
@@ -293,12 +293,12 @@ std::optional<LevelObjectBuilder> ParseGuide(const LevelJson& object, const std:
         p.reset();
       }
       if (!p) good = false;
-      else spec.points.push_back(*p);
+      else entry.points.push_back(*p);
     }
   }
   if (!good) return std::nullopt;
-  spec.color = *ColorTypeFromName(*color);
-  return [spec](GameObject& level) { BuildGuide(level, spec); };
+  entry.color = *ColorTypeFromName(*color);
+  return [entry](GameObject& level) { BuildGuide(level, entry); };
 }
 
 }  // namespace

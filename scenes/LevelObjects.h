@@ -46,10 +46,10 @@ struct GuideSpec {
 const std::array<Color, 2>& UnitColorsLines();
 
 GameObject& BuildField(GameObject& level, Vector2 size, const std::string& background);
-GameObject& BuildUnit(GameObject& level, const UnitSpec& spec);
-GameObject& BuildToilet(GameObject& level, const ToiletSpec& spec);
-GameObject& BuildBarrier(GameObject& level, const BarrierSpec& spec);
-GameObject& BuildGuide(GameObject& level, const GuideSpec& spec);
+GameObject& BuildUnit(GameObject& level, const UnitSpec& entry);
+GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry);
+GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry);
+GameObject& BuildGuide(GameObject& level, const GuideSpec& entry);
 
 // Registers "Unit", "ToiletEditor", "Barrier" and "Guide".
 void RegisterGameplayLevelObjects(LevelObjectFactory& factory);
