@@ -54,6 +54,7 @@ TEST_F(PlayerDataTest, LevelScoreRules) {
     PlayerDataManager& manager = Start();
     SetLevels(manager, c.before);
     const auto bonusBefore = manager._levelData.dataLVBonus;
+    const int changesBefore = preferences_->changeCount();
 
     manager.ChangeLevelScore(c.type, c.level, c.score);
     EXPECT_EQ(Entries(manager._levelData.dataLVNormal), c.after);
@@ -61,6 +62,8 @@ TEST_F(PlayerDataTest, LevelScoreRules) {
     EXPECT_EQ(manager._playerData.levelCompleteCounts, c.completeCount);
     EXPECT_EQ(Stored(keys::PlayerLevelData), ToJsonText(manager._levelData));
     EXPECT_EQ(Stored(keys::PlayerData), ToJsonText(manager._playerData));
+    // The count and the table are saved even when nothing changed.
+    EXPECT_EQ(preferences_->changeCount(), changesBefore + 2);
   }
 }
 
@@ -144,6 +147,7 @@ TEST_F(PlayerDataTest, ChangeCurrentSkinChoosesByKindAndCharacterParity) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 100 + c.id);
     preferences_->DeleteAll();
     PlayerDataManager& manager = Start();
+    const int changesBefore = preferences_->changeCount();
     manager.ChangeCurrentSkin(c.kind, c.id);
     const PlayerData& data = manager._playerData;
     EXPECT_EQ(data.currentSkinMale, c.male);
@@ -151,7 +155,8 @@ TEST_F(PlayerDataTest, ChangeCurrentSkinChoosesByKindAndCharacterParity) {
     EXPECT_EQ(data.currentSkinHouse, c.house);
     EXPECT_EQ(data.currentSkinBG, c.background);
     EXPECT_EQ(Stored(keys::PlayerData), ToJsonText(data));
-    EXPECT_EQ(Stored(keys::PlayerSkinData), kNewSkinText);
+    // Player and skin record for a known kind, only the skin record otherwise.
+    EXPECT_EQ(preferences_->changeCount(), changesBefore + (c.kind == static_cast<ETypeSkin>(7) ? 1 : 2));
   }
 }
 
@@ -167,10 +172,11 @@ TEST_F(PlayerDataTest, SkinOwnershipIsSetReadAndSaved) {
             R"({"dataSkinCharacter":{"0":1,"1":1,"2":-1,"3":1,"4":-1,"5":-1},"dataSkinHouse":{"0":1,"1":-1,"2":-1},)"
             R"("dataSkinBG":{"0":1,"1":-1,"9":1}})");
 
+  const int changesBefore = preferences_->changeCount();
   const PlayerSkinData before = manager._skinData;
   manager.ChangeDataSkin(static_cast<ETypeSkin>(3), 0, 1);
   EXPECT_EQ(manager._skinData, before);
-  EXPECT_EQ(Stored(keys::PlayerSkinData), ToJsonText(before));
+  EXPECT_EQ(preferences_->changeCount(), changesBefore + 1);
   EXPECT_EQ(manager.GetDataSkin(static_cast<ETypeSkin>(3), 0), -1);
 
   LogCapture log;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -67,24 +69,6 @@ TEST(PreferencesStoreTest, KeyHoldsOneValueOfOneType) {
   EXPECT_EQ(store.changeCount(), 5);
   store.DeleteAll();
   EXPECT_EQ(store.ToText(), R"({"ints":{},"floats":{},"strings":{}})");
-}
-
-TEST(PreferencesStoreTest, SettingTheValueAKeyHoldsIsNoChange) {
-  MemoryPreferencesStore preferences;
-  preferences.SetString("PlayerData", "{}");
-  preferences.SetString("PlayerData", "{}");
-  preferences.DeleteKey("absent");
-  EXPECT_EQ(preferences.changeCount(), 1);
-  preferences.SetInt("PlayerData", 0);  // same key, other type: a change
-  EXPECT_EQ(preferences.changeCount(), 2);
-
-  MemorySaveFileStore saveFile;
-  saveFile.SaveInt("Rate", 1);
-  saveFile.SaveInt("Rate", 1);
-  saveFile.DeleteKey("absent");
-  EXPECT_EQ(saveFile.changeCount(), 1);
-  saveFile.SaveLong("Rate", 1);
-  EXPECT_EQ(saveFile.changeCount(), 2);
 }
 
 TEST(PreferencesStoreTest, FloatsReadBackExactly) {
@@ -174,6 +158,36 @@ TEST_F(StoreFileTest, PreferencesFileIsRewrittenOnEveryChangeAndReadBack) {
   EXPECT_EQ(reopened.GetString("PlayerData"), R"({"coins":5})");
   EXPECT_TRUE(EntriesStartingWith(dir_.path(), ".preferences.json.tmp-").empty());
   EXPECT_TRUE(log_.lines().empty());
+}
+
+// Every write renames a new file into place, so the file's inode tells whether one happened.
+ino_t InodeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(StoreFileTest, AChangeThatLeavesTheTextAsItIsWritesNothing) {
+  const auto preferencesPath = dir_ / kPreferencesFileName;
+  const auto saveFilePath = dir_ / kSaveFileName;
+  {
+    FilePreferencesStore preferences(preferencesPath);
+    FileSaveFileStore saveFile(saveFilePath);
+    preferences.SetString("Setting", "{}");
+    saveFile.SaveInt("Rate", 1);
+  }
+  FilePreferencesStore preferences(preferencesPath);
+  FileSaveFileStore saveFile(saveFilePath);
+  const ino_t preferencesInode = InodeOf(preferencesPath);
+  const ino_t saveFileInode = InodeOf(saveFilePath);
+  preferences.SetString("Setting", "{}");
+  saveFile.SaveInt("Rate", 1);
+  EXPECT_EQ(InodeOf(preferencesPath), preferencesInode);
+  EXPECT_EQ(InodeOf(saveFilePath), saveFileInode);
+
+  preferences.SetString("Setting", "{\"enableMusic\":false}");
+  saveFile.SaveInt("Rate", 2);
+  EXPECT_NE(InodeOf(preferencesPath), preferencesInode);
+  EXPECT_NE(InodeOf(saveFilePath), saveFileInode);
 }
 
 TEST_F(StoreFileTest, SaveFileExistsOnceWrittenAndReadsBack) {

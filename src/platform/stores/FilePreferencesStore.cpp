@@ -10,20 +10,18 @@ namespace {
 constexpr const char* kStoreName = "preferences store";
 }
 
-FilePreferencesStore::FilePreferencesStore(std::filesystem::path file) : path_(std::move(file)) {
-  const StoreFileContent content = OpenStoreFile(path_, kStoreName);
-  if (!Assign(content.root)) KeepPartlyUnreadableFile(path_, kStoreName, content.text);
+FilePreferencesStore::FilePreferencesStore(std::filesystem::path file) : writer_(std::move(file), kStoreName) {
+  StoreFileContent content = OpenStoreFile(path(), kStoreName);
+  if (!Assign(content.root)) KeepPartlyUnreadableFile(path(), kStoreName, content.text);
+  if (content.stillOnDisk) writer_.SetTextOnDisk(std::move(content.text));
 }
 
-bool FilePreferencesStore::Persist() {
-  lastWriteSucceeded_ = WriteStoreFile(path_, kStoreName, ToText());
-  return lastWriteSucceeded_;
-}
+void FilePreferencesStore::Persist() { writer_.Write(ToText()); }
 
 void FilePreferencesStore::KeepUnreadableText(std::string_view key, std::string_view text) {
   std::string error;
   const std::string what = "preferences store: \"" + std::string(key) + "\" cannot be read";
-  if (const auto kept = KeepTextAside(path_, key, text, error))
+  if (const auto kept = KeepTextAside(path(), key, text, error))
     Log::Error(what + "; its text is kept as " + kept->string());
   else
     Log::Error(what + "; " + error);

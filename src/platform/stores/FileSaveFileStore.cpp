@@ -8,19 +8,17 @@ namespace {
 constexpr const char* kStoreName = "save file";
 }
 
-FileSaveFileStore::FileSaveFileStore(std::filesystem::path file) : path_(std::move(file)) {
-  const StoreFileContent content = OpenStoreFile(path_, kStoreName);
-  if (!Assign(content.root)) KeepPartlyUnreadableFile(path_, kStoreName, content.text);
+FileSaveFileStore::FileSaveFileStore(std::filesystem::path file) : writer_(std::move(file), kStoreName) {
+  StoreFileContent content = OpenStoreFile(path(), kStoreName);
+  if (!Assign(content.root)) KeepPartlyUnreadableFile(path(), kStoreName, content.text);
+  if (content.stillOnDisk) writer_.SetTextOnDisk(std::move(content.text));
 }
 
 bool FileSaveFileStore::FileExists() const {
   std::error_code ec;
-  return std::filesystem::is_regular_file(path_, ec);
+  return std::filesystem::is_regular_file(path(), ec);
 }
 
-bool FileSaveFileStore::Persist() {
-  lastWriteSucceeded_ = WriteStoreFile(path_, kStoreName, ToText());
-  return lastWriteSucceeded_;
-}
+void FileSaveFileStore::Persist() { writer_.Write(ToText()); }
 
 }  // namespace woffin

@@ -1,10 +1,11 @@
 #pragma once
 // The save-file store on a file (normally DIR/savefile.json), rewritten atomically on every
-// change. The save file exists exactly when this file is on the disk.
+// change that alters its text. The save file exists exactly when this file is on the disk.
 
 #include <filesystem>
 
 #include "platform/stores/SaveFileStore.h"
+#include "platform/stores/StoreFile.h"
 
 namespace woffin {
 
@@ -16,17 +17,16 @@ class FileSaveFileStore final : public SaveFileStore {
   // the save file no longer exists until the next change).
   explicit FileSaveFileStore(std::filesystem::path file);
 
-  const std::filesystem::path& path() const { return path_; }
-  bool lastWriteSucceeded() const { return lastWriteSucceeded_; }
+  const std::filesystem::path& path() const { return writer_.path(); }
+  bool lastWriteSucceeded() const { return writer_.lastWriteSucceeded(); }
 
   bool FileExists() const override;
 
  protected:
-  bool Persist() override;
+  void Persist() override;
 
  private:
-  std::filesystem::path path_;
-  bool lastWriteSucceeded_ = true;
+  StoreFileWriter writer_;
 };
 
 }  // namespace woffin

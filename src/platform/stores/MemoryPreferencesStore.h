@@ -24,10 +24,7 @@ class MemoryPreferencesStore final : public PreferencesStore {
   void KeepUnreadableText(std::string_view key, std::string_view text) override;
 
  protected:
-  bool Persist() override {
-    ++changeCount_;
-    return true;
-  }
+  void Persist() override { ++changeCount_; }
 
  private:
   int changeCount_ = 0;

@@ -16,10 +16,9 @@ class MemorySaveFileStore final : public SaveFileStore {
   int changeCount() const { return changeCount_; }
 
  protected:
-  bool Persist() override {
+  void Persist() override {
     exists_ = true;
     ++changeCount_;
-    return true;
   }
 
  private:

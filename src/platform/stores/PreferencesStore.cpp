@@ -42,16 +42,10 @@ const nlohmann::ordered_json* PreferencesStore::Find(const char* section, std::s
 
 void PreferencesStore::Put(const char* section, std::string_view key, nlohmann::ordered_json value) {
   const std::string name(key);
-  bool changed = false;
   for (const char* other : kSections)
-    if (other != section) changed |= root_[other].erase(name) != 0;
-  auto& values = root_[section];
-  const auto found = values.find(name);
-  if (found == values.end() || *found != value) {
-    values[name] = std::move(value);
-    changed = true;
-  }
-  if (changed || unsaved_) Changed();
+    if (other != section) root_[other].erase(name);
+  root_[section][name] = std::move(value);
+  Persist();
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {
@@ -81,14 +75,13 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
 
 void PreferencesStore::DeleteKey(std::string_view key) {
   const std::string name(key);
-  bool changed = false;
-  for (const char* section : kSections) changed |= root_[section].erase(name) != 0;
-  if (changed || unsaved_) Changed();
+  for (const char* section : kSections) root_[section].erase(name);
+  Persist();
 }
 
 void PreferencesStore::DeleteAll() {
   root_ = EmptyRoot();
-  Changed();
+  Persist();
 }
 
 std::string PreferencesStore::ToText() const { return root_.dump(); }

@@ -1,9 +1,7 @@
 #pragma once
 // The key-value preferences store: ints, floats and strings under string keys. A key holds one
 // value of one type; setting it under another type replaces it. Every change is handed to the
-// implementation at once (FilePreferencesStore writes its file, MemoryPreferencesStore counts
-// it); setting the value a key already holds is no change, unless the last change failed to
-// be kept.
+// implementation at once (FilePreferencesStore writes its file, MemoryPreferencesStore keeps it).
 //
 // Stored form, one JSON object: {"ints": {key: int}, "floats": {key: number},
 // "strings": {key: text}}, keys in the order they were first set.
@@ -42,9 +40,8 @@ class PreferencesStore {
   virtual void KeepUnreadableText(std::string_view key, std::string_view text) = 0;
 
  protected:
-  // Called after every change; false when the change could not be kept (it is tried again with
-  // the next call that sets a value).
-  virtual bool Persist() = 0;
+  // Called after every change.
+  virtual void Persist() = 0;
   // Takes the values of a stored form. Entries of the wrong type are dropped; returns false
   // when anything was dropped, true when everything was taken.
   bool Assign(const nlohmann::ordered_json& root);
@@ -52,10 +49,8 @@ class PreferencesStore {
  private:
   const nlohmann::ordered_json* Find(const char* section, std::string_view key) const;
   void Put(const char* section, std::string_view key, nlohmann::ordered_json value);
-  void Changed() { unsaved_ = !Persist(); }
 
   nlohmann::ordered_json root_;
-  bool unsaved_ = false;
 };
 
 }  // namespace woffin

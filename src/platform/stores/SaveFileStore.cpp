@@ -130,15 +130,13 @@ DateTime SaveFileStore::LoadDateTime(std::string_view key, DateTime defaultValue
 }
 
 void SaveFileStore::Save(std::string_view key, const SaveValue& value) {
-  auto entry = Encode(value);
-  auto& stored = root_[std::string(key)];
-  if (stored == entry && !unsaved_) return;
-  stored = std::move(entry);
-  Changed();
+  root_[std::string(key)] = Encode(value);
+  Persist();
 }
 
 void SaveFileStore::DeleteKey(std::string_view key) {
-  if (root_.erase(std::string(key)) != 0 || unsaved_) Changed();
+  root_.erase(std::string(key));
+  Persist();
 }
 
 std::string SaveFileStore::ToText() const { return root_.dump(); }

@@ -57,17 +57,13 @@ class SaveFileStore {
   std::string ToText() const;
 
  protected:
-  // Called after every change; false when the change could not be kept.
-  virtual bool Persist() = 0;
+  virtual void Persist() = 0;
   // Takes the entries of a stored form; entries that are not {"type", "value"} of a known type
   // are dropped. Returns false when anything was dropped.
   bool Assign(const nlohmann::ordered_json& root);
 
  private:
-  void Changed() { unsaved_ = !Persist(); }
-
   nlohmann::ordered_json root_ = nlohmann::ordered_json::object();
-  bool unsaved_ = false;
 };
 
 }  // namespace woffin

@@ -36,6 +36,7 @@ StoreFileContent OpenStoreFile(const std::filesystem::path& path, std::string_vi
     return content;
   }
   content.root = std::move(parsed);
+  content.stillOnDisk = true;
   return content;
 }
 
@@ -48,11 +49,18 @@ void KeepPartlyUnreadableFile(const std::filesystem::path& path, std::string_vie
     Log::Error(what + "; they are left out; " + error);
 }
 
-bool WriteStoreFile(const std::filesystem::path& path, std::string_view storeName, std::string_view text) {
+StoreFileWriter::StoreFileWriter(std::filesystem::path path, std::string storeName)
+    : path_(std::move(path)), storeName_(std::move(storeName)) {}
+
+bool StoreFileWriter::Write(std::string text) {
+  if (lastWriteSucceeded_ && onDisk_ == text) return true;
   std::string error;
-  if (WriteFileAtomically(path, text, error)) return true;
-  Log::Error(std::string(storeName) + " not saved: " + error);
-  return false;
+  lastWriteSucceeded_ = WriteFileAtomically(path_, text, error);
+  if (lastWriteSucceeded_)
+    onDisk_ = std::move(text);
+  else
+    Log::Error(storeName_ + " not saved: " + error);
+  return lastWriteSucceeded_;
 }
 
 }  // namespace woffin

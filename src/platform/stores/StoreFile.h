@@ -13,8 +13,9 @@
 namespace woffin {
 
 struct StoreFileContent {
-  nlohmann::ordered_json root;  // an object; empty when the file was missing or moved aside
-  std::string text;             // the file as read
+  nlohmann::ordered_json root;     // an object; empty when the file was missing or moved aside
+  std::string text;                // the file as read
+  bool stillOnDisk = false;        // the file is in its place (read, not moved aside)
 };
 
 // Removes temporaries left by a killed writer, then reads and parses the file.
@@ -24,7 +25,25 @@ StoreFileContent OpenStoreFile(const std::filesystem::path& path, std::string_vi
 // text aside and logs it.
 void KeepPartlyUnreadableFile(const std::filesystem::path& path, std::string_view storeName, std::string_view text);
 
-// Writes the store's text atomically; logs and returns false on failure.
-bool WriteStoreFile(const std::filesystem::path& path, std::string_view storeName, std::string_view text);
+// Writes a store's text atomically on every change, skipping a write that would leave the file
+// as it already is (a record saved again unchanged costs no disk write). After a failed write
+// (logged) the next one is always made.
+class StoreFileWriter {
+ public:
+  StoreFileWriter(std::filesystem::path path, std::string storeName);
+
+  // What the file held when the store opened it; nothing when there was no usable file.
+  void SetTextOnDisk(std::optional<std::string> text) { onDisk_ = std::move(text); }
+  bool Write(std::string text);
+
+  const std::filesystem::path& path() const { return path_; }
+  bool lastWriteSucceeded() const { return lastWriteSucceeded_; }
+
+ private:
+  std::filesystem::path path_;
+  std::string storeName_;
+  std::optional<std::string> onDisk_;
+  bool lastWriteSucceeded_ = true;
+};
 
 }  // namespace woffin
