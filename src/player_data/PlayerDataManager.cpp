@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PersistedKeys.h"
 #include "player_data/PlayerRecordJson.h"
@@ -130,6 +131,7 @@ bool PlayerDataManager::Start() {
   levelCompleteToday = 0;
   LoadData();
   targetFrameRate = kTargetFrameRate;
+  if (Engine::HasCurrent()) Engine::Current().SetTargetFrameRate(kTargetFrameRate);
   return true;
 }
 

@@ -52,8 +52,9 @@ class PlayerDataManager {
   static void ShutDown();
 
   // Start of the manager: becomes Instance, sets levelCompleteToday to 0, runs LoadData and asks
-  // for kTargetFrameRate (see targetFrameRate). A manager started while another is Instance is a
-  // duplicate: it logs a warning, loads nothing and returns false.
+  // for kTargetFrameRate (recorded in targetFrameRate, and set on the running engine when there
+  // is one). A manager started while another is Instance is a duplicate: it logs a warning,
+  // loads nothing and returns false.
   bool Start();
 
   // ---- loading and saving
@@ -113,7 +114,7 @@ class PlayerDataManager {
   DataSetting _setting;
   // Levels won since the program started; not persisted.
   int levelCompleteToday = 0;
-  // The target frame rate asked for at Start (0 before); the application applies it.
+  // The target frame rate asked for at Start (0 before).
   int targetFrameRate = 0;
 
  private:

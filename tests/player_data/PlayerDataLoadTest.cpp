@@ -9,6 +9,7 @@
 
 #include "PlayerDataFixture.h"
 #include "TempDirectory.h"
+#include "platform/scene/Engine.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PlayerRecordJson.h"
 
@@ -43,6 +44,13 @@ TEST_F(PlayerDataTest, FirstStartBuildsTheNewPlayerFromTheCatalogue) {
   EXPECT_FALSE(log.Contains(LogLevel::Error, "reload data player"));
   EXPECT_FALSE(saveFile_->FileExists());
   EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PlayerDataTest, StartAsksTheRunningEngineForSixtyFramesPerSecond) {
+  Engine engine;
+  engine.SetTargetFrameRate(30);
+  Start();
+  EXPECT_EQ(engine.targetFrameRate(), 60);
 }
 
 TEST_F(PlayerDataTest, SecondStartReadsWhatTheFirstStored) {
