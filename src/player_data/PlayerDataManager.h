@@ -38,7 +38,7 @@ class PlayerDataManager {
   PlayerDataManager(const PlayerDataManager&) = delete;
   PlayerDataManager& operator=(const PlayerDataManager&) = delete;
 
-  // The running manager (the one whose Start succeeded). HasInstance says whether there is one.
+  // The running manager (the one whose Start succeeded); call only while HasInstance().
   static PlayerDataManager& Instance();
   static bool HasInstance();
 
