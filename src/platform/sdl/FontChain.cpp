@@ -59,6 +59,19 @@ SDL_Color ToSdl(const Color& c) {
   return {ch(c.r), ch(c.g), ch(c.b), 255};
 }
 
+// Fontconfig's configuration is process-wide: loaded on first use, freed when the process ends
+// (so leak checkers see a clean exit).
+bool FontconfigReady() {
+  struct Session {
+    bool ok = FcInit() == FcTrue;
+    ~Session() {
+      if (ok) FcFini();
+    }
+  };
+  static Session session;
+  return session.ok;
+}
+
 }  // namespace
 
 std::vector<char32_t> DecodeUtf8(const std::string& text) {
@@ -100,7 +113,7 @@ FontChain::FontChain() {
     }
     ownsTtf_ = true;
   }
-  if (!FcInit()) {
+  if (!FontconfigReady()) {
     Log::Error("fontconfig cannot start: texts are not drawn");
     return;
   }
