@@ -56,7 +56,7 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
   DesktopOptions options;
   options.assetsDir = desktop_test::AssetsDir();
   DesktopHooks hooks;
-  hooks.start = [&](Engine& engine, std::string&) {
+  hooks.start = [&](Engine& engine) {
     BuildScope scope(engine);
     WindowScript* script = &GameObject::Create("Script").AddComponent<WindowScript>();
     GameObject::Create("Recorder").AddComponent<Recorder>().record = [&, script] {
@@ -69,7 +69,6 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_n;
     SDL_PushEvent(&key);
-    return true;
   };
   hooks.keyPressed = [&](Engine&, const std::string& key) { keys.push_back(key); };
   ASSERT_EQ(RunDesktop(options, hooks), 0);
@@ -78,20 +77,6 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
   EXPECT_GE(pausedAt, 3);
   EXPECT_EQ(pausedAt, resumedAt);  // no frame ran while paused
   EXPECT_GE(frames, resumedAt + 3);
-}
-
-TEST(DesktopWindow, AGameThatCannotStartClosesTheWindowWithItsReason) {
-  desktop_test::UseDummyDrivers();
-  DesktopOptions options;
-  options.assetsDir = desktop_test::AssetsDir();
-  DesktopHooks hooks;
-  hooks.start = [](Engine&, std::string& error) {
-    error = "levels/catalogue.json: cannot be read";
-    return false;
-  };
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(RunDesktop(options, hooks), 1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("catalogue.json: cannot be read"), std::string::npos);
 }
 
 }  // namespace

@@ -94,13 +94,8 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
       Engine engine;
       engine.AddSystem(FramePhase::Render, &audio);
       engine.SetScreenSize(window.viewport.width, window.viewport.height);
-      std::string error;
+      if (hooks.start) hooks.start(engine);
       bool running = true;
-      if (hooks.start && !hooks.start(engine, error)) {
-        std::fprintf(stderr, "woffin: %s\n", error.c_str());
-        code = 1;
-        running = false;
-      }
       bool focused = true, minimised = false, paused = false;
       Uint64 last = SDL_GetPerformanceCounter();
       const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -6,7 +6,7 @@
 //                     in real time with mouse, touch and back-key input, SDL2_mixer audio,
 //                     haptics and toasts; pauses while the window has no focus; returns 0
 //                     when the window is closed, 1 (with the reason on standard error) when no
-//                     window can be opened or the game cannot start.
+//                     window can be opened.
 //   RenderScreenshot  builds a scene on the simulated clock, lets the caller step it, and writes
 //                     one offscreen frame to a PNG, with no display.
 
@@ -26,9 +26,8 @@ struct DesktopOptions {
 };
 
 struct DesktopHooks {
-  // Builds the game once the window, audio and services are up (load a scene, make objects);
-  // false, with `error` set, closes the window again and makes RunDesktop fail.
-  std::function<bool(Engine&, std::string& error)> start;
+  // Builds the game once the window, audio and services are up (load a scene, make objects).
+  std::function<void(Engine&)> start;
   // A key other than the back key went down; `key` is SDL's name for it ("N", "R", "Space").
   std::function<void(Engine&, const std::string& key)> keyPressed;
 };
