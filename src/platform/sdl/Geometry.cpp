@@ -18,14 +18,17 @@ PolylinePoint Lerp(const PolylinePoint& a, const PolylinePoint& b, float t) {
           Color::Lerp(a.color, b.color, t)};
 }
 
+// A quad from a to b, reaching one pixel past both ends so that neighbouring quads overlap
+// instead of leaving a crack where the rasteriser rounds their shared edge.
 void AppendSegment(const PolylinePoint& a, const PolylinePoint& b, std::vector<MeshVertex>& out) {
   const Vector2 d = Sub(b.position, a.position);
   const float len = Length(d);
   if (len < 1e-4f) return;
-  const Vector2 n{-d.y / len, d.x / len};
+  const Vector2 u{d.x / len, d.y / len};
+  const Vector2 n{-u.y, u.x};
   const Vector2 na = Mul(n, a.width / 2), nb = Mul(n, b.width / 2);
-  AppendQuad(Add(a.position, na), Add(b.position, nb), Sub(b.position, nb), Sub(a.position, na), a.color, b.color,
-             b.color, a.color, out);
+  const Vector2 pa = Sub(a.position, u), pb = Add(b.position, u);
+  AppendQuad(Add(pa, na), Add(pb, nb), Sub(pb, nb), Sub(pa, na), a.color, b.color, b.color, a.color, out);
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ void AppendPolyline(const std::vector<PolylinePoint>& points, bool dashed, std::
   if (!dashed) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) AppendSegment(points[i], points[i + 1], out);
     // Round ends, and round joins wherever the quads would leave a visible wedge on the outer
-    // side of a turn (half a pixel or more). Points repeated in place count once.
+    // side of a turn (more than the pixel by which quads overlap). Points repeated in place
+    // count once.
     Vector2 incoming{};
     bool haveIncoming = false;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -72,7 +76,7 @@ void AppendPolyline(const std::vector<PolylinePoint>& points, bool dashed, std::
       bool join = end;
       if (!end && haveIncoming && haveOutgoing) {
         const float cosine = std::clamp(incoming.x * outgoing.x + incoming.y * outgoing.y, -1.0f, 1.0f);
-        join = points[i].width / 2 * std::acos(cosine) >= 0.5f;
+        join = points[i].width / 2 * std::acos(cosine) >= 1.0f;
       }
       if (join) AppendDisc(points[i].position, points[i].width / 2, points[i].color, out);
       if (haveOutgoing) incoming = outgoing, haveIncoming = true;
