@@ -109,6 +109,8 @@ PlayerDataManager* PlayerDataManager::StartUp(const std::filesystem::path& dataD
   Stores::Use(stores->preferences.get(), stores->saveFile.get());
   auto manager = std::make_unique<PlayerDataManager>(*stores->preferences, *stores->saveFile, catalogue);
   manager->Start();
+  // Only now: the migration from the older version asks whether the save file existed before.
+  stores->saveFile->CreateIfMissing();
   auto& started = Started();
   started = StartedManager{std::move(*stores), std::move(manager)};
   return started->manager.get();

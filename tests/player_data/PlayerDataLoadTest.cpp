@@ -352,6 +352,19 @@ TEST_F(StartUpTest, OpensTheStoresInTheDataDirectoryAndStartsTheManager) {
   EXPECT_EQ(manager->_playerData.coins, 15);
 }
 
+TEST_F(StartUpTest, AFirstStartWritesBothStoreFilesWithoutTakingTheNewSaveFileForAnOldOne) {
+  const auto folder = dir_ / "fresh";
+  PlayerDataManager* manager = PlayerDataManager::StartUp(folder, catalogue_);
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(testing::ReadText(folder / "savefile.json"), "{}");
+  // The migration saw no save file on this first start: the record is a new player's.
+  EXPECT_EQ(Stores::Preferences().GetString(keys::PlayerData), kNewPlayerText);
+  PlayerDataManager::ShutDown();
+  manager = PlayerDataManager::StartUp(folder, catalogue_);
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(Stores::Preferences().GetString(keys::PlayerData), kNewPlayerText) << "the second start changes nothing";
+}
+
 TEST_F(StartUpTest, APreferencesFileThatIsNotJsonIsKeptAsideAndANewPlayerStarts) {
   testing::WriteText(dir_ / "preferences.json", R"({"strings":{"PlayerData":"{\"coins\":900)");
   LogCapture log;

@@ -19,6 +19,12 @@ bool FileSaveFileStore::FileExists() const {
   return std::filesystem::is_regular_file(path(), ec);
 }
 
+void FileSaveFileStore::CreateIfMissing() {
+  if (FileExists()) return;
+  writer_.SetTextOnDisk({});
+  Persist();
+}
+
 void FileSaveFileStore::Persist() { writer_.Write(ToText()); }
 
 }  // namespace woffin

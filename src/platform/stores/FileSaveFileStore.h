@@ -21,6 +21,9 @@ class FileSaveFileStore final : public SaveFileStore {
   bool lastWriteSucceeded() const { return writer_.lastWriteSucceeded(); }
 
   bool FileExists() const override;
+  // Writes the store's present content when the file is not on the disk, so that a data folder
+  // holds both store files from the first start on.
+  void CreateIfMissing();
 
  protected:
   void Persist() override;
