@@ -198,6 +198,35 @@ TEST_F(OffscreenFrame, UiIsDrawnOverTheWorldWithFillsAndFades) {
   EXPECT_GT(ColourDistance(frame.PixelAt(300, 960), kBlue), 0.5f);
 }
 
+TEST_F(OffscreenFrame, RadialFillsGrowClockwiseFromTheTop) {
+  Image* ring = nullptr;
+  {
+    BuildScope scope(host.engine());
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& go = GameObject::Create("Countdown", &canvas);
+    go.AddComponent<RectTransform>().SetSizeDelta({400, 400});  // centred on (540, 960)
+    ring = &go.AddComponent<Image>();
+    ring->SetColor(kBlue);
+    ring->SetFillMethod(ImageFillMethod::Radial360);
+  }
+  struct Case {
+    float fill;
+    bool topRight, bottomRight, bottomLeft, topLeft;
+  };
+  for (const Case& c : {Case{0.25f, true, false, false, false}, Case{0.7f, true, true, true, false},
+                        Case{1.0f, true, true, true, true}, Case{0.0f, false, false, false, false}}) {
+    ring->SetFillAmount(c.fill);
+    Render();
+    auto blue = [&](int x, int y) { return ColourDistance(frame.PixelAt(x, y), kBlue) < 0.05f; };
+    EXPECT_EQ(blue(640, 860), c.topRight) << c.fill;
+    EXPECT_EQ(blue(640, 1060), c.bottomRight) << c.fill;
+    EXPECT_EQ(blue(440, 1060), c.bottomLeft) << c.fill;
+    EXPECT_EQ(blue(440, 860), c.topLeft) << c.fill;
+  }
+}
+
 TEST_F(OffscreenFrame, TextIsDrawnInItsColourInsideItsRectangle) {
   {
     BuildScope scope(host.engine());
