@@ -334,7 +334,7 @@ void SceneRenderer::DrawToasts() {
   const float padX = 36 * k, padY = 20 * k;
   const float boxW = static_cast<float>(w) + 2 * padX, boxH = static_cast<float>(h) + 2 * padY;
   const float x = viewport_.x + (viewport_.width - boxW) / 2;
-  const float y = viewport_.y + viewport_.height * 0.82f - boxH / 2;
+  const float y = viewport_.y + viewport_.height * 0.7f - boxH / 2;  // over the lawn, clear of dogs and captions
   std::vector<MeshVertex> box;
   AppendRoundedRect(x, y, boxW, boxH, boxH / 2, {0.16f, 0.12f, 0.13f, 0.88f * alpha}, box);
   DrawMesh(box);
