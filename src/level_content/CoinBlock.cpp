@@ -1,0 +1,21 @@
+#include "level_content/CoinBlock.h"
+
+#include "audio/AudioManager.h"
+#include "level_content/CollectEffect.h"
+#include "platform/scene/GameObject.h"
+#include "player_data/PlayerDataManager.h"
+
+namespace woffin {
+
+void CoinBlock::OnCollisionAction(Vector3 /*collisionObjectPosition*/) {
+  // Two characters reaching the block in the same physics step both report it; the first one
+  // collects it.
+  if (!gameObject().activeInHierarchy()) return;
+  if (CollectEffect* effect = CollectEffect::instance.get()) effect->SpawnEffectCoin(transform().position());
+  gameObject().SetActive(false);
+  if (updateCoinNoAnim) updateCoinNoAnim(kCoins);
+  else if (PlayerDataManager::HasInstance()) PlayerDataManager::Instance().ChangPlayerCoin(kCoins);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySfx(AudioClipId::coin);
+}
+
+}  // namespace woffin
