@@ -1,5 +1,6 @@
 #include "scenes/LevelAutoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -62,12 +63,19 @@ class LevelRun {
     host_.StepFrames(2);
   }
 
-  LevelPlayOutcome Play() {
+  // The hint paths of the level, one per guide, in the level's order.
+  std::vector<std::vector<Vector3>> HintPaths() const {
+    std::vector<std::vector<Vector3>> paths;
+    for (const Ref<Guide>& guide : level_->Guides()) paths.push_back(guide->PathPositions());
+    return paths;
+  }
+
+  // Draws the paths one after the other, then steps frames until an outcome.
+  LevelPlayOutcome Play(const std::vector<std::vector<Vector3>>& paths) {
     LevelPlayOutcome outcome;
-    std::vector<Ref<Guide>> guides = level_->Guides();
-    if (guides.empty()) return Lost("the level has no hint path");
-    for (const Ref<Guide>& guide : guides) {
-      std::string problem = DrawHint(guide->PathPositions());
+    if (paths.empty()) return Lost("the level has no hint path");
+    for (const std::vector<Vector3>& path : paths) {
+      std::string problem = DrawHint(path);
       if (!problem.empty()) return Lost(problem);
       if (lost_) break;
     }
@@ -170,8 +178,39 @@ LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySetting
     return outcome;
   }
   LevelRun run(*loaded.level, settings);
-  outcome = run.Play();
+  outcome = run.Play(run.HintPaths());
   outcome.file = file;
+  return outcome;
+}
+
+LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const AutoplaySettings& settings) {
+  LevelPlayOutcome outcome;
+  outcome.file = file;
+  LevelLoadResult loaded = LoadLevelFile(file);
+  if (!loaded) {
+    outcome.detail = "malformed";
+    return outcome;
+  }
+  std::vector<std::vector<Vector3>> hints = LevelRun(*loaded.level, settings).HintPaths();
+  std::vector<std::size_t> homes(hints.size());
+  for (std::size_t i = 0; i < homes.size(); ++i) homes[i] = i;
+  for (const auto& hint : hints)
+    if (hint.size() < 2) {
+      outcome.detail = "a hint path has fewer than 2 points";
+      return outcome;
+    }
+  // Every way of sending the dogs to the hints' homes, each dog drawn straight to its home.
+  do {
+    std::vector<std::vector<Vector3>> straight;
+    for (std::size_t i = 0; i < hints.size(); ++i) straight.push_back({hints[i].front(), hints[homes[i]].back()});
+    LevelRun run(*loaded.level, settings);
+    if (run.Play(straight).won) {
+      outcome.won = true;
+      outcome.detail = "won by straight lines from each dog to a home";
+      return outcome;
+    }
+  } while (std::next_permutation(homes.begin(), homes.end()));
+  outcome.detail = "not won by straight lines";
   return outcome;
 }
 

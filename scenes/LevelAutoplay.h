@@ -27,6 +27,15 @@ struct LevelPlayOutcome {
 // Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).
 LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySettings& settings = {});
 
+// From this level of the catalogue on (counted from 1), a level must not be won by drawing a
+// straight line from each dog to its home: it has to teach something.
+inline constexpr int kFirstLevelNeedingBends = 6;
+
+// Tries every way of sending the level's dogs (the hint paths' first points) to its homes (their
+// last points) along straight lines, each on a fresh engine, in the hints' drawing order.
+// `won` is true when one of them wins the level.
+LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const AutoplaySettings& settings = {});
+
 // Plays the files in order and writes one line per file, "<file>: won" or "<file>: lost: <why>",
 // then "N won, M lost". Returns M, the number of files not won.
 int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, const AutoplaySettings& settings = {});

@@ -1,5 +1,6 @@
 #include "scenes/LevelObjectFactory.h"
 
+#include "scenes/LevelHazards.h"
 #include "scenes/LevelObjects.h"
 
 namespace woffin {
@@ -8,6 +9,7 @@ const LevelObjectFactory& LevelObjectFactory::Standard() {
   static const LevelObjectFactory factory = [] {
     LevelObjectFactory f;
     RegisterGameplayLevelObjects(f);
+    RegisterHazardLevelObjects(f);
     return f;
   }();
   return factory;

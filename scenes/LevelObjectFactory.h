@@ -1,6 +1,7 @@
 #pragma once
 // The factory that turns the objects of a level file into scene objects, keyed by the name of
-// the component each object stands for ("Unit", "ToiletEditor", "Barrier", "Guide"). A parser
+// the component each object stands for ("Unit", "ToiletEditor", "Barrier", "Guide", the hazards and
+// props). A parser
 // reads and checks one object's fields and returns the builder that will make it; nothing is
 // built while a file is read, so a refused file builds nothing.
 

@@ -20,47 +20,13 @@
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/LevelParts.h"
 
 namespace woffin {
 
 namespace {
 
-// Draw order of the level's pictures.
-namespace Sorting {
-constexpr int Background = -100;
-constexpr int Shadow = -10;
-constexpr int Barrier = 0;
-constexpr int Home = 1;
-constexpr int HomeMark = 2;
-constexpr int Guide = 4;
-constexpr int Unit = 10;
-constexpr int Cloud = 20;
-constexpr int Confetti = 30;
-}  // namespace Sorting
-
 constexpr float kGuideDepth = -0.05f;
-
-GameObject& Child(GameObject& parent, const std::string& name, Vector3 localPosition = {}) {
-  GameObject& go = GameObject::Create(name, &parent);
-  go.transform().SetLocalPosition(localPosition);
-  return go;
-}
-
-SpriteRenderer& Sprite(GameObject& go, const std::string& picture, Vector2 size, int order) {
-  auto& sprite = go.AddComponent<SpriteRenderer>();
-  sprite.SetSprite(picture);
-  sprite.SetSize(size);
-  sprite.SetSortingOrder(order);
-  return sprite;
-}
-
-BoxCollider& Box(GameObject& go, Vector3 centre, Vector3 size, bool trigger) {
-  auto& box = go.AddComponent<BoxCollider>();
-  box.SetCenter(centre);
-  box.SetSize(size);
-  box.SetTrigger(trigger);
-  return box;
-}
 
 std::string SkinFolder(Gender gender) { return gender == Gender::Male ? "dogs/male_0" : "dogs/female_0"; }
 
@@ -200,7 +166,10 @@ GameObject& BuildGuide(GameObject& level, const GuideSpec& entry) {
   GameObject& trail = Child(guideObject, "Trail", first);
   auto& guideTrail = trail.AddComponent<GuideTrail>();
   GameObject& hand = Child(guideObject, "Hand", first);
-  Sprite(hand, "ui/hand", {1.2f, 1.4f}, Sorting::Confetti);
+  // The glove's fingertip, 0.12 right of and 0.10 below the picture's top-left corner, sits on
+  // the hand's position: the point it shows.
+  GameObject& glove = Child(hand, "Picture", {0.6f - 0.12f, -(0.7f - 0.10f), 0});
+  Sprite(glove, "ui/hand", {1.2f, 1.4f}, Sorting::Confetti);
   hand.SetActive(false);
 
   auto& line = guideObject.AddComponent<LineRenderer>();
@@ -222,10 +191,8 @@ GameObject& BuildGuide(GameObject& level, const GuideSpec& entry) {
 // ---------------------------------------------------------------------------------------------
 // Parsers
 
-namespace {
-
 std::optional<Vector2> PositionInField(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                       const LevelContext& context, std::string_view key = "position") {
+                                       const LevelContext& context, std::string_view key) {
   std::optional<Vector2> p = fields.Point(object, path, key);
   if (p && !context.Contains(*p)) {
     fields.Problem(LevelFields::Member(path, key), "lies outside the play field");
@@ -233,6 +200,8 @@ std::optional<Vector2> PositionInField(const LevelJson& object, const std::strin
   }
   return p;
 }
+
+namespace {
 
 std::optional<LevelObjectBuilder> ParseUnit(const LevelJson& object, const std::string& path, LevelFields& fields,
                                             const LevelContext& context) {

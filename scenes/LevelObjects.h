@@ -11,6 +11,8 @@
 //                from the pointer, and picking boxes never take part in contacts.
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,10 @@ GameObject& BuildUnit(GameObject& level, const UnitSpec& entry);
 GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry);
 GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry);
 GameObject& BuildGuide(GameObject& level, const GuideSpec& entry);
+
+// Reads the point `key` of `object` and checks that it lies inside the play field.
+std::optional<Vector2> PositionInField(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                       const LevelContext& context, std::string_view key = "position");
 
 // Registers "Unit", "ToiletEditor", "Barrier" and "Guide".
 void RegisterGameplayLevelObjects(LevelObjectFactory& factory);

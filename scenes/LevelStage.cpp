@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/LevelHazards.h"
 
 namespace woffin {
 
@@ -67,6 +68,7 @@ LevelStage BuildLevelStage(GameObject* parent) {
   stage.spawnerLines->SetLineTemplate(MakeLineTemplate());
   stage.gameStateHandler = &gameplay.AddComponent<GameStateHandler>();
   stage.gameStateHandler->Wire(stage.mouseInput, stage.spawnerLines, stage.camera);
+  BuildCollectEffect(&gameplay);
   return stage;
 }
 

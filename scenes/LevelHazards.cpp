@@ -1,0 +1,372 @@
+#include "scenes/LevelHazards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/GameLayers.h"
+#include "level_content/Bang.h"
+#include "level_content/Bee.h"
+#include "level_content/BeeEnemy.h"
+#include "level_content/Car.h"
+#include "level_content/CoinBlock.h"
+#include "level_content/CollectEffect.h"
+#include "level_content/DetectorUnits.h"
+#include "level_content/EffectLifetime.h"
+#include "level_content/Enemy.h"
+#include "level_content/EnemyAnimator.h"
+#include "level_content/EnemyMovement.h"
+#include "level_content/EnemyRigStates.h"
+#include "level_content/Gate.h"
+#include "level_content/Gates.h"
+#include "level_content/HideWhenPlayed.h"
+#include "level_content/Lever.h"
+#include "level_content/Rock.h"
+#include "level_content/Wall.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SkeletonAnimation.h"
+#include "scenes/LevelObjects.h"
+#include "scenes/LevelParts.h"
+
+namespace woffin {
+
+namespace {
+
+// Every hazard box spans the depth of a character's contact box (see the header).
+constexpr float kHazardBoxCentre = -0.5f;
+constexpr float kHazardBoxDepth = 1;
+constexpr float kDetectorDepth = -1.25f;
+constexpr float kBangSeconds = 1;
+constexpr float kSparkleSeconds = 0.8f;
+
+BoxCollider& HazardBox(GameObject& go, Vector2 size, bool trigger = false) {
+  return Box(go, {0, 0, kHazardBoxCentre}, {size.x, size.y, kHazardBoxDepth}, trigger);
+}
+
+GameObject& HazardObject(GameObject& level, const std::string& name, Vector2 position) {
+  GameObject& go = Child(level, name, {position.x, position.y, 0});
+  go.SetLayer(GameLayers::Hazard);
+  return go;
+}
+
+// A row of square blocks along the longer side of a box, like a barrier's.
+void BlockRow(GameObject& parent, Vector2 size, const std::string& picture, int order) {
+  const bool alongX = size.x >= size.y;
+  const float side = std::min(size.x, size.y);
+  const float length = std::max(size.x, size.y);
+  const int blocks = std::max(1, static_cast<int>(std::lround(length / side)));
+  const float step = length / static_cast<float>(blocks);
+  for (int i = 0; i < blocks; ++i) {
+    const float offset = -length / 2 + step * (static_cast<float>(i) + 0.5f);
+    GameObject& block = Child(parent, "Block", alongX ? Vector3{offset, 0, 0} : Vector3{0, offset, 0});
+    Sprite(block, picture, alongX ? Vector2{step, side} : Vector2{side, step}, order);
+  }
+}
+
+}  // namespace
+
+const std::array<Color, 2>& GateColors() {
+  static const std::array<Color, 2> tints{Color{0.42f, 0.62f, 1.0f, 1}, Color{1.0f, 0.45f, 0.45f, 1}};
+  return tints;
+}
+
+const std::array<std::string, 2>& LeverSprites() {
+  static const std::array<std::string, 2> sprites{"props/lever_blue", "props/lever_red"};
+  return sprites;
+}
+
+Template MakeBangTemplate() {
+  return Template("Bang", [](GameObject& root) {
+    Sprite(root, "hazards/bang", {1.7f, 1.7f}, Sorting::Bang);
+    auto& dust = root.AddComponent<ParticleSystem>();
+    dust.SetEffect("explosion");
+    dust.SetDuration(kBangSeconds * 0.8f);
+    dust.SetSortingOrder(Sorting::Bang + 1);
+    auto& sound = root.AddComponent<AudioSource>();
+    sound.SetClip("explosion");
+    auto& bang = root.AddComponent<Bang>();
+    bang.SetBangSound(&sound);
+    bang.SetLifeTime(kBangSeconds);
+    root.AddComponent<EffectLifetime>(kBangSeconds);
+  });
+}
+
+GameObject& BuildEnemy(GameObject& level, const EnemySpec& entry) {
+  GameObject& enemy = HazardObject(level, "Enemy", entry.position);
+  GameObject& shadow = Child(enemy, "Shadow", {0, -0.55f, 0});
+  Sprite(shadow, "hazards/shadow", {1.4f, 0.4f}, Sorting::Shadow);
+  GameObject& visual = Child(enemy, "Visual");
+  auto& skeleton = visual.AddComponent<SkeletonAnimation>();
+  skeleton.SetSkeletonData({"hazards/enemy", {"idle", "run"}});
+  skeleton.state().SetAnimation(0, "idle", true);
+  skeleton.SetSortingOrder(Sorting::Enemy);
+  auto& animator = visual.AddComponent<Animator>();
+  animator.SetController("hazards/enemy");
+  visual.AddComponent<EnemyRigStates>().Wire(&animator, &skeleton);
+
+  HazardBox(enemy, {1.1f, 1.0f});
+  auto& roar = enemy.AddComponent<AudioSource>();
+  roar.SetClip("roar");
+  auto& movement = enemy.AddComponent<EnemyMovement>();
+  movement.delaytime = entry.delaytime;
+  movement.SetSpeed(entry.speed);
+  movement.SetRoarSound(&roar);
+  movement.SetIgnoreDrawing(LayerMask::Of({GameLayers::Barrier}));
+  auto& hazard = enemy.AddComponent<Enemy>();
+  hazard.SetEnemyMovement(&movement);
+  hazard.SetBangTemplate(MakeBangTemplate());
+  enemy.AddComponent<EnemyAnimator>().Wire(&movement, &animator);
+
+  // The watch stays where it was placed while the enemy runs.
+  GameObject& watch = Child(level, "Detector", {entry.detector.x, entry.detector.y, kDetectorDepth});
+  Sprite(watch, "hazards/watch_zone", {2 * entry.radius, 2 * entry.radius}, Sorting::WatchZone);
+  auto& detector = watch.AddComponent<DetectorUnits>();
+  detector.SetEnemyMovement(&movement);
+  detector.SetRadius(entry.radius);
+  return enemy;
+}
+
+GameObject& BuildBee(GameObject& level, const BeeSpec& entry) {
+  GameObject& bee = Child(level, "Bee", {entry.position.x, entry.position.y, 0});
+  GameObject& end = Child(bee, "EndPoint", {entry.end.x - entry.position.x, entry.end.y - entry.position.y, 0});
+  GameObject& model = Child(bee, "Model");
+  model.SetLayer(GameLayers::Hazard);
+  Sprite(model, "hazards/bee_swarm", {1.5f, 1.3f}, Sorting::Bee);
+  HazardBox(model, {1.1f, 0.9f});
+  model.AddComponent<BeeEnemy>().SetBangFX(MakeBangTemplate());
+  auto& flight = bee.AddComponent<Bee>();
+  flight.Wire(&model, &end);
+  flight.SetDuration(entry.duration);
+  return bee;
+}
+
+GameObject& BuildCar(GameObject& level, const CarSpec& entry) {
+  GameObject& car = HazardObject(level, "Car", entry.position);
+  // The picture faces right; a car driving left is mirrored.
+  Sprite(car, "hazards/car", {2.3f, 1.35f}, Sorting::Car).SetFlipX(entry.end.x < entry.position.x);
+  HazardBox(car, {2.0f, 1.0f});
+  auto& drive = car.AddComponent<Car>();
+  drive.SetPosition({entry.end.x, entry.end.y, 0});  // the level's root is the car's parent
+  drive.SetDuration(entry.duration);
+  drive.SetBangTemplate(MakeBangTemplate());
+  return car;
+}
+
+GameObject& BuildRock(GameObject& level, const RockSpec& entry) {
+  GameObject& rock = HazardObject(level, "Rock", entry.position);
+  Sprite(rock, "hazards/rock", {entry.size, entry.size * 0.85f}, Sorting::Prop);
+  HazardBox(rock, {entry.size * 0.8f, entry.size * 0.65f});
+  rock.AddComponent<Rock>().SetBangFX(MakeBangTemplate());
+  return rock;
+}
+
+GameObject& BuildGates(GameObject& level, const GatesSpec& entry) {
+  GameObject& pair = Child(level, "Gates " + std::string(ToString(entry.color)));
+
+  GameObject& gateObject = HazardObject(pair, "Gate", entry.gatePosition);
+  gateObject.transform().SetLocalEulerAngles({0, 0, entry.gateRotation});
+  Sprite(gateObject, "props/gate", entry.gateSize, Sorting::Prop);
+  HazardBox(gateObject, entry.gateSize);
+  gateObject.AddComponent<Gate>().SetBangFX(MakeBangTemplate());
+
+  GameObject& leverObject = HazardObject(pair, "Lever", entry.leverPosition);
+  Sprite(leverObject, LeverSprites()[1], {0.95f, 0.95f}, Sorting::Prop);
+  HazardBox(leverObject, {0.8f, 0.8f}, true);
+  leverObject.AddComponent<Lever>();
+
+  auto& gates = pair.AddComponent<Gates>();
+  gates.SetColor(entry.color);
+  gates.SetColors(GateColors());
+  gates.SetSprites(LeverSprites());
+  return pair;
+}
+
+GameObject& BuildWall(GameObject& level, const WallSpec& entry) {
+  GameObject& wall = HazardObject(level, "Wall", entry.position);
+  wall.transform().SetLocalEulerAngles({0, 0, entry.rotation});
+  BlockRow(wall, entry.size, "props/spikes", Sorting::Prop);
+  HazardBox(wall, entry.size);
+  wall.AddComponent<Wall>().SetBangFX(MakeBangTemplate());
+  return wall;
+}
+
+GameObject& BuildCoinBlock(GameObject& level, const CoinBlockSpec& entry) {
+  GameObject& block = HazardObject(level, "CoinBlock", entry.position);
+  Sprite(block, "props/coin_block", {0.95f, 0.95f}, Sorting::Prop);
+  HazardBox(block, {0.8f, 0.8f});
+  block.AddComponent<CoinBlock>();
+  return block;
+}
+
+GameObject& BuildCollectEffect(GameObject* parent, int count) {
+  GameObject& holder = GameObject::Create("CollectEffect", parent);
+  std::vector<ParticleSystem*> pool;
+  for (int i = 0; i < count; ++i) {
+    GameObject& item = Child(holder, "CoinSparkle");
+    Sprite(item, "props/coin_sparkle", {1.2f, 1.2f}, Sorting::Confetti);
+    auto& sparkle = item.AddComponent<ParticleSystem>();
+    sparkle.SetEffect("sparkle");
+    sparkle.SetDuration(kSparkleSeconds);
+    sparkle.SetSortingOrder(Sorting::Confetti + 1);
+    item.AddComponent<HideWhenPlayed>();
+    item.SetActive(false);
+    pool.push_back(&sparkle);
+  }
+  holder.AddComponent<CollectEffect>().SetCoinParticlePool(std::move(pool));
+  return holder;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parsers
+
+namespace {
+
+// A number that must be greater than 0 (or at least 0 with `zeroAllowed`); the fallback when
+// optional and absent.
+std::optional<float> Positive(const LevelJson& object, const std::string& path, LevelFields& fields,
+                              std::string_view key, std::optional<float> fallback = std::nullopt,
+                              bool zeroAllowed = false) {
+  std::optional<float> v = fallback ? fields.Number(object, path, key, *fallback) : fields.Number(object, path, key);
+  if (v && (zeroAllowed ? *v < 0 : *v <= 0)) {
+    fields.Problem(LevelFields::Member(path, key), zeroAllowed ? "must not be negative" : "must be greater than 0");
+    return std::nullopt;
+  }
+  return v;
+}
+
+std::optional<Vector2> Size(const LevelJson& object, const std::string& path, LevelFields& fields) {
+  std::optional<Vector2> size = fields.Point(object, path, "size");
+  if (size && (size->x <= 0 || size->y <= 0)) {
+    fields.Problem(LevelFields::Member(path, "size"), "both sides must be greater than 0");
+    return std::nullopt;
+  }
+  return size;
+}
+
+std::optional<LevelObjectBuilder> ParseEnemy(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                             const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"position"}, {"speed", "delaytime", "detector"})) return std::nullopt;
+  const auto position = PositionInField(object, path, fields, context);
+  const auto speed = Positive(object, path, fields, "speed", 1.0f);
+  const auto delay = Positive(object, path, fields, "delaytime", 0.0f, true);
+  std::optional<Vector2> watch = position;
+  std::optional<float> radius = DetectorUnits::kDefaultRadius;
+  if (object.contains("detector")) {
+    const std::string detectorPath = LevelFields::Member(path, "detector");
+    const LevelJson& detector = object["detector"];
+    if (fields.ExpectMembers(detector, detectorPath, {"position"}, {"radius"})) {
+      watch = PositionInField(detector, detectorPath, fields, context);
+      radius = Positive(detector, detectorPath, fields, "radius", DetectorUnits::kDefaultRadius);
+    } else {
+      watch.reset();
+    }
+  }
+  if (!position || !speed || !delay || !watch || !radius) return std::nullopt;
+  const EnemySpec entry{*position, *speed, *delay, *watch, *radius};
+  return [entry](GameObject& level) { BuildEnemy(level, entry); };
+}
+
+std::optional<LevelObjectBuilder> ParseBee(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                           const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"position", "end", "duration"})) return std::nullopt;
+  const auto position = PositionInField(object, path, fields, context);
+  const auto end = PositionInField(object, path, fields, context, "end");
+  const auto duration = Positive(object, path, fields, "duration");
+  if (!position || !end || !duration) return std::nullopt;
+  const BeeSpec entry{*position, *end, *duration};
+  return [entry](GameObject& level) { BuildBee(level, entry); };
+}
+
+std::optional<LevelObjectBuilder> ParseCar(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                           const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"position", "end", "duration"})) return std::nullopt;
+  const auto position = PositionInField(object, path, fields, context);
+  const auto end = PositionInField(object, path, fields, context, "end");
+  const auto duration = Positive(object, path, fields, "duration");
+  int seconds = 0;
+  if (duration) {
+    if (std::floor(*duration) == *duration && *duration < 3600) seconds = static_cast<int>(*duration);
+    else fields.Problem(LevelFields::Member(path, "duration"), "must be a whole number of seconds, below 3600");
+  }
+  if (!position || !end || seconds == 0) return std::nullopt;
+  const CarSpec entry{*position, *end, seconds};
+  return [entry](GameObject& level) { BuildCar(level, entry); };
+}
+
+std::optional<LevelObjectBuilder> ParseRock(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                            const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"position"}, {"size"})) return std::nullopt;
+  const auto position = PositionInField(object, path, fields, context);
+  const auto size = Positive(object, path, fields, "size", RockSpec{}.size);
+  if (!position || !size) return std::nullopt;
+  const RockSpec entry{*position, *size};
+  return [entry](GameObject& level) { BuildRock(level, entry); };
+}
+
+std::optional<LevelObjectBuilder> ParseGates(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                             const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"color", "gate", "lever"})) return std::nullopt;
+  const auto color = fields.Choice(object, path, "color", {"red", "blue", "yellow", "green"});
+  GatesSpec entry;
+  bool good = color.has_value();
+
+  const std::string gatePath = LevelFields::Member(path, "gate");
+  const LevelJson& gate = object["gate"];
+  if (fields.ExpectMembers(gate, gatePath, {"position", "size"}, {"rotation"})) {
+    const auto position = PositionInField(gate, gatePath, fields, context);
+    const auto size = Size(gate, gatePath, fields);
+    const auto rotation = fields.Number(gate, gatePath, "rotation", 0);
+    if (position && size && rotation) entry = {entry.color, *position, *size, *rotation, {}};
+    else good = false;
+  } else {
+    good = false;
+  }
+
+  const std::string leverPath = LevelFields::Member(path, "lever");
+  const LevelJson& lever = object["lever"];
+  if (fields.ExpectMembers(lever, leverPath, {"position"})) {
+    if (const auto position = PositionInField(lever, leverPath, fields, context)) entry.leverPosition = *position;
+    else good = false;
+  } else {
+    good = false;
+  }
+
+  if (!good) return std::nullopt;
+  entry.color = *ColorTypeFromName(*color);
+  return [entry](GameObject& level) { BuildGates(level, entry); };
+}
+
+std::optional<LevelObjectBuilder> ParseWall(const LevelJson& object, const std::string& path, LevelFields& fields,
+                                            const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"position", "size"}, {"rotation"})) return std::nullopt;
+  const auto position = PositionInField(object, path, fields, context);
+  const auto size = Size(object, path, fields);
+  const auto rotation = fields.Number(object, path, "rotation", 0);
+  if (!position || !size || !rotation) return std::nullopt;
+  const WallSpec entry{*position, *size, *rotation};
+  return [entry](GameObject& level) { BuildWall(level, entry); };
+}
+
+std::optional<LevelObjectBuilder> ParseCoinBlock(const LevelJson& object, const std::string& path,
+                                                 LevelFields& fields, const LevelContext& context) {
+  if (!fields.ExpectMembers(object, path, {"position"})) return std::nullopt;
+  const auto position = PositionInField(object, path, fields, context);
+  if (!position) return std::nullopt;
+  const CoinBlockSpec entry{*position};
+  return [entry](GameObject& level) { BuildCoinBlock(level, entry); };
+}
+
+}  // namespace
+
+void RegisterHazardLevelObjects(LevelObjectFactory& factory) {
+  factory.Register("Enemy", ParseEnemy);
+  factory.Register("Bee", ParseBee);
+  factory.Register("Car", ParseCar);
+  factory.Register("Rock", ParseRock);
+  factory.Register("Gates", ParseGates);
+  factory.Register("Wall", ParseWall);
+  factory.Register("CoinBlock", ParseCoinBlock);
+}
+
+}  // namespace woffin
