@@ -142,9 +142,9 @@ TEST(LevelCatalogueTest, ListsTheShippedLevelsInPlayOrder) {
   std::string error;
   const auto levels = LoadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
   ASSERT_TRUE(levels) << error;
-  ASSERT_EQ(levels->size(), 5u);
+  ASSERT_EQ(levels->size(), 15u);
   EXPECT_THAT(levels->front(), ::testing::EndsWith("level_01.json"));
-  EXPECT_THAT(levels->back(), ::testing::EndsWith("level_05.json"));
+  EXPECT_THAT(levels->back(), ::testing::EndsWith("level_15.json"));
 }
 
 TEST(LevelCatalogueTest, RefusesEntriesOutsideItsFolder) {
@@ -165,7 +165,7 @@ TEST(ShippedLevelsTest, EveryCatalogueLevelIsWonByItsHintPaths) {
   ASSERT_TRUE(levels) << error;
   std::ostringstream out;
   EXPECT_EQ(AutoplayLevels(*levels, out), 0) << out.str();
-  EXPECT_THAT(out.str(), ::testing::EndsWith("5 won, 0 lost\n"));
+  EXPECT_THAT(out.str(), ::testing::EndsWith("15 won, 0 lost\n"));
 }
 
 TEST(ShippedLevelsTest, AutoplayNamesWhatWentWrong) {
