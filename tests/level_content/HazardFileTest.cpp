@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "LevelContentFixture.h"
 #include "level_content/Bee.h"
 #include "level_content/Car.h"
@@ -14,9 +17,6 @@
 #include "level_content/Wall.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/LevelCatalogue.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace woffin::testing {
 namespace {
