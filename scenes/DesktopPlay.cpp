@@ -9,6 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player_data/PlayerDataManager.h"
 #include "scenes/LevelCatalogue.h"
 
 namespace woffin {
@@ -54,6 +55,9 @@ void DesktopPlay::PlayLevel(int index) {
     old->gameObject().SetActive(false);
     Destroy(&old->gameObject());
   }
+  // The player's place is kept in the record, so the next start opens on this level; the level
+  // reads it too (the hint hand shows on the first levels only).
+  if (PlayerDataManager::HasInstance()) PlayerDataManager::Instance().ChangeCurrentLevel(current_ + 1);
   GameObject& levelObject = levels_[static_cast<std::size_t>(current_)].MakeTemplate().Instantiate();
   Level* level = levelObject.GetComponent<Level>();
   level_ = level;

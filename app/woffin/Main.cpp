@@ -17,6 +17,7 @@
 
 #ifdef WOFFIN_HAS_DESKTOP
 #include "platform/sdl/Desktop.h"
+#include "player_data/PlayerDataManager.h"
 #include "scenes/DesktopPlay.h"
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/LevelCatalogue.h"
@@ -82,7 +83,9 @@ int RunWindow(const woffin::Options& options) {
     woffin::RegisterScenes(engine);
     engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
     std::string playError;
-    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, 0, playError);
+    // Opens on the player's current level (levels count from 1 in the record).
+    const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
+    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, playError);
     if (play == nullptr) woffin::Log::Error(playError);
   };
   hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/DesktopPlay.h"
 #include "scenes/DesktopScreenshot.h"
+#include "support/ServicesPlayerRecord.h"
 
 namespace woffin {
 namespace {
@@ -88,6 +89,30 @@ TEST(DesktopPlayStart, AMissingCatalogueIsReported) {
   std::string error;
   EXPECT_EQ(StartDesktopPlay(host.engine(), testing::TempDir() + "/no-assets", 0, error), nullptr);
   EXPECT_NE(error.find("catalogue.json"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace woffin
+
+namespace woffin {
+namespace {
+
+TEST(DesktopPlayProgressTest, ThePlayersLevelIsKeptInTheRecordAsTheLevelsChange) {
+  ServicesPlayerRecord record;
+  HeadlessHost host;
+  host.engine().SetScreenSize(1080, 1920);
+  std::string error;
+  DesktopPlay* play = StartDesktopPlay(host.engine(), desktop_test::AssetsDir(), 2, error);
+  ASSERT_NE(play, nullptr) << error;
+  EXPECT_EQ(record.manager._playerData.currentLV, 3);
+  play->OnKey("N");
+  host.Step();
+  EXPECT_EQ(record.manager._playerData.currentLV, 4);
+  EXPECT_NE(record.preferences.GetString("PlayerData").find("\"currentLV\":4"), std::string::npos);
+  play->OnKey("P");
+  play->OnKey("P");
+  host.Step();
+  EXPECT_EQ(record.manager._playerData.currentLV, 2);
 }
 
 }  // namespace
