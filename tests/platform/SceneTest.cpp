@@ -54,6 +54,20 @@ TEST(SceneTest, LoadingReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentRoots
   EXPECT_NEAR(Time::timeSinceLevelLoad(), 1.0, 1e-3);
 }
 
+TEST(SceneTest, ADelayedDestroyOfAPersistentObjectOutlivesTheSceneLoad) {
+  HeadlessHost host;
+  host.engine().RegisterScene(1, [](Engine&) { GameObject::Create("game"); });
+  GameObject& toast = GameObject::Create("toast");
+  host.engine().DontDestroyOnLoad(toast);
+  Ref<GameObject> handle = &toast;
+  Destroy(&toast, 0.5f);
+  host.engine().LoadScene(1);
+  host.Step();
+  EXPECT_TRUE(handle);
+  host.StepSeconds(0.5);
+  EXPECT_FALSE(handle);
+}
+
 TEST(SceneTest, UnknownSceneIndexIsLoggedAndChangesNothing) {
   HeadlessHost host;
   LogCapture capture;

@@ -309,7 +309,7 @@ void Engine::LoadPendingScene() {
   for (auto& r : roots_)
     if (!r->persistent_) leaving.push_back(r.get());
   for (GameObject* r : leaving) DestroyNow(*r);
-  destroys_.clear();
+  // Delayed destroys of the objects that stay are kept; those of the objects gone have expired.
 
   activeScene_ = index;
   time_.levelLoadTime = time_.time;
