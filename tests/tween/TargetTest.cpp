@@ -89,12 +89,14 @@ TEST_F(TweenTargets, TheManagerSurvivesSceneLoadsWhileSceneObjectsTakeTheirTween
   Tween kept = DOMoveX(keeper.transform(), 4, 1).SetEase(Ease::Linear);
   Tween lost = DOMoveX(transform, 4, 1);
   Step();
+  const TweenManager* manager = TweenManager::Find(host.engine());
+  ASSERT_NE(manager, nullptr);
   host.engine().LoadScene(1);
   Steps(2);
   EXPECT_FALSE(lost.IsActive());
   EXPECT_TRUE(kept.IsActive());
   EXPECT_FLOAT_EQ(keeper.transform().position().x, 3);
-  EXPECT_NE(host.engine().FindRoot("TweenManager"), nullptr);
+  EXPECT_EQ(TweenManager::Find(host.engine()), manager);
 }
 
 }  // namespace

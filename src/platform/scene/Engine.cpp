@@ -34,6 +34,9 @@ Engine::~Engine() {
     DestroyNow(*last);
     if (!roots_.empty() && roots_.back().get() == last) roots_.pop_back();
   }
+  // Moved out first, so that an extension going away no longer finds itself or the others.
+  auto extensions = std::move(extensions_);
+  while (!extensions.empty()) extensions.pop_back();
   g_current = previous_;
 }
 

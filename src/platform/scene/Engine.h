@@ -34,6 +34,13 @@ class FrameSystem {
 
 enum class FramePhase { Physics, Tweens, Render };
 
+// A subsystem the engine owns for its whole life (the tween manager, for one): made on first use,
+// destroyed after every scene object, so that OnDestroy hooks can still reach it.
+class EngineExtension {
+ public:
+  virtual ~EngineExtension() = default;
+};
+
 class Engine {
  public:
   Engine();
@@ -75,6 +82,20 @@ class Engine {
   // Application state, forwarded to every active component.
   void SetApplicationFocus(bool hasFocus);
   void SetApplicationPause(bool paused);
+
+  // The extension of type T, or null; extensions are few, so a scan is cheap.
+  template <class T>
+  T* FindExtension() const {
+    for (const auto& e : extensions_)
+      if (auto* t = dynamic_cast<T*>(e.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T& AddExtension(std::unique_ptr<T> extension) {
+    T& ref = *extension;
+    extensions_.push_back(std::move(extension));
+    return ref;
+  }
 
   void AddSystem(FramePhase phase, FrameSystem* system);
   void RemoveSystem(FrameSystem* system);
@@ -125,6 +146,7 @@ class Engine {
   std::vector<DelayedDestroy> destroys_;
   std::map<int, SceneBuilder> scenes_;
   std::multimap<FramePhase, FrameSystem*> systems_;
+  std::vector<std::unique_ptr<EngineExtension>> extensions_;
   Event<int> sceneLoaded_;
   TimeState time_;
   InputState input_;

@@ -1,62 +1,25 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
-#include <unordered_map>
 
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/detail/TweenCore.h"
 
 namespace woffin {
 
-namespace {
-// Engine -> its manager. Entries are added and removed by the holder component, which dies in
-// the engine's destructor, so no entry outlives its engine.
-std::unordered_map<const Engine*, TweenManager*>& Managers() {
-  static std::unordered_map<const Engine*, TweenManager*> managers;
-  return managers;
-}
-}  // namespace
-
-// Keeps an engine's manager alive on a persistent root object and registers it with the frame
-// loop. Its constructor and destructor do the work (not Awake / OnDestroy), because a component
-// made while a scene is being built is woken only later, and one never woken gets no OnDestroy.
-class TweenManagerHolder final : public Component {
- public:
-  explicit TweenManagerHolder(Engine& engine) : manager_(new TweenManager(engine)) {
-    Managers()[&engine] = manager_.get();
-    engine.AddSystem(FramePhase::Tweens, manager_.get());
-  }
-  ~TweenManagerHolder() override {
-    Engine& engine = manager_->engine();
-    engine.RemoveSystem(manager_.get());
-    Managers().erase(&engine);
-  }
-  TweenManager& manager() { return *manager_; }
-
- private:
-  std::unique_ptr<TweenManager> manager_;
-};
-
 TweenManager& TweenManager::Of(Engine& engine) {
   if (TweenManager* existing = Find(engine)) return *existing;
-  auto owned = std::make_unique<GameObject>(engine, "TweenManager");
-  GameObject& root = *owned;
-  engine.AdoptRoot(std::move(owned));
-  engine.DontDestroyOnLoad(root);
-  return root.AddComponent<TweenManagerHolder>(engine).manager();
+  return engine.AddExtension(std::unique_ptr<TweenManager>(new TweenManager(engine)));
 }
 
-TweenManager* TweenManager::Find(const Engine& engine) {
-  const auto it = Managers().find(&engine);
-  return it == Managers().end() ? nullptr : it->second;
-}
+TweenManager* TweenManager::Find(const Engine& engine) { return engine.FindExtension<TweenManager>(); }
 
-TweenManager::TweenManager(Engine& engine) : engine_(engine) {}
+TweenManager::TweenManager(Engine& engine) : engine_(engine) { engine.AddSystem(FramePhase::Tweens, this); }
 
 TweenManager::~TweenManager() {
-  // Tweens die with the manager without running callbacks: the objects their callbacks capture
-  // are being destroyed around us.
+  engine_.RemoveSystem(this);
+  // Tweens die with the manager without running callbacks: the engine has already destroyed the
+  // objects their callbacks capture.
   for (auto* list : {&active_, &pending_})
     for (auto& tween : *list)
       if (tween) tween->DieSilently();

@@ -1,8 +1,8 @@
 #pragma once
-// Owns and steps every tween of one engine. It is a FrameSystem at FramePhase::Tweens, made on
-// first use (TweenManager::Of) and kept by a component on a persistent root object named
-// "TweenManager": it survives scene loads and goes away with the engine's objects, inside the
-// engine's destructor, so nothing outlives the engine. Tween handles then read as inactive.
+// Owns and steps every tween of one engine. It is a FrameSystem at FramePhase::Tweens and an
+// extension the engine owns, made on first use (TweenManager::Of): it survives scene loads and
+// goes away inside the engine's destructor, after the scene objects, so nothing outlives the
+// engine. Tween handles then read as inactive.
 //
 // Game code rarely needs it directly: the tween factories (Tweens::To, DOMove...) find the
 // manager of the engine their target lives in, and Tweens::Kill forwards here.
@@ -17,12 +17,11 @@
 namespace woffin {
 
 class Object;
-class TweenManagerHolder;
 namespace detail {
 class TweenCore;
 }
 
-class TweenManager final : public FrameSystem {
+class TweenManager final : public FrameSystem, public EngineExtension {
  public:
   // The engine's manager, made and registered on first use.
   static TweenManager& Of(Engine& engine);
@@ -59,7 +58,6 @@ class TweenManager final : public FrameSystem {
   std::shared_ptr<detail::TweenCore> Release(const detail::TweenCore& tween);
 
  private:
-  friend class TweenManagerHolder;
   explicit TweenManager(Engine& engine);
   // Runs `action` on every live top-level tween that `match` accepts (over a snapshot, since
   // actions run callbacks that may make tweens); counts the tweens for which it returned true.
