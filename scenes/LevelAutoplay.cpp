@@ -217,8 +217,12 @@ LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const Autopla
 int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, const AutoplaySettings& settings) {
   int won = 0;
   int lost = 0;
-  for (const std::string& file : files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& file = files[i];
+    const int number = static_cast<int>(i) + 1;
+    if (settings.levelStarting) settings.levelStarting(number);
     const LevelPlayOutcome outcome = PlayLevelByHints(file, settings);
+    if (settings.levelEnded) settings.levelEnded(number, outcome);
     if (outcome.won) {
       ++won;
       out << file << ": won\n";

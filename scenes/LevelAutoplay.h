@@ -5,15 +5,21 @@
 // are stepped until the level is won or lost. Used by `woffin-levels validate`, by
 // `woffin --headless --autoplay` and by the tests that prove every shipped level winnable.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace woffin {
 
+struct LevelPlayOutcome;
+
 struct AutoplaySettings {
   float fingerSpeed = 12;  // world units per second while drawing
   float timeout = 15;      // game seconds after the last line before giving up
+  // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1).
+  std::function<void(int levelNumber)> levelStarting;
+  std::function<void(int levelNumber, const LevelPlayOutcome& outcome)> levelEnded;
 };
 
 struct LevelPlayOutcome {

@@ -54,17 +54,13 @@ int RunAutoplay(const woffin::Options& options) {
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
   woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
-  int won = 0, lost = 0;
-  for (std::size_t i = 0; i < options.levels.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    woffin::TrackingClass::LevelStartTracking(number, false);
-    const woffin::LevelPlayOutcome outcome = woffin::PlayLevelByHints(options.levels[i]);
+  woffin::AutoplaySettings settings;
+  settings.levelStarting = [](int number) { woffin::TrackingClass::LevelStartTracking(number, false); };
+  settings.levelEnded = [](int, const woffin::LevelPlayOutcome& outcome) {
     woffin::TrackingClass::LevelEndTracking(outcome.won ? "win_game" : woffin::TrackingClass::failreason,
                                             outcome.won, false);
-    std::cout << options.levels[i] << ": " << outcome.detail << "\n";
-    (outcome.won ? won : lost)++;
-  }
-  std::cout << won << " won, " << lost << " lost" << std::endl;
+  };
+  const int lost = woffin::AutoplayLevels(options.levels, std::cout, settings);
   return lost == 0 ? 0 : 1;
 }
 
