@@ -75,14 +75,13 @@ int RunWindow(const woffin::Options& options) {
   desktop.assetsDir = woffin::AssetsDirectory();
   woffin::DesktopPlay* play = nullptr;
   woffin::DesktopHooks hooks;
-  hooks.start = [&](woffin::Engine& engine) {
+  hooks.start = [&](woffin::Engine& engine, std::string& startError) {
     woffin::RegisterScenes(engine);
     engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
-    std::string playError;
     // Opens on the player's current level (levels count from 1 in the record).
     const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
-    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, playError);
-    if (play == nullptr) woffin::Log::Error(playError);
+    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, startError);
+    return play != nullptr;
   };
   hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
     if (play != nullptr) play->OnKey(key);

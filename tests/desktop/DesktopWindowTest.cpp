@@ -56,7 +56,7 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
   DesktopOptions options;
   options.assetsDir = desktop_test::AssetsDir();
   DesktopHooks hooks;
-  hooks.start = [&](Engine& engine) {
+  hooks.start = [&](Engine& engine, std::string&) {
     BuildScope scope(engine);
     WindowScript* script = &GameObject::Create("Script").AddComponent<WindowScript>();
     GameObject::Create("Recorder").AddComponent<Recorder>().record = [&, script] {
@@ -69,6 +69,7 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_n;
     SDL_PushEvent(&key);
+    return true;
   };
   hooks.keyPressed = [&](Engine&, const std::string& key) { keys.push_back(key); };
   ASSERT_EQ(RunDesktop(options, hooks), 0);
@@ -77,6 +78,18 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
   EXPECT_GE(pausedAt, 3);
   EXPECT_EQ(pausedAt, resumedAt);  // no frame ran while paused
   EXPECT_GE(frames, resumedAt + 3);
+}
+
+TEST(DesktopWindow, AGameThatCannotStartClosesTheWindowWithAnError) {
+  desktop_test::UseDummyDrivers();
+  DesktopOptions options;
+  options.assetsDir = desktop_test::AssetsDir();
+  DesktopHooks hooks;
+  hooks.start = [](Engine&, std::string& error) {
+    error = "the level catalogue is missing";
+    return false;
+  };
+  EXPECT_EQ(RunDesktop(options, hooks), 1);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -94,8 +93,12 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
       Engine engine;
       engine.AddSystem(FramePhase::Render, &audio);
       engine.SetScreenSize(window.viewport.width, window.viewport.height);
-      if (hooks.start) hooks.start(engine);
-      bool running = true;
+      std::string startError;
+      if (hooks.start && !hooks.start(engine, startError)) {
+        std::fprintf(stderr, "woffin: the game cannot start: %s\n", startError.c_str());
+        code = 1;
+      }
+      bool running = code == 0;
       bool focused = true, minimised = false, paused = false;
       Uint64 last = SDL_GetPerformanceCounter();
       const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -105,9 +108,9 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
         if (pause) {
           engine.SetApplicationFocus(false);
           engine.SetApplicationPause(true);
-          if (!audio.muted()) Mix_Pause(-1);
+          audio.SuspendAll();
         } else {
-          if (!audio.muted()) Mix_Resume(-1);
+          audio.ResumeAll();
           engine.SetApplicationPause(false);
           engine.SetApplicationFocus(true);
           last = SDL_GetPerformanceCounter();  // the pause is not game time

@@ -26,8 +26,10 @@ struct DesktopOptions {
 };
 
 struct DesktopHooks {
-  // Builds the game once the window, audio and services are up (load a scene, make objects).
-  std::function<void(Engine&)> start;
+  // Builds the game once the window, audio and services are up (load a scene, make objects);
+  // false, with `error` set, when the game cannot start: the window closes and RunDesktop
+  // returns 1.
+  std::function<bool(Engine&, std::string& error)> start;
   // A key other than the back key went down; `key` is SDL's name for it ("N", "R", "Space").
   std::function<void(Engine&, const std::string& key)> keyPressed;
 };
