@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
@@ -15,20 +13,13 @@
 #include "platform/stores/FileSaveFileStore.h"
 #include "platform/stores/MemoryPreferencesStore.h"
 #include "platform/stores/MemorySaveFileStore.h"
+#include "PlayerDataBench.h"
 #include "player_data/PlayerDataManager.h"
 
 namespace woffin {
 namespace {
 
-StaticGameCatalogue Catalogue(int levels) {
-  StaticGameCatalogue catalogue;
-  catalogue.normalLevels = levels;
-  catalogue.bonusLevels = levels / 10;
-  catalogue.characterSkinNames = StaticGameCatalogue::NumberedNames("dog", 24);
-  catalogue.houseSkinNames = StaticGameCatalogue::NumberedNames("house", 12);
-  catalogue.backgroundSkinNames = StaticGameCatalogue::NumberedNames("bg", 8);
-  return catalogue;
-}
+using bench::Catalogue;
 
 // A player who has passed the first half of the levels.
 void PlayHalf(PlayerDataManager& manager, int levels) {
@@ -38,12 +29,11 @@ void PlayHalf(PlayerDataManager& manager, int levels) {
 
 void BM_LoadData_Files(benchmark::State& state) {
   const int levels = static_cast<int>(state.range(0));
-  std::string pattern = (std::filesystem::temp_directory_path() / "woffin-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
+  const std::filesystem::path folder = bench::MakeTempFolder();
+  if (folder.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::filesystem::path folder(pattern);
   const StaticGameCatalogue catalogue = Catalogue(levels);
   {
     FilePreferencesStore preferences(folder / kPreferencesFileName);
@@ -84,12 +74,11 @@ BENCHMARK(BM_LoadData_Memory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 void BM_FirstStart_Files(benchmark::State& state) {
   const int levels = static_cast<int>(state.range(0));
-  std::string pattern = (std::filesystem::temp_directory_path() / "woffin-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
+  const std::filesystem::path folder = bench::MakeTempFolder();
+  if (folder.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::filesystem::path folder(pattern);
   const StaticGameCatalogue catalogue = Catalogue(levels);
   for (auto _ : state) {
     state.PauseTiming();

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
@@ -13,25 +11,15 @@
 #include "platform/stores/FileSaveFileStore.h"
 #include "platform/stores/MemoryPreferencesStore.h"
 #include "platform/stores/MemorySaveFileStore.h"
+#include "PlayerDataBench.h"
 #include "player_data/PlayerDataManager.h"
 
 namespace woffin {
 namespace {
 
-StaticGameCatalogue Catalogue(int levels) {
-  StaticGameCatalogue catalogue;
-  catalogue.normalLevels = levels;
-  catalogue.bonusLevels = levels / 10;
-  catalogue.characterSkinNames = StaticGameCatalogue::NumberedNames("dog", 24);
-  catalogue.houseSkinNames = StaticGameCatalogue::NumberedNames("house", 12);
-  catalogue.backgroundSkinNames = StaticGameCatalogue::NumberedNames("bg", 8);
-  return catalogue;
-}
+using bench::Catalogue;
 
-std::filesystem::path MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "woffin-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
-}
+using bench::MakeTempFolder;
 
 // Levels in the record: the preferences file holds every record, so its size sets the cost.
 void BM_ChangPlayerCoin_File(benchmark::State& state) {
