@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/stores/AtomicFile.h"
@@ -31,7 +32,22 @@ class StoreWriterThread {
   }
 
   void Submit(StoreFileWriter* file, std::function<std::string()> produce) {
+    const LogLater log(*this);
     std::unique_lock lock(mutex_);
+    if (stop_) {
+      // The process is exiting and the worker has ended: a late save (a store destroyed by a
+      // static destructor) is written on the caller's thread.
+      std::optional<std::string> unchanged;
+      if (file->lastWriteSucceeded_) unchanged = file->onDisk_;
+      std::string error;
+      auto written = file->Write(produce, unchanged, error);
+      if (written) {
+        file->lastWriteSucceeded_ = written->has_value();
+        if (*written) file->onDisk_ = std::move(**written);
+      }
+      if (!error.empty()) errors_.push_back(std::move(error));
+      return;
+    }
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     auto found = pending_.find(file);
     if (found != pending_.end()) {
@@ -52,16 +68,19 @@ class StoreWriterThread {
   }
 
   void FlushAll() {
+    const LogLater log(*this);
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return order_.empty() && writing_ == nullptr; });
   }
 
   void Flush(StoreFileWriter* file) {
+    const LogLater log(*this);
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return pending_.count(file) == 0 && writing_ != file; });
   }
 
   bool LastWriteSucceeded(const StoreFileWriter* file) {
+    const LogLater log(*this);
     std::unique_lock lock(mutex_);
     return file->lastWriteSucceeded_;
   }
@@ -72,6 +91,24 @@ class StoreWriterThread {
   }
 
  private:
+  // The log is the caller's thread's: failures of the worker are logged by the next caller
+  // (a save, a flush), once the worker's lock is released.
+  class LogLater {
+   public:
+    explicit LogLater(StoreWriterThread& worker) : worker_(worker) {}
+    ~LogLater() {
+      std::vector<std::string> errors;
+      {
+        std::unique_lock lock(worker_.mutex_);
+        errors.swap(worker_.errors_);
+      }
+      for (const auto& error : errors) Log::Error(error);
+    }
+
+   private:
+    StoreWriterThread& worker_;
+  };
+
   struct Exit {
     ~Exit() {
       StoreWriterThread& worker = Instance();
@@ -99,13 +136,15 @@ class StoreWriterThread {
       std::optional<std::string> unchanged;
       if (file->lastWriteSucceeded_) unchanged = file->onDisk_;
       lock.unlock();
-      auto written = file->Write(produce, unchanged);
+      std::string error;
+      auto written = file->Write(produce, unchanged, error);
       produce = nullptr;  // the snapshot is released off the caller's thread too
       lock.lock();
       if (written) {
         file->lastWriteSucceeded_ = written->has_value();
         if (*written) file->onDisk_ = std::move(**written);
       }
+      if (!error.empty()) errors_.push_back(std::move(error));
       writing_ = nullptr;
       idle_.notify_all();
     }
@@ -117,6 +156,7 @@ class StoreWriterThread {
   std::deque<StoreFileWriter*> order_;
   std::unordered_map<StoreFileWriter*, std::function<std::string()>> pending_;
   StoreFileWriter* writing_ = nullptr;
+  std::vector<std::string> errors_;  // failures not yet logged
   bool stop_ = false;
   std::thread thread_;
 };
@@ -145,12 +185,12 @@ bool StoreFileWriter::lastWriteSucceeded() const { return StoreWriterThread::Ins
 void StoreFileWriter::FlushAll() { StoreWriterThread::Instance().FlushAll(); }
 
 std::optional<std::optional<std::string>> StoreFileWriter::Write(std::function<std::string()>& produceText,
-                                                                 const std::optional<std::string>& unchanged) {
+                                                                 const std::optional<std::string>& unchanged,
+                                                                 std::string& error) {
   std::string text = produceText();
   if (unchanged == text) return std::nullopt;
-  std::string error;
   if (WriteFileAtomically(path_, text, error)) return std::optional<std::string>(std::move(text));
-  Log::Error(storeName_ + " not saved: " + error);
+  error = storeName_ + " not saved: " + error;
   return std::optional<std::string>();
 }
 

@@ -38,7 +38,8 @@ class StoreFileWriter {
   bool keepsFileUntouched() const { return untouched_; }
 
   const std::filesystem::path& path() const { return path_; }
-  // The result of the last save made (true before any); exact after Flush().
+  // The result of the last save made (true before any); exact after Flush(). A failed save is
+  // logged (as an error) by the thread that next saves, flushes or asks this.
   bool lastWriteSucceeded() const;
 
   // Waits until every save handed to any store file so far is on the disk (or has failed, logged).
@@ -47,9 +48,9 @@ class StoreFileWriter {
  private:
   friend class StoreWriterThread;
   // Runs on the worker: nothing when the text equals `unchanged` (no write made), else the
-  // text written, or an empty optional when the write failed.
+  // text written, or an empty optional when the write failed (`error` says why).
   std::optional<std::optional<std::string>> Write(std::function<std::string()>& produceText,
-                                                  const std::optional<std::string>& unchanged);
+                                                  const std::optional<std::string>& unchanged, std::string& error);
 
   std::filesystem::path path_;
   std::string storeName_;
