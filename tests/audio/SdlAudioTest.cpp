@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -17,8 +18,7 @@ namespace {
 
 class SdlAudioTest : public ::testing::Test {
  protected:
-  SdlAudioTest() : audio(std::filesystem::path(std::getenv("WOFFIN_ASSETS") ? std::getenv("WOFFIN_ASSETS") : "assets") /
-                         "audio") {
+  SdlAudioTest() : audio(std::filesystem::path(AssetsDirectory()) / "audio") {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     opened = audio.Open();
     SetAudioOutput(&audio);
