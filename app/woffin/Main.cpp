@@ -53,7 +53,6 @@ int RunAutoplay(const woffin::Options& options) {
   std::string error;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
-  woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
   woffin::AutoplaySettings settings;
   settings.levelStarting = [](int number) { woffin::TrackingClass::LevelStartTracking(number, false); };
   settings.levelEnded = [](int, const woffin::LevelPlayOutcome& outcome) {
@@ -117,6 +116,7 @@ int main(int argc, char** argv) {
     std::fputs(woffin::UsageText().c_str(), stdout);
     return 0;
   }
+  if (options->verbose) woffin::Log::SetMinimumLevel(woffin::LogLevel::Info);
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
   if (options->autoplay) return RunAutoplay(*options);
 #ifdef WOFFIN_HAS_DESKTOP
