@@ -106,5 +106,28 @@ TEST_F(SdlAudioTest, ComingBackFromTheBackgroundKeepsMusicThePlayerPausedPaused)
   EXPECT_EQ(audio.pausedChannels(), 0);
 }
 
+// A machine without a sound card: the search for a device through the system's sound library
+// leaves one info line and nothing on the terminal.
+TEST(SdlAudioDeviceTest, AMissingSoundDeviceIsOneInfoLine) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  LogCapture capture;
+  testing::internal::CaptureStderr();
+  bool opened = false;
+  {
+    SdlAudio audio(std::filesystem::path(AssetsDirectory()) / "audio");
+    opened = audio.Open();
+  }
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+  if (!capture.Contains(LogLevel::Info, "no sound device")) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_TRUE(opened) << "the dummy driver takes over";
+  EXPECT_EQ(terminal, "") << "the sound library's own messages stay off the terminal";
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].level, LogLevel::Info);
+}
+
 }  // namespace
 }  // namespace woffin

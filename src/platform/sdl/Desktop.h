@@ -23,6 +23,9 @@ struct DesktopOptions {
   int windowHeight = 960;
   std::string assetsDir = "assets";  // holds art/ and audio/
   std::string title = "Woffin";
+  // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display; the
+  // game then refuses to run unseen. Tests of the window loop allow them.
+  bool allowNoDisplay = false;
 };
 
 struct DesktopHooks {
