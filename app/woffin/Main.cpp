@@ -77,9 +77,9 @@ int RunWindow(const woffin::Options& options) {
   hooks.start = [&](woffin::Engine& engine, std::string& startError) {
     woffin::RegisterScenes(engine);
     engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
-    // Opens on the player's current level (levels count from 1 in the record).
-    const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
-    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, startError);
+    // Opens on the player's current level.
+    const int firstLevel = woffin::FirstLevelOfRecord(woffin::PlayerDataManager::Instance()._playerData.currentLV);
+    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel, startError);
     return play != nullptr;
   };
   hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
