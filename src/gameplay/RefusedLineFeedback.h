@@ -19,7 +19,7 @@ class RefusedLineFeedback : public Component {
  public:
   static constexpr float kFadeDuration = 0.25f;
   static constexpr float kShakeDuration = 0.3f;
-  static constexpr float kShakeAmplitude = 0.1f;  // world units, sideways
+  static constexpr float kShakeAmplitude = 0.15f;  // world units, sideways
   static constexpr int kShakeSwings = 3;          // full left-right swings, dying away
 
   // Called by the drawing controller just before it throws `line` away; `refusingHome` is the
