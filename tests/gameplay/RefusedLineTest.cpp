@@ -113,18 +113,21 @@ TEST_P(RefusedLineTest, TheRefusalFadesSoundsAndShakesWithoutChangingTheRules) {
       EXPECT_GT(Alpha(*fading[i]), 0.8f * drawnAlpha[i]) << "just begun to fade";
       EXPECT_LT(Alpha(*fading[i]), drawnAlpha[i]);
     }
-    Seconds(RefusedLineFeedback::kFadeDuration / 2);
-    const std::vector<LineRenderer*> halfWay = FadingStrokes();
-    ASSERT_EQ(halfWay.size(), c.strokes);
-    for (std::size_t i = 0; i < halfWay.size(); ++i) {
-      EXPECT_GT(Alpha(*halfWay[i]), 0.3f * drawnAlpha[i]);
-      EXPECT_LT(Alpha(*halfWay[i]), 0.7f * drawnAlpha[i]) << "half-way";
-    }
   }
 
-  // Follow the homes' pictures for the length of a shake.
+  // Frame by frame from the release, for the length of a shake: the homes' pictures, and the
+  // fading copy half-way through its fade.
+  const int halfFade = static_cast<int>(std::lround(RefusedLineFeedback::kFadeDuration / 2 / kFrame));
   std::vector<float> swing(homes.size(), 0);
   for (int f = 0; f * kFrame < RefusedLineFeedback::kShakeDuration + 0.1f; ++f) {
+    if (c.refused && f == halfFade) {
+      const std::vector<LineRenderer*> halfWay = FadingStrokes();
+      EXPECT_EQ(halfWay.size(), c.strokes);
+      for (std::size_t i = 0; i < halfWay.size() && i < drawnAlpha.size(); ++i) {
+        EXPECT_GT(Alpha(*halfWay[i]), 0.3f * drawnAlpha[i]);
+        EXPECT_LT(Alpha(*halfWay[i]), 0.7f * drawnAlpha[i]) << "half-way";
+      }
+    }
     for (std::size_t i = 0; i < homes.size(); ++i) {
       const Vector3 at = homes[i]->gameObject().Find("Picture")->transform().localPosition();
       swing[i] = std::max(swing[i], std::fabs(at.x - pictureRest[i].x));
@@ -133,7 +136,7 @@ TEST_P(RefusedLineTest, TheRefusalFadesSoundsAndShakesWithoutChangingTheRules) {
     Frames(1);
   }
   for (std::size_t i = 0; i < homes.size(); ++i) {
-    if (static_cast<int>(i) == c.shakenHome) EXPECT_GT(swing[i], RefusedLineFeedback::kShakeAmplitude / 3) << i;
+    if (static_cast<int>(i) == c.shakenHome) EXPECT_GT(swing[i], RefusedLineFeedback::kShakeAmplitude / 2) << i;
     else EXPECT_EQ(swing[i], 0.0f) << "home " << i << " did not refuse";
     EXPECT_EQ(homes[i]->gameObject().Find("Picture")->transform().localPosition(), pictureRest[i]) << "back at rest";
   }
