@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/log/Log.h"
@@ -61,6 +62,13 @@ bool OpenWindow(const DesktopOptions& options, Window& out) {
   return true;
 }
 
+// SDL's video drivers that run without any screen: a window on them is never seen.
+bool IsDriverWithoutDisplay(const char* driver) {
+  if (driver == nullptr) return true;
+  const std::string name = driver;
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
@@ -69,6 +77,14 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "woffin: no window can be opened: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !options.allowNoDisplay && IsDriverWithoutDisplay(driver)) {
+    std::fprintf(stderr,
+                 "woffin: no display to open a window on (SDL's \"%s\" video driver shows nothing); set DISPLAY "
+                 "or WAYLAND_DISPLAY, or use --headless or --screenshot\n",
+                 driver);
+    SDL_Quit();
     return 1;
   }
   int code = 0;
@@ -192,6 +208,11 @@ int RenderScreenshot(const ScreenshotOptions& options, Engine& engine, const Scr
     return 1;
   }
   offscreen.Render(engine);
+  // A frame with art missing is not the picture asked for: say which files, and write nothing.
+  if (const auto& problems = offscreen.pictures().problems(); !problems.empty()) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "woffin: missing or unreadable art: %s\n", problem.c_str());
+    return 1;
+  }
   if (!offscreen.SavePng(options.file)) {
     std::fprintf(stderr, "woffin: cannot write %s: %s\n", options.file.c_str(), IMG_GetError());
     return 1;
