@@ -13,6 +13,7 @@
 #include "platform/random/Random.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelAutoplay.h"
+#include "scenes/SimulationReport.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
@@ -60,6 +61,7 @@ int RunAutoplay(const woffin::Options& options) {
     woffin::TrackingClass::LevelEndTracking(outcome.won ? "win_game" : woffin::TrackingClass::failreason,
                                             outcome.won, false);
   };
+  settings.startedAt = woffin::SimulationStopwatch::ProcessStart();
   const int lost = woffin::AutoplayLevels(options.levels, std::cout, settings);
   return lost == 0 ? 0 : 1;
 }
