@@ -1,11 +1,13 @@
 // The game binary: the desktop window by default, or a headless run on the simulated clock
-// (a timed run, or an autoplay of level files), or an offscreen screenshot of a level.
+// (a timed run, or an autoplay of level files), or an offscreen screenshot of a level. Built
+// without the desktop back end, it hands the window and screenshots to the build with it.
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "DesktopLauncher.h"
 #include "GameSession.h"
 #include "Options.h"
 #include "platform/headless/HeadlessHost.h"
@@ -13,6 +15,7 @@
 #include "platform/random/Random.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelAutoplay.h"
+#include "scenes/SimulationReport.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
@@ -59,6 +62,7 @@ int RunAutoplay(const woffin::Options& options) {
     woffin::TrackingClass::LevelEndTracking(outcome.won ? "win_game" : woffin::TrackingClass::failreason,
                                             outcome.won, false);
   };
+  settings.startedAt = woffin::SimulationStopwatch::ProcessStart();
   const int lost = woffin::AutoplayLevels(options.levels, std::cout, settings);
   return lost == 0 ? 0 : 1;
 }
@@ -122,6 +126,8 @@ int main(int argc, char** argv) {
 #ifdef WOFFIN_HAS_DESKTOP
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
+#elif defined(WOFFIN_DESKTOP_PROGRAM)
+  if (options->screenshotFile || !options->headless) return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
 #else
   if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {
