@@ -67,9 +67,10 @@ struct LogFile {
   }
 };
 
+// Never destroyed: a line logged by another static object's destructor at exit still finds it.
 LogFile& TheFile() {
-  static LogFile file;
-  return file;
+  static LogFile* file = new LogFile;
+  return *file;
 }
 }  // namespace
 
