@@ -180,7 +180,7 @@ TEST_F(LevelScreenshot, MissingOrBrokenArtFailsAndNamesTheFile) {
       {"dog rig removed", "dogs/male_0/rig.json", true},
   };
   for (const Case& c : cases) {
-    const fs::path assets = fs::path(testing::TempDir()) / "woffin-broken-assets";
+    const fs::path assets = fs::path(testing::TempDir()) / "broken-assets";
     fs::remove_all(assets);
     fs::create_directories(assets);
     fs::copy(desktop_test::ArtDir(), assets / "art", fs::copy_options::recursive);

@@ -72,7 +72,7 @@ TEST_F(LogFileTest, TheTerminalShowsWhatItsLevelLetThroughAndTheFileShowsEveryth
   }
 }
 
-TEST_F(LogFileTest, ALaterRunAppendsAndACapturedLineStillReachesTheFile) {
+TEST_F(LogFileTest, ALaterRunAppendsAndCapturedOrRecordedLinesStillReachTheFile) {
   ASSERT_TRUE(OpenLogFile(dir));
   Log::Info("first run");
   Log::CloseFile();
@@ -81,11 +81,14 @@ TEST_F(LogFileTest, ALaterRunAppendsAndACapturedLineStillReachesTheFile) {
     LogCapture capture;
     Log::Warning("second run");
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "second run"));
+    Log::Record(LogLevel::Error, "no display, said on the terminal already");
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, "no display")) << "recorded in the file only";
   }
   Log::CloseFile();
   Log::Info("after closing");
   const std::string file = ReadAll(dir / kLogFileName);
   EXPECT_LT(file.find("first run"), file.find("second run")) << file;
+  EXPECT_NE(file.find("[error] no display, said on the terminal already"), std::string::npos) << file;
   EXPECT_EQ(file.find("after closing"), std::string::npos) << file;
 }
 

@@ -67,9 +67,10 @@ struct LogFile {
   }
 };
 
+// Never destroyed: a line logged by another static object's destructor at exit still finds it.
 LogFile& TheFile() {
-  static LogFile file;
-  return file;
+  static LogFile* file = new LogFile;
+  return *file;
 }
 }  // namespace
 
@@ -82,6 +83,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (level < MinimumLevel()) return;
   std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
 }
+
+void Log::Record(LogLevel level, std::string_view text) { TheFile().Append(level, text); }
 
 Log::Sink Log::SetSink(Sink sink) {
   Sink previous = std::move(CurrentSink());

@@ -32,6 +32,9 @@ class Log {
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
+  // To the log file only: for a message its caller has already put on the terminal in its own
+  // words ("woffin: no display ...").
+  static void Record(LogLevel level, std::string_view text);
 
   // Replaces the sink and returns the previous one; an empty sink restores standard error.
   static Sink SetSink(Sink sink);
