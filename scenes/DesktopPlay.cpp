@@ -104,8 +104,9 @@ void DesktopPlay::ShowStatus(const std::string& text) {
 }
 
 DesktopPlay* StartDesktopPlay(Engine& engine, const std::string& assetsDir, int firstLevel, std::string& error) {
-  const auto files = LoadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
-  if (!files) return nullptr;
+  const auto catalogue = ReadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
+  if (!catalogue) return nullptr;
+  const std::vector<std::string>* files = &catalogue->normal;
   std::vector<LevelFile> levels;
   for (const std::string& path : *files) {
     LevelLoadResult loaded = LoadLevelFile(path);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
-#include "scenes/LevelFields.h"
+#include "level_content/LevelFields.h"
 
 namespace woffin {
 

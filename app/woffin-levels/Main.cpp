@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,17 +38,24 @@ int CatalogueNumber(const std::vector<std::string>& catalogue, const std::string
 
 int Validate(std::vector<std::string> files) {
   std::string error;
-  const auto catalogue = woffin::LoadLevelCatalogue(woffin::AssetsDirectory() + "/levels/catalogue.json", error);
+  const auto read = woffin::ReadLevelCatalogue(woffin::AssetsDirectory() + "/levels/catalogue.json", error);
+  const std::optional<std::vector<std::string>> catalogue =
+      read ? std::optional<std::vector<std::string>>(read->normal) : std::nullopt;
+  int failed = 0;
   if (files.empty()) {
-    if (!catalogue) {
+    if (!read) {
       std::fprintf(stderr, "woffin-levels: %s\n", error.c_str());
       return 1;
     }
-    files = *catalogue;
+    files = read->All();
+    if (read->bonus.empty()) {
+      std::printf("%s/levels/catalogue.json: bonus: lists no level (the game needs at least one)\n",
+                  woffin::AssetsDirectory().c_str());
+      ++failed;
+    }
   }
   // The game's own diagnostics would interleave with the report; keep warnings and errors.
   woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
-  int failed = 0;
   for (const std::string& file : files) {
     woffin::LevelPlayOutcome outcome = woffin::PlayLevelByHints(file);
     const int number = catalogue ? CatalogueNumber(*catalogue, file) : 0;

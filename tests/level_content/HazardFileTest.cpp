@@ -146,8 +146,9 @@ TEST(StraightLineTest, ALevelWonByStraightLinesIsFoundAndOneThatNeedsABendIsNot)
 
 TEST(StraightLineTest, FromTheSixthShippedLevelOnNoneIsWonByStraightLines) {
   std::string error;
-  const auto levels = LoadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
-  ASSERT_TRUE(levels) << error;
+  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  ASSERT_TRUE(catalogue) << error;
+  const std::vector<std::string>* levels = &catalogue->normal;
   ASSERT_GE(levels->size(), static_cast<std::size_t>(kFirstLevelNeedingBends));
   for (std::size_t i = kFirstLevelNeedingBends - 1; i < levels->size(); ++i) {
     const LevelPlayOutcome outcome = PlayLevelByStraightLines((*levels)[i]);

@@ -1,4 +1,4 @@
-#include "scenes/LevelFields.h"
+#include "level_content/LevelFields.h"
 
 #include <algorithm>
 #include <cmath>
