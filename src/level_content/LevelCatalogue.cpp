@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "level_content/LevelFields.h"
 #include "level_content/LevelJsonText.h"
@@ -11,6 +10,9 @@
 namespace woffin {
 
 namespace {
+
+constexpr std::size_t kMaxCatalogueBytes = 256 * 1024;
+constexpr int kMaxCatalogueDepth = 4;
 
 // A level's name in the catalogue: letters, digits, '_', '-' and '.', ending in ".json", not
 // starting with a dot (so no "..", no folders, no hidden files).
@@ -57,7 +59,7 @@ std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, const s
                                                   std::string& error) {
   LevelFields fields(cataloguePath);
   LevelCatalogue catalogue;
-  if (const std::optional<LevelJson> root = ParseLevelJson(text, fields)) {
+  if (const std::optional<LevelJson> root = ParseLevelJson(text, fields, {kMaxCatalogueBytes, kMaxCatalogueDepth})) {
     if (fields.ExpectMembers(*root, "", {"normal", "bonus"})) {
       const std::filesystem::path folder = std::filesystem::path(cataloguePath).parent_path();
       std::set<std::string> seen;
@@ -73,14 +75,22 @@ std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, const s
 }
 
 std::optional<LevelCatalogue> ReadLevelCatalogue(const std::string& cataloguePath, std::string& error) {
+  // Only a regular file is opened: a FIFO or a device in its place would block or never end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(cataloguePath, ec)) {
+    error = cataloguePath + ": cannot be read" + (std::filesystem::exists(cataloguePath, ec) ? " (not a file)" : "");
+    return std::nullopt;
+  }
   std::ifstream in(cataloguePath, std::ios::binary);
   if (!in) {
     error = cataloguePath + ": cannot be read";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseLevelCatalogue(text.str(), cataloguePath, error);
+  // At most one byte past the limit: a larger file is refused without reading it whole.
+  std::string text(kMaxCatalogueBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return ParseLevelCatalogue(text, cataloguePath, error);
 }
 
 }  // namespace woffin

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{R"({"normal": "a.json", "bonus": []})", "normal: expected an array"},
         BadCatalogue{R"({"levels": ["a.json"], "normal": ["a.json"], "bonus": []})", "levels: unknown field"},
         BadCatalogue{R"(["a.json"])", "(top level): expected an object"},
-        BadCatalogue{R"({"normal": ["a.json"], )", "(top level): not valid JSON"}));
+        BadCatalogue{R"({"normal": ["a.json"], )", "line 1, column 24: not valid JSON"}));
 
 TEST(LevelCatalogueTest, AMissingFileIsRefusedByName) {
   const std::string missing = (std::filesystem::temp_directory_path() / "woffin-no-such-catalogue.json").string();
