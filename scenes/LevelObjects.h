@@ -13,7 +13,7 @@
 #include <array>
 #include <string>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/math/Vector3.h"
 #include "level_content/LevelDocument.h"
 
