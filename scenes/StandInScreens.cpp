@@ -35,29 +35,46 @@ void StandInScreens::OpenLoseLevelPanel() { RestartClicked(); }
 void StandInScreens::OfferBonusLevel(std::function<void()> closeAction) {
   Note("bonus offered");
   auto close = std::make_shared<std::function<void()>>(std::move(closeAction));
-  auto closeOnce = [close] {
-    if (!*close) return;
-    std::function<void()> action = std::move(*close);
-    *close = nullptr;
-    action();
-  };
   if (bonusChoice_ == BonusChoice::Decline || AdsManager::instance == nullptr) {
     Note("bonus declined");
-    closeOnce();
+    CloseOffer(close);
     return;
   }
+  StartCoroutine(WatchBonusAdvert(close));
+}
+
+void StandInScreens::CloseOffer(const std::shared_ptr<std::function<void()>>& close) {
+  if (!*close) return;
+  std::function<void()> action = std::move(*close);
+  *close = nullptr;
+  action();
+}
+
+Routine StandInScreens::WatchBonusAdvert(std::shared_ptr<std::function<void()>> close) {
+  // The player taps the offer's button once the advert of "next" (if any) has closed.
+  co_await WaitUntil([] { return AdsManager::instance == nullptr || !AdsManager::instance->isShowingAd; });
+  if (AdsManager::instance == nullptr) {
+    CloseOffer(close);
+    co_return;
+  }
   AdsManager::instance->ShowRewardVideo(
-      [this, closeOnce] {
+      [this, close] {
         LevelBonusUtility::onBonusLevel = true;
         Note("bonus accepted");
-        closeOnce();
+        CloseOffer(close);
       },
       "bonus_level_play",
       // No advert to watch: the offer closes as if declined.
-      [this, closeOnce] {
+      [this, close] {
         Note("bonus declined: no advert");
-        closeOnce();
+        CloseOffer(close);
       });
+  // An advert closed without its reward leaves the panel open: the player closes it.
+  co_await WaitRealtime(kGiveUpOnBonusAdvert);
+  if (*close) {
+    Note("bonus declined: the advert did not pay");
+    CloseOffer(close);
+  }
 }
 
 }  // namespace woffin

@@ -7,6 +7,7 @@
 // advert, as chosen by the run; either way the offer's close action runs once.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "gameplay/LevelScreens.h"
@@ -22,6 +23,8 @@ class StandInScreens : public Component, public ILevelScreens {
  public:
   // The hub's wait between a win and the complete panel, then the panel's own "next".
   static constexpr float kNextAfterWin = 3.0f;
+  // How long the stand-in waits for the bonus advert's reward before closing the offer.
+  static constexpr float kGiveUpOnBonusAdvert = 30.0f;
 
   enum class BonusChoice { Decline, Accept };
 
@@ -41,6 +44,8 @@ class StandInScreens : public Component, public ILevelScreens {
 
  private:
   Routine NextAfterWin();
+  Routine WatchBonusAdvert(std::shared_ptr<std::function<void()>> close);
+  static void CloseOffer(const std::shared_ptr<std::function<void()>>& close);
   void Note(const std::string& text) {
     if (notes_) notes_(text);
   }
