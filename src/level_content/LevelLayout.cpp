@@ -17,8 +17,12 @@ std::string Figure(float v) {
 
 std::string Point(Vector2 p) { return "(" + Figure(p.x) + ", " + Figure(p.y) + ")"; }
 
-bool InsideArea(Vector2 p) {
-  return p.x >= PlayArea::kLeft && p.x <= PlayArea::kRight && p.y >= PlayArea::kBottom && p.y <= PlayArea::kTop;
+// A hint point keeps the body of the dog walking through it inside the play area, so no dog
+// walks off screen or under the overlay.
+bool KeepsDogInside(Vector2 p) {
+  const float hx = PieceArt::kDogBody.x / 2, hy = PieceArt::kDogBody.y / 2;
+  return p.x >= PlayArea::kLeft + hx && p.x <= PlayArea::kRight - hx && p.y >= PlayArea::kBottom + hy &&
+         p.y <= PlayArea::kTop - hy;
 }
 
 // How a box leaves the play area, or empty.
@@ -58,9 +62,9 @@ std::vector<std::string> CheckLevelLayout(const LevelDocument& level) {
       }
     if (const auto* guide = std::get_if<GuidePiece>(&level.pieces[i]))
       for (std::size_t k = 0; k < guide->points.size(); ++k)
-        if (!InsideArea(guide->points[k])) {
+        if (!KeepsDogInside(guide->points[k])) {
           problems.push_back(path + ".points[" + std::to_string(k) + "]: " + Point(guide->points[k]) +
-                             " lies outside the play area");
+                             " takes the dog out of the play area (hint points keep x in [-4.5, 4.5], y in [-7.3, 5.9])");
           break;
         }
     if (const auto* car = std::get_if<CarPiece>(&level.pieces[i])) {

@@ -11,7 +11,8 @@
 namespace woffin {
 
 namespace PlayArea {
-// Every piece, with its whole extent, and every hint point lie inside this box.
+// Every piece, with its whole extent, lies inside this box, and so does the body of a dog
+// walking through any hint point.
 inline constexpr float kLeft = -5.0f, kRight = 5.0f, kBottom = -7.8f, kTop = 6.4f;
 // A car's path starts and ends beyond one of these.
 inline constexpr float kCarOutsideX = 6.5f, kCarOutsideY = 10.5f;
