@@ -68,6 +68,8 @@ class LevelFields {
   static std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
  private:
+  // A finite number; records "expected a number" or "is out of range" otherwise.
+  bool IsFiniteNumber(const LevelJson& value, const std::string& path);
   const LevelJson* Find(const LevelJson& node, std::string_view key, const std::string& path, bool required);
   void ReportMissing(const std::string& path);
   std::string file_;
