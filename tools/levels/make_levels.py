@@ -1,0 +1,25 @@
+"""Writes every level file of the catalogue and the catalogue itself:
+python3 tools/levels/make_levels.py, then woffin-levels format assets/levels/*.json."""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+from levelkit import write
+import levels_teach
+
+
+def all_levels():
+    """(file stem, level, indices of objects whose danger is timing) in designed order."""
+    out = []
+    for name, lvl in levels_teach.teach():
+        out.append((name, lvl, ()))
+    return out
+
+
+if __name__ == "__main__":
+    folder = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
+    for name, lvl, _ in all_levels():
+        write(os.path.join(folder, name + ".json"), lvl)
