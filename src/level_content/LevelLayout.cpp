@@ -1,5 +1,6 @@
 #include "level_content/LevelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,12 +18,12 @@ std::string Figure(float v) {
 
 std::string Point(Vector2 p) { return "(" + Figure(p.x) + ", " + Figure(p.y) + ")"; }
 
-// A hint point keeps the body of the dog walking through it inside the play area, so no dog
-// walks off screen or under the overlay.
+// A hint point lies inside the play area and keeps the body of the dog walking through it on
+// the screen.
 bool KeepsDogInside(Vector2 p) {
-  const float hx = PieceArt::kDogBody.x / 2, hy = PieceArt::kDogBody.y / 2;
-  return p.x >= PlayArea::kLeft + hx && p.x <= PlayArea::kRight - hx && p.y >= PlayArea::kBottom + hy &&
-         p.y <= PlayArea::kTop - hy;
+  const float reach = PlayArea::kScreenHalfWidth - PieceArt::kDogBody.x / 2;
+  return p.x >= std::max(PlayArea::kLeft, -reach) && p.x <= std::min(PlayArea::kRight, reach) &&
+         p.y >= PlayArea::kBottom && p.y <= PlayArea::kTop;
 }
 
 // How a box leaves the play area, or empty.
@@ -64,7 +65,7 @@ std::vector<std::string> CheckLevelLayout(const LevelDocument& level) {
       for (std::size_t k = 0; k < guide->points.size(); ++k)
         if (!KeepsDogInside(guide->points[k])) {
           problems.push_back(path + ".points[" + std::to_string(k) + "]: " + Point(guide->points[k]) +
-                             " takes the dog out of the play area (hint points keep x in [-4.5, 4.5], y in [-7.3, 5.9])");
+                             " takes the dog out of the play area (hint points keep x in [-4.9, 4.9], y in [-7.8, 6.4])");
           break;
         }
     if (const auto* car = std::get_if<CarPiece>(&level.pieces[i])) {
