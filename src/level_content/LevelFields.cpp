@@ -50,6 +50,14 @@ bool LevelFields::IsFiniteNumber(const LevelJson& v, const std::string& path) {
   return true;
 }
 
+std::string LevelFields::Member(const std::string& path, std::string_view key) {
+  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  if (plain) return path.empty() ? std::string(key) : path + "." + std::string(key);
+  return path + "[" + LevelJson(std::string(key)).dump(-1, ' ', false, LevelJson::error_handler_t::replace) + "]";
+}
+
 void LevelFields::Problem(const std::string& path, const std::string& what) {
   problems_.push_back((path.empty() ? std::string("(top level)") : path) + ": " + what);
 }

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "field.background: expected a picture id"},
         HostileCase{"huge_rotation", Level(R"({"Wall": {"position": [0, 0], "size": [1, 1], "rotation": 1e30}})"),
                     "objects[2].Wall.rotation: must be between -360 and 360"},
+        HostileCase{"odd_member_name", Level("").replace(1, 0, "\": x\\n\": 1, "), "[\": x\\n\"]: unknown field"},
         HostileCase{"too_large", Level("") + std::string(300 * 1024, ' '), "(top level): text of 307472 bytes is larger than the limit of 262144"}),
     [](const auto& info) { return info.param.label; });
 
