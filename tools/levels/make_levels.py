@@ -11,6 +11,7 @@ from levelkit import write
 import levels_teach
 import levels_mix
 import levels_rows
+import levels_more
 
 
 def all_levels():
@@ -20,7 +21,11 @@ def all_levels():
         out.append((name, lvl, ()))
     for name, lvl in levels_mix.mix():
         out.append((name, lvl, ()))
-    for name, lvl in levels_rows.courses() + levels_rows.lane_levels() + levels_rows.bonus():
+    for name, lvl in levels_rows.courses() + levels_rows.lane_levels() + levels_more.courses() + levels_more.lane_levels() + levels_more.planning():
+        out.append((name, lvl, ()))
+    for name, lvl, timed in levels_more.timing():
+        out.append((name, lvl, timed))
+    for name, lvl in levels_rows.bonus():
         out.append((name, lvl, ()))
     return out
 

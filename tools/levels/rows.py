@@ -42,7 +42,9 @@ def lane(x0, x1, rows, start, goal, extra=()):
             points.append((wx, wy))
         if kind == "gate":
             lever = row[4]
-            points.append(lever)
+            remote = len(row) > 6 and row[6]
+            if not remote:
+                points.append(lever)
             pieces += _span_pieces("wall", x0, lo, y) + _span_pieces("wall", hi, x1, y)
             pieces.append(gates(row[5] if len(row) > 5 else "red", gx, y, gw, 0.6, *lever))
         elif kind == "boar":
@@ -81,7 +83,7 @@ def single(name, gender, kind, start, goal, rows, extra=(), coins=0, guides_on=F
     return level(name, objs, guides_on)
 
 
-def lanes(name, dogs, homes, lane_rows, hedge_top=2.0, coins=0):
+def lanes(name, dogs, homes, lane_rows, hedge_top=2.0, coins=0, visits=None):
     """One dog per lane, lanes split by hedges; dogs: (gender, x), homes: (gender, type), both
     left to right; lane_rows: one row list per lane."""
     n = len(dogs)
@@ -99,7 +101,8 @@ def lanes(name, dogs, homes, lane_rows, hedge_top=2.0, coins=0):
         goal = (cx, 3.8)
         objs.insert(i, dog(dogs[i][0], *start))
         objs.append(home(homes[i][0], homes[i][1], *goal))
-        pieces, points = lane(x0 + (0.2 if i else 0), x1 - (0.2 if i < n - 1 else 0), lane_rows[i], start, goal)
+        pieces, points = lane(x0 + (0.2 if i else 0), x1 - (0.2 if i < n - 1 else 0), lane_rows[i], start, goal,
+                              visits[i] if visits else ())
         objs += pieces
         if coins:
             objs += coins_on(points, coins)
