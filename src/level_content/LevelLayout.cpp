@@ -1,5 +1,6 @@
 #include "level_content/LevelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,8 +18,12 @@ std::string Figure(float v) {
 
 std::string Point(Vector2 p) { return "(" + Figure(p.x) + ", " + Figure(p.y) + ")"; }
 
-bool InsideArea(Vector2 p) {
-  return p.x >= PlayArea::kLeft && p.x <= PlayArea::kRight && p.y >= PlayArea::kBottom && p.y <= PlayArea::kTop;
+// A hint point lies inside the play area and keeps the body of the dog walking through it on
+// the screen.
+bool KeepsDogInside(Vector2 p) {
+  const float reach = PlayArea::kScreenHalfWidth - PieceArt::kDogBody.x / 2;
+  return p.x >= std::max(PlayArea::kLeft, -reach) && p.x <= std::min(PlayArea::kRight, reach) &&
+         p.y >= PlayArea::kBottom && p.y <= PlayArea::kTop;
 }
 
 // How a box leaves the play area, or empty.
@@ -58,9 +63,9 @@ std::vector<std::string> CheckLevelLayout(const LevelDocument& level) {
       }
     if (const auto* guide = std::get_if<GuidePiece>(&level.pieces[i]))
       for (std::size_t k = 0; k < guide->points.size(); ++k)
-        if (!InsideArea(guide->points[k])) {
+        if (!KeepsDogInside(guide->points[k])) {
           problems.push_back(path + ".points[" + std::to_string(k) + "]: " + Point(guide->points[k]) +
-                             " lies outside the play area");
+                             " takes the dog out of the play area (hint points keep x in [-4.9, 4.9], y in [-7.8, 6.4])");
           break;
         }
     if (const auto* car = std::get_if<CarPiece>(&level.pieces[i])) {

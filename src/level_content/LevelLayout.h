@@ -11,8 +11,10 @@
 namespace woffin {
 
 namespace PlayArea {
-// Every piece, with its whole extent, and every hint point lie inside this box.
+// Every piece, with its whole extent, and every hint point lie inside this box; a hint point
+// also keeps the body of the dog walking through it on the screen (whose edges are at ±5.4).
 inline constexpr float kLeft = -5.0f, kRight = 5.0f, kBottom = -7.8f, kTop = 6.4f;
+inline constexpr float kScreenHalfWidth = 5.4f;
 // A car's path starts and ends beyond one of these.
 inline constexpr float kCarOutsideX = 6.5f, kCarOutsideY = 10.5f;
 // Two pieces closer than this overlap (touching edges, such as a gate between barriers, do not).

@@ -70,7 +70,7 @@ TEST(LevelCatalogueTest, AMissingFileIsRefusedByName) {
   const std::string missing = (std::filesystem::temp_directory_path() / "woffin-no-such-catalogue.json").string();
   std::string error;
   EXPECT_FALSE(ReadLevelCatalogue(missing, error));
-  EXPECT_EQ(error, missing + ": cannot be read");
+  EXPECT_EQ(error, missing + ": cannot be read (does not exist)");
 }
 
 }  // namespace
