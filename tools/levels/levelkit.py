@@ -172,7 +172,8 @@ def check(lvl, timed=()):
         for gi, g in enumerate(guides):
             for s in range(steps + 1):
                 p = at(g, s / steps)
-                if _box_distance(*p, cx, cy, hw, hh, rot) < need:
+                gap = math.dist(p, (cx, cy)) - hw if kind == "Watch" else _box_distance(*p, cx, cy, hw, hh, rot)
+                if gap < need:
                     problems.append(f"guide {gi} passes {name} ({kind}) at {p[0]:.2f},{p[1]:.2f}")
                     break
     # Barriers: the drawn line must keep clear of them.
