@@ -10,14 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/LevelHandler.h"
 #include "gameplay/LevelScreens.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace woffin {
-
-class LevelHandler;
 
 class StandInScreens : public Component, public ILevelScreens {
  public:

@@ -37,6 +37,7 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
   // Steps on this engine's frames until either is destroyed, or until detached.
   void Attach(Engine& engine);
   void Detach();
+  bool attached() const { return engine_ != nullptr; }
 
   void SetFill(AdFill fill) { fill_ = fill; }
   AdFill fill() const { return fill_; }
