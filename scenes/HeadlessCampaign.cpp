@@ -22,6 +22,10 @@ namespace {
 
 // Game seconds the campaign waits for a spawn (the fade, the win's pause, an advert, an offer).
 constexpr double kSpawnWait = 120;
+// Frames of the waits between levels (the win's pause, adverts, the fade): nothing is drawn or
+// walks then, so longer frames change nothing but the time the campaign takes. The engine still
+// runs its fixed physics steps of 0.02 s inside each.
+constexpr float kWaitFrame = 0.1f;
 
 class Campaign {
  public:
@@ -58,14 +62,14 @@ class Campaign {
  private:
   // Steps until the sequence holds a fresh level whose overlay has faded out.
   Level* WaitForSpawn() {
-    const auto frames = static_cast<long>(std::ceil(kSpawnWait / HeadlessHost::kFrame));
+    const auto frames = static_cast<long>(std::ceil(kSpawnWait / kWaitFrame));
     for (long i = 0; i <= frames; ++i) {
       const GameSceneParts parts = FindGameScene(host_.engine());
       if (parts.levelHandler != nullptr && !parts.levelHandler->spawning()) {
         Level* level = parts.levelHandler->currentLevel();
         if (level != nullptr && level != lastLevel_.get() && level->gameObject().activeInHierarchy()) return level;
       }
-      host_.Step();
+      host_.Step(kWaitFrame);
     }
     return nullptr;
   }
