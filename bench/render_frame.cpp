@@ -55,9 +55,9 @@ const std::string& BusiestLevel() {
   static const std::string busiest = [] {
     std::string error, best;
     std::pair<std::size_t, std::size_t> most{0, 0};
-    const auto files = LoadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
-    if (!files) Refuse("no level catalogue: " + error);
-    for (const std::string& file : *files) {
+    const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+    if (!catalogue) Refuse("no level catalogue: " + error);
+    for (const std::string& file : catalogue->All()) {
       HeadlessHost host;
       PreparedLevel level;
       if (!PrepareLevelScreenshot(host, {file, 0, false}, level, error)) continue;

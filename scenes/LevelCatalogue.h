@@ -1,16 +1,6 @@
 #pragma once
-// The level catalogue: assets/levels/catalogue.json lists the level files in play order.
+// Where the game's data lives and how its level catalogue is read: the catalogue itself is read
+// by level_content/LevelCatalogue.h, the assets folder is found by the engine layer.
 
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "level_content/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
-
-namespace woffin {
-
-// Paths of the catalogue's level files, in play order, or nothing with `error` set. Entries are
-// plain file names in the catalogue's own folder; anything with a folder part is refused.
-std::optional<std::vector<std::string>> LoadLevelCatalogue(const std::string& cataloguePath, std::string& error);
-
-}  // namespace woffin

@@ -20,6 +20,7 @@
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "level_content/PieceFootprints.h"
 #include "scenes/LevelParts.h"
 
 namespace woffin {
@@ -30,7 +31,7 @@ constexpr float kGuideDepth = -0.05f;
 
 std::string SkinFolder(Gender gender) { return gender == Gender::Male ? "dogs/male_0" : "dogs/female_0"; }
 
-std::string HomePicture(const ToiletSpec& entry) {
+std::string HomePicture(const ToiletPiece& entry) {
   const std::string kind = entry.type == ToiletType::Toilet ? "homes/house_" : "homes/cabin_";
   switch (entry.gender) {
     case ToiletGender::Male: return kind + "male";
@@ -55,22 +56,25 @@ GameObject& BuildField(GameObject& level, Vector2 size, const std::string& backg
   return field;
 }
 
-GameObject& BuildUnit(GameObject& level, const UnitSpec& entry) {
+GameObject& BuildUnit(GameObject& level, const UnitPiece& entry) {
   const std::string skin = SkinFolder(entry.gender);
   GameObject& dog = Child(level, "Unit " + std::string(ToString(entry.gender)), {entry.position.x, entry.position.y, 0});
   dog.SetLayer(GameLayers::Unit);
 
-  // First child: the visuals, mirrored to face the home.
+  // First child: the visuals, mirrored to face the home. The rig under it is drawn at the size
+  // of the dog's contact box, centred on it, so that dogs look touching exactly when they touch.
   GameObject& visual = Child(dog, "Visual");
-  auto& skeleton = visual.AddComponent<SkeletonAnimation>();
+  GameObject& rig = Child(visual, "Rig", {PieceArt::kDogArtOffset.x, PieceArt::kDogArtOffset.y, 0});
+  rig.transform().SetLocalScale({PieceArt::kDogArtScale, PieceArt::kDogArtScale, 1});
+  auto& skeleton = rig.AddComponent<SkeletonAnimation>();
   skeleton.SetSkeletonData({skin, {"idle", "move", "win", "khoc"}});
   skeleton.state().SetAnimation(0, "idle", true);
   skeleton.SetSortingOrder(Sorting::Unit);
-  auto& animator = visual.AddComponent<Animator>();
+  auto& animator = rig.AddComponent<Animator>();
   animator.SetController("dogs/unit");
 
-  GameObject& shadow = Child(dog, "Shadow", {0, -0.8f, 0});
-  SpriteRenderer& shadowSprite = Sprite(shadow, skin + "/shadow", {1.5f, 0.4f}, Sorting::Shadow);
+  GameObject& shadow = Child(dog, "Shadow", {0, PieceArt::kDogShadowY, 0});
+  SpriteRenderer& shadowSprite = Sprite(shadow, skin + "/shadow", PieceArt::kDogShadow, Sorting::Shadow);
 
   GameObject& confettiObject = Child(dog, "Confetti", {0, 0.6f, 0});
   auto& confetti = confettiObject.AddComponent<ParticleSystem>();
@@ -87,7 +91,7 @@ GameObject& BuildUnit(GameObject& level, const UnitSpec& entry) {
   cloudObject.SetActive(false);
 
   BoxCollider& picking = Box(dog, {0, 0.1f, -1.75f}, {1.6f, 1.7f, 0.5f}, false);
-  BoxCollider& contact = Box(dog, {0, 0, -0.5f}, {0.9f, 0.9f, 1.0f}, true);
+  BoxCollider& contact = Box(dog, {0, 0, -0.5f}, {PieceArt::kDogContact.x, PieceArt::kDogContact.y, 1.0f}, true);
   auto& handler = dog.AddComponent<UnitCollisionHandler>();
   handler.SetColliders(&contact, &picking);
   handler.SetCloud(&cloud);
@@ -108,24 +112,28 @@ GameObject& BuildUnit(GameObject& level, const UnitSpec& entry) {
   return dog;
 }
 
-GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry) {
+GameObject& BuildToilet(GameObject& level, const ToiletPiece& entry) {
   GameObject& home = Child(level,
                            "ToiletEditor " + std::string(ToString(entry.gender)) + " " + std::string(ToString(entry.type)),
                            {entry.position.x, entry.position.y, 0});
   home.SetLayer(GameLayers::Toilet);
-  GameObject& shadow = Child(home, "Shadow", {0, -1.05f, 0});
-  Sprite(shadow, "homes/shadow", {2.4f, 0.64f}, Sorting::Shadow);
+  using namespace PieceArt;
+  GameObject& shadow = Child(home, "Shadow", {0, kHomeShadowY, 0});
+  Sprite(shadow, "homes/shadow", kHomeShadow, Sorting::Shadow);
   GameObject& picture = Child(home, "Picture");
-  Sprite(picture, HomePicture(entry), {2.4f, entry.type == ToiletType::Toilet ? 2.4f : 2.6f}, Sorting::Home);
+  Sprite(picture, HomePicture(entry), {kHomeWidth, entry.type == ToiletType::Toilet ? kHouseHeight : kCabinHeight},
+         Sorting::Home);
 
-  // Gender marks: one for a single-gender home, two side by side for both.
-  GameObject& marks = Child(home, "GenderParent", {0, 1.5f, 0});
+  // Gender marks above the roof, large enough to read on a small window: one for a
+  // single-gender home, two side by side for both.
+  GameObject& marks = Child(home, "GenderParent", {0, kHomeMarkY, 0});
   const bool both = entry.gender == ToiletGender::Universal;
-  GameObject& first = Child(marks, "GenderLogo1", {both ? -0.35f : 0, 0, 0});
-  Sprite(first, entry.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", {0.6f, 0.6f},
+  const Vector2 markSize{kHomeMarkSize, kHomeMarkSize};
+  GameObject& first = Child(marks, "GenderLogo1", {both ? -kHomeMarkGap : 0, 0, 0});
+  Sprite(first, entry.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", markSize,
          Sorting::HomeMark);
-  GameObject& second = Child(marks, "GenderLogo2", {0.35f, 0, 0});
-  Sprite(second, "icons/gender_female_0", {0.6f, 0.6f}, Sorting::HomeMark);
+  GameObject& second = Child(marks, "GenderLogo2", {kHomeMarkGap, 0, 0});
+  Sprite(second, "icons/gender_female_0", markSize, Sorting::HomeMark);
   second.SetActive(both);
 
   Box(home, {0, 0, -0.6f}, {2.0f, 2.0f, 1.2f}, false);
@@ -133,7 +141,7 @@ GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry) {
   return home;
 }
 
-GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry) {
+GameObject& BuildBarrier(GameObject& level, const BarrierPiece& entry) {
   GameObject& barrier = Child(level, "Barrier", {entry.position.x, entry.position.y, 0});
   barrier.transform().SetLocalEulerAngles({0, 0, entry.rotation});
   barrier.SetLayer(GameLayers::Barrier);
@@ -148,12 +156,12 @@ GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry) {
   for (int i = 0; i < blocks; ++i) {
     const float offset = -length / 2 + step * (static_cast<float>(i) + 0.5f);
     GameObject& block = Child(barrier, "Block", alongX ? Vector3{offset, 0, 0} : Vector3{0, offset, 0});
-    Sprite(block, "barriers/" + entry.look, alongX ? Vector2{step, side} : Vector2{side, step}, Sorting::Barrier);
+    Sprite(block, "barriers/" + std::string(ToString(entry.look)), alongX ? Vector2{step, side} : Vector2{side, step}, Sorting::Barrier);
   }
   return barrier;
 }
 
-GameObject& BuildGuide(GameObject& level, const GuideSpec& entry) {
+GameObject& BuildGuide(GameObject& level, const GuidePiece& entry) {
   GameObject& guideObject = Child(level, "Guide");
   const Vector3 first{entry.points.front().x, entry.points.front().y, kGuideDepth};
 
@@ -186,97 +194,6 @@ GameObject& BuildGuide(GameObject& level, const GuideSpec& entry) {
                            Gradient({0.30f, 0.78f, 0.35f, a}, {0.30f, 0.78f, 0.35f, a})});
   guide.SetLineWidth(0.2f);
   return guideObject;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Parsers
-
-std::optional<Vector2> PositionInField(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                       const LevelContext& context, std::string_view key) {
-  std::optional<Vector2> p = fields.Point(object, path, key);
-  if (p && !context.Contains(*p)) {
-    fields.Problem(LevelFields::Member(path, key), "lies outside the play field");
-    return std::nullopt;
-  }
-  return p;
-}
-
-namespace {
-
-std::optional<LevelObjectBuilder> ParseUnit(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                            const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"gender", "position"})) return std::nullopt;
-  const auto gender = fields.Choice(object, path, "gender", {"Male", "Female"});
-  const auto position = PositionInField(object, path, fields, context);
-  if (!gender || !position) return std::nullopt;
-  const UnitSpec entry{*GenderFromName(*gender), *position};
-  return [entry](GameObject& level) { BuildUnit(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseToilet(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                              const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"gender", "type", "position"})) return std::nullopt;
-  const auto gender = fields.Choice(object, path, "gender", {"Male", "Female", "Universal"});
-  const auto type = fields.Choice(object, path, "type", {"Cabine", "Toilet"});
-  const auto position = PositionInField(object, path, fields, context);
-  if (!gender || !type || !position) return std::nullopt;
-  const ToiletSpec entry{*ToiletGenderFromName(*gender), *ToiletTypeFromName(*type), *position};
-  return [entry](GameObject& level) { BuildToilet(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseBarrier(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                               const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position", "size"}, {"rotation", "look"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  auto size = fields.Point(object, path, "size");
-  if (size && (size->x <= 0 || size->y <= 0)) {
-    fields.Problem(LevelFields::Member(path, "size"), "both sides must be greater than 0");
-    size.reset();
-  }
-  const auto rotation = fields.Number(object, path, "rotation", 0);
-  std::optional<std::string> look = "wall";
-  if (object.contains("look")) look = fields.Choice(object, path, "look", {"wall", "hedge"});
-  if (!position || !size || !rotation || !look) return std::nullopt;
-  const BarrierSpec entry{*position, *size, *rotation, *look};
-  return [entry](GameObject& level) { BuildBarrier(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseGuide(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                             const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"color", "points"})) return std::nullopt;
-  const auto color = fields.Choice(object, path, "color", {"red", "blue", "yellow", "green"});
-  const LevelJson* points = fields.Array(object, path, "points");
-  GuideSpec entry;
-  bool good = color.has_value() && points != nullptr;
-  if (points) {
-    const std::string pointsPath = LevelFields::Member(path, "points");
-    if (points->size() < 2) {
-      fields.Problem(pointsPath, "a path needs at least 2 points, found " + std::to_string(points->size()));
-      good = false;
-    }
-    for (std::size_t i = 0; i < points->size(); ++i) {
-      const std::string pointPath = LevelFields::Index(pointsPath, i);
-      std::optional<Vector2> p = fields.PointValue((*points)[i], pointPath);
-      if (p && !context.Contains(*p)) {
-        fields.Problem(pointPath, "lies outside the play field");
-        p.reset();
-      }
-      if (!p) good = false;
-      else entry.points.push_back(*p);
-    }
-  }
-  if (!good) return std::nullopt;
-  entry.color = *ColorTypeFromName(*color);
-  return [entry](GameObject& level) { BuildGuide(level, entry); };
-}
-
-}  // namespace
-
-void RegisterGameplayLevelObjects(LevelObjectFactory& factory) {
-  factory.Register("Unit", ParseUnit);
-  factory.Register("ToiletEditor", ParseToilet);
-  factory.Register("Barrier", ParseBarrier);
-  factory.Register("Guide", ParseGuide);
 }
 
 }  // namespace woffin

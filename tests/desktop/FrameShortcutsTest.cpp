@@ -38,7 +38,7 @@ FrameDifference Compare(const OffscreenRenderer& a, const OffscreenRenderer& b, 
 
 std::vector<std::string> ShippedLevels() {
   std::string error;
-  return LoadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error).value_or(std::vector<std::string>{});
+  return ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error).value_or(LevelCatalogue{}).All();
 }
 
 class FrameShortcuts : public testing::TestWithParam<int> {
