@@ -1,9 +1,11 @@
 // Cost of the tween phase: many running transform tweens and sequences stepped per frame, and
-// making a tween that finishes in its first step.
+// making a tween that finishes in its first step. Each frame benchmark reports its share of the
+// 16.7 ms frame budget ("of_budget"); making a tween is a per-call cost, not a frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "FrameBudget.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/tween/Tweens.h"
 
@@ -20,6 +22,7 @@ void BM_FrameWithMoveAndScaleTweens(benchmark::State& state) {
   }
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * objects * 2);
+  bench::ReportShareOfFrameBudget(state);
 }
 BENCHMARK(BM_FrameWithMoveAndScaleTweens)->Arg(10)->Arg(100)->Arg(1000);
 
@@ -34,6 +37,7 @@ void BM_FrameWithPathTweens(benchmark::State& state) {
   }
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * objects);
+  bench::ReportShareOfFrameBudget(state);
 }
 BENCHMARK(BM_FrameWithPathTweens)->Arg(10)->Arg(100);
 
@@ -51,6 +55,7 @@ void BM_FrameWithSequences(benchmark::State& state) {
   }
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * sequences);
+  bench::ReportShareOfFrameBudget(state);
 }
 BENCHMARK(BM_FrameWithSequences)->Arg(10)->Arg(100);
 
