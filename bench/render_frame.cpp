@@ -184,6 +184,11 @@ void TimeFixedRun(benchmark::State& state, bool withPanel) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   OffscreenRenderer frame(1080, 1920, ArtDirectory());
   if (!frame.ok()) Refuse("the offscreen renderer cannot be made");
+  // WOFFIN_RENDER_PLAIN=1 draws every renderer every frame and dogs part by part, to compare.
+  if (const char* plain = std::getenv("WOFFIN_RENDER_PLAIN"); plain && std::string(plain) == "1") {
+    frame.scene().SetWorldLayerEnabled(false);
+    frame.scene().SetPoseRastersEnabled(false);
+  }
   {
     BusyScene warm;  // rasterise what the frames show once, as the game does
     if (withPanel) FadingPanel(warm.host.engine()).Fade(0, 1);

@@ -20,7 +20,14 @@ inline std::uint8_t Div255(std::uint16_t x) {
 
 }  // namespace
 
-void BlendFill(SDL_Surface* surface, const FillRect& rect, const FillRect& clip, std::uint8_t r, std::uint8_t g,
+// Built twice, for AVX2 and for any x86-64, the better one picked when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WOFFIN_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define WOFFIN_WIDE_LOOPS
+#endif
+
+WOFFIN_WIDE_LOOPS void BlendFill(SDL_Surface* surface, const FillRect& rect, const FillRect& clip, std::uint8_t r, std::uint8_t g,
                std::uint8_t b, std::uint8_t a) {
   if (surface == nullptr || surface->format->BytesPerPixel != 4 || a == 0) return;
   const int x0 = std::max({rect.x, clip.x, 0}), y0 = std::max({rect.y, clip.y, 0});
@@ -48,7 +55,7 @@ void BlendFill(SDL_Surface* surface, const FillRect& rect, const FillRect& clip,
   SDL_UnlockSurface(surface);
 }
 
-void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
+WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
                const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || a == 0) return;
   const int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
