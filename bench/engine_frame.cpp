@@ -44,10 +44,11 @@ void BM_FrameWith200ObjectsAnd100Tweens(benchmark::State& state) {
     else DOScale(t, 1.2f, 0.8f).SetLoops(-1, LoopType::Yoyo);
   }
   host.StepFrames(2);
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.counters["objects"] = static_cast<double>(objects.size());
   state.counters["tweens"] = 100;
-  bench::ReportShareOfFrameBudget(state);
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWith200ObjectsAnd100Tweens)->Unit(benchmark::kMicrosecond);
 

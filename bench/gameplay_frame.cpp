@@ -78,11 +78,12 @@ void BM_GameplayFrameFourDogsWalking(benchmark::State& state) {
       return;
     }
 
+  const woffin::bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step(0.02f);  // one physics step per frame
 
   state.counters["fits_in_16.7ms"] =
       benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
-  woffin::bench::ReportShareOfFrameBudget(state);
+  budget.Report(state);
 }
 BENCHMARK(BM_GameplayFrameFourDogsWalking)->Unit(benchmark::kMicrosecond);
 

@@ -216,7 +216,9 @@ void TimeFixedRun(benchmark::State& state, bool withPanel) {
   }
   const double ms = seconds * 1e3 / static_cast<double>(std::max<std::int64_t>(frames, 1));
   const std::string& file = BusiestLevel();
-  state.SetLabel(file.substr(file.find_last_of('/') + 1) + (withPanel ? " + fading panel" : ""));
+  char share[48];
+  std::snprintf(share, sizeof share, ": %.3g %% of the frame budget", ms / kBudgetMs * 100);
+  state.SetLabel(file.substr(file.find_last_of('/') + 1) + (withPanel ? " + fading panel" : "") + share);
   state.counters["frame_ms"] = ms;
   state.counters["of_budget"] = ms / kBudgetMs;  // goal: at most 0.25
   state.counters["textures"] = static_cast<double>(frame.scene().textures().textureCount());

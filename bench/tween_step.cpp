@@ -20,9 +20,10 @@ void BM_FrameWithMoveAndScaleTweens(benchmark::State& state) {
     DOMove(t, {static_cast<float>(i), 5, 0}, 1.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutQuad);
     DOScale(t, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo);
   }
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * objects * 2);
-  bench::ReportShareOfFrameBudget(state);
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWithMoveAndScaleTweens)->Arg(10)->Arg(100)->Arg(1000);
 
@@ -35,9 +36,10 @@ void BM_FrameWithPathTweens(benchmark::State& state) {
         .SetLoops(-1)
         .SetEase(Ease::Linear);
   }
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * objects);
-  bench::ReportShareOfFrameBudget(state);
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWithPathTweens)->Arg(10)->Arg(100);
 
@@ -53,9 +55,10 @@ void BM_FrameWithSequences(benchmark::State& state) {
         .AppendInterval(0.1f)
         .SetLoops(-1);
   }
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * sequences);
-  bench::ReportShareOfFrameBudget(state);
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWithSequences)->Arg(10)->Arg(100);
 
