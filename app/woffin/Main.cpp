@@ -56,7 +56,6 @@ int RunAutoplay(const woffin::Options& options) {
   std::string error;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
-  woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
   woffin::AutoplaySettings settings;
   settings.levelStarting = [](int number) { woffin::TrackingClass::LevelStartTracking(number, false); };
   settings.levelEnded = [](int, const woffin::LevelPlayOutcome& outcome) {
@@ -82,9 +81,9 @@ int RunWindow(const woffin::Options& options) {
   hooks.start = [&](woffin::Engine& engine, std::string& startError) {
     woffin::RegisterScenes(engine);
     engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
-    // Opens on the player's current level (levels count from 1 in the record).
-    const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
-    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, startError);
+    // Opens on the player's current level.
+    const int firstLevel = woffin::FirstLevelOfRecord(woffin::PlayerDataManager::Instance()._playerData.currentLV);
+    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel, startError);
     return play != nullptr;
   };
   hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
@@ -121,6 +120,7 @@ int main(int argc, char** argv) {
     std::fputs(woffin::UsageText().c_str(), stdout);
     return 0;
   }
+  if (options->verbose) woffin::Log::SetMinimumLevel(woffin::LogLevel::Info);
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
   if (options->autoplay) return RunAutoplay(*options);
 #ifdef WOFFIN_HAS_DESKTOP

@@ -107,7 +107,10 @@ const Rig* SceneRenderer::RigFor(const std::string& skeletonId) {
     const std::string path = textures_.pictures().artRoot() + "/" + skeletonId + "/rig.json";
     std::string error;
     if (auto loaded = Rig::Load(path, skeletonId, error)) rig = std::make_unique<Rig>(std::move(*loaded));
-    else Log::Error("skeleton \"" + skeletonId + "\" has no usable rig: " + error);
+    else {
+      Log::Error("skeleton \"" + skeletonId + "\" has no usable rig: " + error);
+      textures_.pictures().NoteProblem(error);
+    }
   }
   const Rig* out = rig.get();
   rigs_[skeletonId] = std::move(rig);
