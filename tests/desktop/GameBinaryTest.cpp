@@ -25,7 +25,8 @@ struct GameRun {
 
 GameRun RunGame(const std::string& arguments) {
   GameRun run;
-  const std::string command = std::string(WOFFIN_GAME_BINARY) + " " + arguments + " 2>&1";
+  std::string command = WOFFIN_GAME_BINARY;
+  command.append(" ").append(arguments).append(" 2>&1");
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[4096];
