@@ -41,7 +41,7 @@ void DrawLevelHints(HeadlessHost& host, const PreparedLevel& prepared) {
     return Vector2{s.x, s.y};
   });
   const float step = kFingerSpeed * HeadlessHost::kFrame;
-  for (const Ref<Guide>& guide : prepared.level->Guides()) {
+  for (const Ref<HintGuide>& guide : prepared.level->Guides()) {
     if (!guide) continue;
     const std::vector<Vector3> points = guide->PathPositions();
     if (points.size() < 2) continue;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "gameplay/GameStateHandler.h"
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "gameplay/Level.h"
 #include "gameplay/ToiletEditor.h"
 #include "gameplay/Unit.h"
@@ -66,7 +66,7 @@ class LevelRun {
   // The hint paths of the level, one per guide, in the level's order.
   std::vector<std::vector<Vector3>> HintPaths() const {
     std::vector<std::vector<Vector3>> paths;
-    for (const Ref<Guide>& guide : level_->Guides()) paths.push_back(guide->PathPositions());
+    for (const Ref<HintGuide>& guide : level_->Guides()) paths.push_back(guide->PathPositions());
     return paths;
   }
 

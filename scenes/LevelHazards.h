@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Template.h"
 #include "scenes/LevelObjectFactory.h"

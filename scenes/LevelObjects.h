@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/math/Vector3.h"
 #include "scenes/LevelObjectFactory.h"
 

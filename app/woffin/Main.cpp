@@ -94,11 +94,12 @@ int RunScreenshot(const woffin::Options& options) {
   shot.file = *options.screenshotFile;
   shot.assetsDir = woffin::AssetsDirectory();
   woffin::ScreenshotHooks hooks;
-  hooks.prepare = [&](woffin::HeadlessHost& host, std::string& error) {
+  woffin::HeadlessHost host;
+  hooks.prepare = [&](woffin::Engine&, std::string& error) {
     woffin::PreparedLevel prepared;
     return woffin::PrepareLevelScreenshot(host, {*options.level, options.at, options.drawHints}, prepared, error);
   };
-  return woffin::RenderScreenshot(shot, hooks);
+  return woffin::RenderScreenshot(shot, host.engine(), hooks);
 }
 #endif
 

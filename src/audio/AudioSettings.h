@@ -3,7 +3,7 @@
 // manager there is no record: effects then follow the record's defaults (on), while music and
 // vibration, whose rules ask for the record, stay off.
 
-#include "audio/ETypeSettingControl.h"
+#include "core/ETypeSettingControl.h"
 
 namespace woffin {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "audio/ETypeSettingControl.h"
+#include "core/ETypeSettingControl.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -6,7 +6,7 @@
 #include "gameplay/ToiletEditor.h"
 #include "gameplay/Unit.h"
 #include "gameplay/UnitCollisionHandler.h"
-#include "level_content/Enemy.h"
+#include "gameplay/ChasingHazard.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -96,7 +96,7 @@ void GameStateHandler::StartMovingAllCharacters() {
     unit->StartMove();
     unit->GetUnitCollisionHandler()->EnnabledBox();
   }
-  for (const Ref<Enemy>& enemy : *_enemies)
+  for (const Ref<ChasingHazard>& enemy : *_enemies)
     if (enemy) enemy->StartMove();
 }
 

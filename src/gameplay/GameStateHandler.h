@@ -14,14 +14,14 @@
 
 namespace woffin {
 
-class Enemy;
+class ChasingHazard;
 class MouseInput;
 class SpawnerLines;
 class Unit;
 
 // A level's lists of characters and hazards, shared (not copied) with the drawing controller.
 using UnitList = std::shared_ptr<std::vector<Ref<Unit>>>;
-using EnemyList = std::shared_ptr<std::vector<Ref<Enemy>>>;
+using EnemyList = std::shared_ptr<std::vector<Ref<ChasingHazard>>>;
 
 class GameStateHandler : public Component {
  public:
@@ -56,7 +56,7 @@ class GameStateHandler : public Component {
   Ref<Camera> _camera;
   Ref<Unit> _selectedUnit;
   UnitList _units = std::make_shared<std::vector<Ref<Unit>>>();
-  EnemyList _enemies = std::make_shared<std::vector<Ref<Enemy>>>();
+  EnemyList _enemies = std::make_shared<std::vector<Ref<ChasingHazard>>>();
 };
 
 template <class T>

@@ -2,9 +2,8 @@
 
 #include "gameplay/Unit.h"
 #include "gameplay/UnitMovement.h"
-#include "level_content/Enemy.h"
-#include "level_content/EnemyMovement.h"
-#include "level_content/Guide.h"
+#include "gameplay/ChasingHazard.h"
+#include "gameplay/HintGuide.h"
 #include "platform/scene/GameObject.h"
 
 namespace woffin {
@@ -12,21 +11,21 @@ namespace woffin {
 void Level::OnEnable() {
   _eventAlreadyIsHappened = false;
   GameObject& root = gameObject();
-  const std::vector<Guide*> guides = root.GetComponentsInChildren<Guide>(false);
+  const std::vector<HintGuide*> guides = root.GetComponentsInChildren<HintGuide>(false);
   const std::vector<Unit*> units = root.GetComponentsInChildren<Unit>(false);
-  const std::vector<Enemy*> enemies = root.GetComponentsInChildren<Enemy>(false);
+  const std::vector<ChasingHazard*> enemies = root.GetComponentsInChildren<ChasingHazard>(false);
 
   // Appended, not replaced: a level copy comes alive once.
-  for (Guide* g : guides) _guides.emplace_back(g);
+  for (HintGuide* g : guides) _guides.emplace_back(g);
   for (Unit* u : units) _units->emplace_back(u);
   for (const Ref<Unit>& unit : *_units) {
     unit->GetUnitMovement()->IsReached += Delegate<>::Bind(this, &Level::AddReachedUnit);
     unit->WasCollision += Delegate<>::Bind(this, &Level::LoseLevel);
   }
-  for (Enemy* e : enemies) _enemies->emplace_back(e);
+  for (ChasingHazard* e : enemies) _enemies->emplace_back(e);
 
   if (!_guidesEnabledOnStart)
-    for (const Ref<Guide>& guide : _guides) guide->gameObject().SetActive(false);
+    for (const Ref<HintGuide>& guide : _guides) guide->gameObject().SetActive(false);
 }
 
 void Level::OnDisable() {
@@ -38,12 +37,12 @@ void Level::OnDisable() {
 }
 
 void Level::ShowGuides() {
-  for (const Ref<Guide>& guide : _guides)
+  for (const Ref<HintGuide>& guide : _guides)
     if (guide) guide->gameObject().SetActive(true);
 }
 
 void Level::TurnOffTut() {
-  for (const Ref<Guide>& guide : _guides)
+  for (const Ref<HintGuide>& guide : _guides)
     if (guide) guide->StopAnimTut();
 }
 
@@ -70,8 +69,8 @@ void Level::LoseLevel() {
 }
 
 void Level::HaltEnemies() {
-  for (const Ref<Enemy>& enemy : *_enemies)
-    if (enemy && enemy->GetEnemyMovement()) enemy->GetEnemyMovement()->StopMove();
+  for (const Ref<ChasingHazard>& enemy : *_enemies)
+    if (enemy) enemy->StopMove();
 }
 
 }  // namespace woffin

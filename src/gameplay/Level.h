@@ -13,7 +13,7 @@
 
 namespace woffin {
 
-class Guide;
+class HintGuide;
 
 class Level : public Component {
  public:
@@ -27,7 +27,7 @@ class Level : public Component {
   // The very list objects the drawing controller is given.
   const UnitList& Units() const { return _units; }
   const EnemyList& Enemies() const { return _enemies; }
-  const std::vector<Ref<Guide>>& Guides() const { return _guides; }
+  const std::vector<Ref<HintGuide>>& Guides() const { return _guides; }
   int ReachedIndex() const { return _reachedIndex; }
   bool EventAlreadyIsHappened() const { return _eventAlreadyIsHappened; }
 
@@ -43,8 +43,8 @@ class Level : public Component {
   void HaltEnemies();
 
   UnitList _units = std::make_shared<std::vector<Ref<Unit>>>();
-  EnemyList _enemies = std::make_shared<std::vector<Ref<Enemy>>>();
-  std::vector<Ref<Guide>> _guides;
+  EnemyList _enemies = std::make_shared<std::vector<Ref<ChasingHazard>>>();
+  std::vector<Ref<HintGuide>> _guides;
   int _reachedIndex = 0;
   bool _eventAlreadyIsHappened = false;
   bool _guidesEnabledOnStart = false;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/scene/Component.h"
 
 namespace woffin {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/events/Event.h"
 #include "platform/render/ParticleSystem.h"

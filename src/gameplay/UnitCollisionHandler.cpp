@@ -1,12 +1,11 @@
 #include "gameplay/UnitCollisionHandler.h"
 
-#include "level_content/Cloud.h"
 #include "platform/scene/GameObject.h"
 #include "services/TrackingClass.h"
 
 namespace woffin {
 
-void UnitCollisionHandler::SetCloud(Cloud* cloud) { _cloud = cloud; }
+void UnitCollisionHandler::SetCloud(Component* cloud) { _cloud = cloud; }
 
 void UnitCollisionHandler::Awake() {
   boxColli->SetEnabled(false);

@@ -3,14 +3,12 @@
 // the contact collider, switched on when the walk starts) and turns trigger enters into the
 // character's collision event. To other characters it is the thing they run into.
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "platform/events/Event.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Ref.h"
 
 namespace woffin {
-
-class Cloud;
 
 class UnitCollisionHandler : public Component, public ICollision {
  public:
@@ -22,7 +20,8 @@ class UnitCollisionHandler : public Component, public ICollision {
     boxColli = contact;
     boxDraw = picking;
   }
-  void SetCloud(Cloud* cloud);
+  // The fight cloud shown when another character runs into this one (hidden in the template).
+  void SetCloud(Component* cloud);
 
   // Switches the contact collider on (the walk starts).
   void EnnabledBox();
@@ -37,7 +36,7 @@ class UnitCollisionHandler : public Component, public ICollision {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Ref<Cloud> _cloud;
+  Ref<Component> _cloud;
   Ref<BoxCollider> boxColli;
   Ref<BoxCollider> boxDraw;
 };

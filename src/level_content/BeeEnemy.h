@@ -2,7 +2,7 @@
 // The contact side of a bee swarm, on its flying body. Touching it loses the level; it leaves an
 // explosion and vibrates, and leaves the fail reason as it was.
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 

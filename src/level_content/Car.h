@@ -3,7 +3,7 @@
 // to `_position` in `_duration` seconds at constant speed, jumps back to its start and drives
 // again, without end. A contact stops it where it is and loses the level.
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"

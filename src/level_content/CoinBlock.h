@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "platform/scene/Component.h"
 
 namespace woffin {

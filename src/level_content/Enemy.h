@@ -3,24 +3,25 @@
 // level ends; the drawing controller starts them when the characters start walking. Touching it
 // loses the level: it leaves an explosion, stops, vibrates and names itself the fail reason.
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
+#include "gameplay/ChasingHazard.h"
 #include "level_content/EnemyMovement.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 
 namespace woffin {
 
-class Enemy : public Component, public ICollision {
+class Enemy : public ChasingHazard, public ICollision {
  public:
   // Template wiring.
   void SetEnemyMovement(EnemyMovement* movement) { _enemyMovement = movement; }
   void SetBangTemplate(Template bang) { _bangTemplate = std::move(bang); }
   EnemyMovement* GetEnemyMovement() const { return _enemyMovement.get(); }
 
-  void StartMove() {
+  void StartMove() override {
     if (_enemyMovement) _enemyMovement->StartMove();
   }
-  void StopMove() {
+  void StopMove() override {
     if (_enemyMovement) _enemyMovement->StopMove();
   }
 

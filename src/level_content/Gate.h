@@ -2,7 +2,7 @@
 // A gate: closed, it blocks a way and loses the level when touched. Open switches its collider
 // off at once (it can no longer be touched), shrinks it to `_openScale` and then hides it.
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Ref.h"

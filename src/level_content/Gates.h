@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "level_content/Gate.h"
 #include "level_content/Lever.h"
 

@@ -8,7 +8,8 @@
 
 #include <vector>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
+#include "gameplay/HintGuide.h"
 #include "level_content/GuideMarkers.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/LineRenderer.h"
@@ -18,7 +19,7 @@
 
 namespace woffin {
 
-class Guide : public Component {
+class Guide : public HintGuide {
  public:
   static constexpr float kSecondsPerPathEntry = 0.25f;
   static constexpr float kHintPointSpacing = 0.3f;
@@ -43,7 +44,7 @@ class Guide : public Component {
 
   ColorType Color() const { return _color; }
   // World positions of the path: the PathPool object, then every object under it.
-  std::vector<Vector3> PathPositions();
+  std::vector<Vector3> PathPositions() override;
   // The points appended to the hint line so far.
   const std::vector<Vector3>& TestPos() const { return _TestPos; }
   bool AddPoint() const { return addPoint; }
@@ -53,7 +54,7 @@ class Guide : public Component {
   LineRenderer* HintLine() const { return _lineRenderer.get(); }
 
   // Hides the hand (if it still exists) and kills its loop without completing it.
-  void StopAnimTut();
+  void StopAnimTut() override;
   // Appends a point to the hint line.
   void ChangeLineHint2(Vector3 vt3);
 

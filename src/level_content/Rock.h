@@ -1,7 +1,7 @@
 #pragma once
 // A rock: an obstacle with no motion of its own. Touching it loses the level.
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 

@@ -2,7 +2,7 @@
 // A wall or trap: touching it loses the level, with an explosion that plays its sound and
 // removes itself.
 
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 

@@ -2,7 +2,7 @@
 // The main player record. Its fields are in their stored order (PlayerRecordJson.h); the
 // defaults are those of a new player.
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/clock/DateTime.h"
 #include "player_data/RemoveAdsParttime.h"
 #include "player_data/TryNewSkin.h"

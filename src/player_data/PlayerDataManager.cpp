@@ -11,7 +11,7 @@
 #include "platform/stores/Stores.h"
 #include "player_data/PersistedKeys.h"
 #include "player_data/PlayerRecordJson.h"
-#include "rewards/DateTimeUtility.h"
+#include "core/DateTimeUtility.h"
 
 namespace woffin {
 

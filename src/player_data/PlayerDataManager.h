@@ -14,8 +14,8 @@
 
 #include <filesystem>
 
-#include "audio/ETypeSettingControl.h"
-#include "gameplay/Enumerations.h"
+#include "core/ETypeSettingControl.h"
+#include "core/Enumerations.h"
 #include "platform/stores/PreferencesStore.h"
 #include "platform/stores/SaveFileStore.h"
 #include "player_data/DataSetting.h"

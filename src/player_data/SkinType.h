@@ -2,7 +2,7 @@
 // The identity of a skin card: the gender and catalogue index of the character skin it shows.
 // Both are set on the card template.
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/scene/Component.h"
 
 namespace woffin {

@@ -138,10 +138,11 @@ TEST_F(LevelScreenshot, TheScreenshotCommandWritesAPngOrExplainsWhyNot) {
   options.file = path;
   options.assetsDir = desktop_test::AssetsDir();
   PreparedLevel level;
-  ScreenshotHooks hooks{[&](HeadlessHost& h, std::string& error) {
-    return PrepareLevelScreenshot(h, {files.front(), 1.0, true}, level, error);
+  HeadlessHost host;
+  ScreenshotHooks hooks{[&](Engine&, std::string& error) {
+    return PrepareLevelScreenshot(host, {files.front(), 1.0, true}, level, error);
   }};
-  ASSERT_EQ(RenderScreenshot(options, hooks), 0);
+  ASSERT_EQ(RenderScreenshot(options, host.engine(), hooks), 0);
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->w, 1080);
@@ -151,11 +152,12 @@ TEST_F(LevelScreenshot, TheScreenshotCommandWritesAPngOrExplainsWhyNot) {
   const std::string missing = testing::TempDir() + "/missing.png";
   std::filesystem::remove(missing);
   options.file = missing;
-  ScreenshotHooks bad{[&](HeadlessHost& h, std::string& error) {
-    return PrepareLevelScreenshot(h, {"no-such-level.json", 0, false}, level, error);
+  HeadlessHost other;
+  ScreenshotHooks bad{[&](Engine&, std::string& error) {
+    return PrepareLevelScreenshot(other, {"no-such-level.json", 0, false}, level, error);
   }};
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RenderScreenshot(options, bad), 1);
+  EXPECT_EQ(RenderScreenshot(options, other.engine(), bad), 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("no-such-level.json"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(missing));
 }

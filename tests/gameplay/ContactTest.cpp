@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "GameplayFixture.h"
-#include "gameplay/ICollision.h"
+#include "core/ICollision.h"
 #include "gameplay/UnitAnimator.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SkeletonAnimation.h"

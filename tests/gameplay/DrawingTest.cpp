@@ -145,7 +145,7 @@ TEST_F(DrawingTest, TheLastAcceptedLineStartsEveryCharacterThenEveryHazard) {
       journal.push_back("unit" + std::to_string(i) + " " + collidersOn());
     });
   ASSERT_EQ(level->Enemies()->size(), 1u);
-  (*level->Enemies())[0]->GetEnemyMovement()->StartedMovement +=
+  dynamic_cast<Enemy&>(*(*level->Enemies())[0]).GetEnemyMovement()->StartedMovement +=
       Delegate<>::Keyed(&journal, [&] { journal.push_back("enemy " + collidersOn()); });
 
   Draw({{-3.5f, -6, 0}, {-3.5f, 6, 0}});

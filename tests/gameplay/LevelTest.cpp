@@ -51,7 +51,7 @@ TEST_F(LevelTest, TheLastArrivalMakesEveryoneCelebrateAndWinsOnce) {
   int complete = 0, fail = 0, enemyStops = 0;
   level->LevelComplete += Delegate<>::Keyed(&complete, [&] { ++complete; });
   level->LevelFail += Delegate<>::Keyed(&fail, [&] { ++fail; });
-  (*level->Enemies())[0]->GetEnemyMovement()->StoppedMovement += Delegate<>::Keyed(&enemyStops, [&] { ++enemyStops; });
+  dynamic_cast<Enemy&>(*(*level->Enemies())[0]).GetEnemyMovement()->StoppedMovement += Delegate<>::Keyed(&enemyStops, [&] { ++enemyStops; });
   // Different walking times, so the arrivals come one by one.
   UnitAt(0).GetUnitMovement()->SetSpeed(1);
   UnitAt(1).GetUnitMovement()->SetSpeed(2);
@@ -86,7 +86,7 @@ TEST_F(LevelTest, ALossStopsEveryCharacterAndEveryHazardAndIsRaisedOnce) {
   Load(ThreeDogs(), AnEnemy());
   int fail = 0, enemyStops = 0;
   level->LevelFail += Delegate<>::Keyed(&fail, [&] { ++fail; });
-  (*level->Enemies())[0]->GetEnemyMovement()->StoppedMovement += Delegate<>::Keyed(&enemyStops, [&] { ++enemyStops; });
+  dynamic_cast<Enemy&>(*(*level->Enemies())[0]).GetEnemyMovement()->StoppedMovement += Delegate<>::Keyed(&enemyStops, [&] { ++enemyStops; });
   Draw({{-3.5f, -6, 0}, {-3.5f, 6, 0}});
   Draw({{0, -6, 0}, {0, 6, 0}});
   Draw({{3.5f, -6, 0}, {3.5f, 6, 0}});

@@ -26,7 +26,7 @@ std::string EnemyAt(float x, float y, float delay, Vector2 watch, float radius, 
 
 class ChaseTest : public LevelContentFixture {
  protected:
-  Enemy& TheEnemy() { return *(*level->Enemies())[0]; }
+  Enemy& TheEnemy() { return dynamic_cast<Enemy&>(*(*level->Enemies())[0]); }
   EnemyMovement& Mover() { return *TheEnemy().GetEnemyMovement(); }
   bool Running() { return TheEnemy().gameObject().Find("Visual")->GetComponent<Animator>()->GetBool("Run"); }
   Vector3 EnemyPosition() { return TheEnemy().transform().position(); }

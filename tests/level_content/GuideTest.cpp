@@ -18,7 +18,7 @@ class GuideTest : public LevelContentFixture {
     record.manager._playerData.currentLV = currentLevel;
     LoadContent(ContentLevel().Dog("Male", points.front().x, points.front().y).Home("Male", points.back().x, points.back().y).Hint(points, color));
     Frames(1);
-    return *level->Guides()[0];
+    return dynamic_cast<Guide&>(*level->Guides()[0]);
   }
   static float SpacingXY(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 };

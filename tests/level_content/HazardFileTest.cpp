@@ -82,11 +82,11 @@ TEST_F(HazardBuildTest, TheLevelCarriesEveryValueOfTheFile) {
                   .Object(R"({"CoinBlock": {"position": [1, -1]}})"));
   Frames(1);
   ASSERT_EQ(level->Enemies()->size(), 2u) << "the level gathers both enemies";
-  EnemyMovement& first = *(*level->Enemies())[0]->GetEnemyMovement();
+  EnemyMovement& first = *dynamic_cast<Enemy&>(*(*level->Enemies())[0]).GetEnemyMovement();
   EXPECT_EQ(first.Speed(), 2.5f);
   EXPECT_EQ(first.delaytime, 0.5f);
   EXPECT_EQ(first.delayt, 0.5f) << "the countdown copy is taken when the mover is created";
-  EnemyMovement& second = *(*level->Enemies())[1]->GetEnemyMovement();
+  EnemyMovement& second = *dynamic_cast<Enemy&>(*(*level->Enemies())[1]).GetEnemyMovement();
   EXPECT_EQ(second.Speed(), 1);
   EXPECT_EQ(second.delaytime, 0);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rewards/DateTimeUtility.h"
+#include "core/DateTimeUtility.h"
 
 namespace woffin {
 namespace {

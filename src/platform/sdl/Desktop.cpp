@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/DesktopNativeBridge.h"
@@ -176,15 +175,14 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   return code;
 }
 
-int RenderScreenshot(const ScreenshotOptions& options, const ScreenshotHooks& hooks) {
+int RenderScreenshot(const ScreenshotOptions& options, Engine& engine, const ScreenshotHooks& hooks) {
   if (options.file.empty()) {
     std::fprintf(stderr, "woffin: --screenshot needs a file name\n");
     return 1;
   }
-  HeadlessHost host;
-  host.engine().SetScreenSize(options.width, options.height);
+  engine.SetScreenSize(options.width, options.height);
   std::string error;
-  if (hooks.prepare && !hooks.prepare(host, error)) {
+  if (hooks.prepare && !hooks.prepare(engine, error)) {
     std::fprintf(stderr, "woffin: %s\n", error.c_str());
     return 1;
   }
@@ -193,7 +191,7 @@ int RenderScreenshot(const ScreenshotOptions& options, const ScreenshotHooks& ho
     std::fprintf(stderr, "woffin: cannot render offscreen: %s\n", SDL_GetError());
     return 1;
   }
-  offscreen.Render(host.engine());
+  offscreen.Render(engine);
   if (!offscreen.SavePng(options.file)) {
     std::fprintf(stderr, "woffin: cannot write %s: %s\n", options.file.c_str(), IMG_GetError());
     return 1;

@@ -7,8 +7,9 @@
 //                     haptics and toasts; pauses while the window has no focus; returns 0
 //                     when the window is closed, 1 (with the reason on standard error) when no
 //                     window can be opened.
-//   RenderScreenshot  builds a scene on the simulated clock, lets the caller step it, and writes
-//                     one offscreen frame to a PNG, with no display.
+//   RenderScreenshot  lets the caller build and step a scene in its own engine (a headless one on
+//                     the simulated clock), and writes one offscreen frame to a PNG, with no
+//                     display.
 
 #include <functional>
 #include <string>
@@ -16,7 +17,6 @@
 namespace woffin {
 
 class Engine;
-class HeadlessHost;
 
 struct DesktopOptions {
   int windowWidth = 540;
@@ -44,12 +44,12 @@ struct ScreenshotOptions {
 };
 
 struct ScreenshotHooks {
-  // Builds the scene into the host's engine (its screen is already the PNG's size) and steps it
-  // to the moment to capture; false, with `error` set, when there is nothing to capture.
-  std::function<bool(HeadlessHost&, std::string& error)> prepare;
+  // Builds the scene into the engine (its screen is already the PNG's size) and steps it to the
+  // moment to capture; false, with `error` set, when there is nothing to capture.
+  std::function<bool(Engine&, std::string& error)> prepare;
 };
 
 // 0 when the PNG was written; otherwise 1 with the reason on standard error.
-int RenderScreenshot(const ScreenshotOptions& options, const ScreenshotHooks& hooks);
+int RenderScreenshot(const ScreenshotOptions& options, Engine& engine, const ScreenshotHooks& hooks);
 
 }  // namespace woffin

@@ -1,4 +1,4 @@
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 
 namespace woffin {
 

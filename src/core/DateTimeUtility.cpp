@@ -1,4 +1,4 @@
-#include "rewards/DateTimeUtility.h"
+#include "core/DateTimeUtility.h"
 
 #include "platform/clock/Iso8601.h"
 
