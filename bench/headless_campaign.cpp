@@ -29,12 +29,12 @@ namespace {
 
 std::vector<std::string> CatalogueFiles() {
   std::string error;
-  auto files = LoadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
-  if (!files || files->empty()) {
+  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  if (!catalogue) {
     std::fprintf(stderr, "bench_headless_campaign: no level catalogue (%s); refusing to time nothing\n", error.c_str());
     std::exit(1);
   }
-  return *files;
+  return catalogue->All();
 }
 
 // Game seconds of one play of the catalogue, from the engines' clocks.

@@ -309,7 +309,10 @@ void PlayerDataManager::SaveDataLV() {
       if (!_levelData.dataLVBonus) _levelData.dataLVBonus = stored->dataLVBonus;
     }
   }
-  preferences_.SetString(keys::PlayerLevelData, ToJsonText(_levelData));
+  // The largest record (a table entry per level): its text is made off the frame thread, from a
+  // copy of the tables' entries.
+  preferences_.SetStringLater(keys::PlayerLevelData,
+                              [copy = CopyLevelTables(_levelData)] { return ToJsonText(copy); });
 }
 
 void PlayerDataManager::SaveDataSkin() {

@@ -20,16 +20,12 @@ Json ToJson(const DateTime& value) { return ToIso8601(value); }
 
 // A table as JSON text, written directly: a level table of 10,000 entries is the bulk of the
 // record, and building a JSON tree of it first would cost several times as much.
-void AppendTable(std::string& text, const std::optional<OrderedIntMap>& table) {
-  if (!table) {
-    text += "null";
-    return;
-  }
-  text.reserve(text.size() + table->size() * 10 + 2);
+void AppendEntries(std::string& text, const std::vector<OrderedIntMap::Entry>& entries) {
+  text.reserve(text.size() + entries.size() * 10 + 2);
   text += '{';
   char number[16];
   bool first = true;
-  for (const auto& [key, value] : *table) {
+  for (const auto& [key, value] : entries) {
     if (!first) text += ',';
     first = false;
     text += '"';
@@ -38,6 +34,30 @@ void AppendTable(std::string& text, const std::optional<OrderedIntMap>& table) {
     text.append(number, std::to_chars(number, number + sizeof number, value).ptr);
   }
   text += '}';
+}
+
+void AppendTable(std::string& text, const std::optional<OrderedIntMap>& table) {
+  if (table)
+    AppendEntries(text, table->entries());
+  else
+    text += "null";
+}
+
+void AppendTable(std::string& text, const std::optional<std::vector<OrderedIntMap::Entry>>& entries) {
+  if (entries)
+    AppendEntries(text, *entries);
+  else
+    text += "null";
+}
+
+template <typename Table>
+std::string LevelText(const Table& normal, const Table& bonus) {
+  std::string text = "{\"dataLVNormal\":";
+  AppendTable(text, normal);
+  text += ",\"dataLVBonus\":";
+  AppendTable(text, bonus);
+  text += '}';
+  return text;
 }
 
 Json ToJson(const TryNewSkin& record) {
@@ -246,14 +266,16 @@ std::string ToJsonText(const PlayerData& record) {
   return object.dump();
 }
 
-std::string ToJsonText(const PlayerLevelData& record) {
-  std::string text = "{\"dataLVNormal\":";
-  AppendTable(text, record.dataLVNormal);
-  text += ",\"dataLVBonus\":";
-  AppendTable(text, record.dataLVBonus);
-  text += '}';
-  return text;
+std::string ToJsonText(const PlayerLevelData& record) { return LevelText(record.dataLVNormal, record.dataLVBonus); }
+
+LevelTablesCopy CopyLevelTables(const PlayerLevelData& record) {
+  LevelTablesCopy copy;
+  if (record.dataLVNormal) copy.normal = record.dataLVNormal->entries();
+  if (record.dataLVBonus) copy.bonus = record.dataLVBonus->entries();
+  return copy;
 }
+
+std::string ToJsonText(const LevelTablesCopy& copy) { return LevelText(copy.normal, copy.bonus); }
 
 std::string ToJsonText(const PlayerSkinData& record) {
   std::string text = "{\"dataSkinCharacter\":";

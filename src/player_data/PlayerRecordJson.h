@@ -26,6 +26,15 @@ std::string ToJsonText(const PlayerLevelData& record);
 std::string ToJsonText(const PlayerSkinData& record);
 std::string ToJsonText(const DataSetting& record);
 
+// The level tables' entries alone: cheap to copy (no index), enough to write the level record
+// later on another thread, with the same text as ToJsonText(PlayerLevelData).
+struct LevelTablesCopy {
+  std::optional<std::vector<OrderedIntMap::Entry>> normal;
+  std::optional<std::vector<OrderedIntMap::Entry>> bonus;
+};
+LevelTablesCopy CopyLevelTables(const PlayerLevelData& record);
+std::string ToJsonText(const LevelTablesCopy& copy);
+
 // One record read from its text.
 template <typename Record>
 struct RecordRead {

@@ -152,9 +152,9 @@ TEST(ShippedLevelsTest, EveryCatalogueLevelIsWonByItsHintPaths) {
 // in how much wall time: the game time of each level played, a refused file adding none.
 TEST(ShippedLevelsTest, AutoplayTellsTheGameTimeItSimulatedBeforeItsSummary) {
   std::string error;
-  const auto levels = LoadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
-  ASSERT_TRUE(levels && levels->size() >= 2) << error;
-  const std::vector<std::string> files{(*levels)[0], (*levels)[1], "no-such-level.json"};
+  const auto catalogue = ReadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
+  ASSERT_TRUE(catalogue && catalogue->normal.size() >= 2) << error;
+  const std::vector<std::string> files{catalogue->normal[0], catalogue->normal[1], "no-such-level.json"};
   double expected = 0;
   for (const std::string& file : files) expected += PlayLevelByHints(file).gameSeconds;
   EXPECT_GT(expected, 1.0);

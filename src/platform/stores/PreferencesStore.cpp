@@ -37,11 +37,21 @@ void AppendEntries(std::string& text, const PreferencesSnapshot::Entries& entrie
     first = false;
     text += OrderedJson(key).dump();
     text += ':';
-    text += value->dump();
+    text += value->json().dump();
   }
 }
 
 }  // namespace
+
+const OrderedJson& StoredValue::json() const {
+  if (!made_) {
+    std::call_once(once_, [this] {
+      json_ = produce_();
+      produce_ = nullptr;
+    });
+  }
+  return json_;
+}
 
 std::string PreferencesSnapshot::ToText() const {
   std::string text = "{";
@@ -87,14 +97,22 @@ bool PreferencesStore::Section::Erase(std::string_view key) {
 
 const OrderedJson* PreferencesStore::Find(std::size_t section, std::string_view key) const {
   const SharedJson* value = sections_[section].Find(key);
-  return value != nullptr ? value->get() : nullptr;
+  return value != nullptr ? &(*value)->json() : nullptr;
 }
 
 void PreferencesStore::Put(std::size_t section, std::string_view key, OrderedJson value) {
+  PutValue(section, key, std::make_shared<const StoredValue>(std::move(value)));
+}
+
+void PreferencesStore::PutValue(std::size_t section, std::string_view key, SharedJson value) {
   for (std::size_t other = 0; other < sections_.size(); ++other)
     if (other != section) sections_[other].Erase(key);
-  sections_[section].Put(key, std::make_shared<const OrderedJson>(std::move(value)));
+  sections_[section].Put(key, std::move(value));
   Persist();
+}
+
+void PreferencesStore::SetStringLater(std::string_view key, std::function<std::string()> produce) {
+  PutValue(kStrings, key, std::make_shared<const StoredValue>(std::move(produce)));
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {
@@ -161,7 +179,7 @@ bool PreferencesStore::Assign(const OrderedJson& root) {
       if (name == kSectionNames[candidate]) section = candidate;
     if (!section) {
       // A member this version does not know: kept as it is.
-      others_.emplace_back(name, std::make_shared<const OrderedJson>(member));
+      others_.emplace_back(name, std::make_shared<const StoredValue>(member));
       continue;
     }
     if (!member.is_object()) {
@@ -170,7 +188,7 @@ bool PreferencesStore::Assign(const OrderedJson& root) {
     }
     for (const auto& [key, value] : member.get_ref<const OrderedJson::object_t&>()) {
       if (Accepts(*section, value))
-        sections_[*section].Put(key, std::make_shared<const OrderedJson>(value));
+        sections_[*section].Put(key, std::make_shared<const StoredValue>(value));
       else
         complete = false;
     }

@@ -13,6 +13,8 @@
 // but the value it changed.
 
 #include <array>
+#include <functional>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +27,24 @@
 
 namespace woffin {
 
-using SharedJson = std::shared_ptr<const OrderedJson>;
+// One stored value, immutable once made. A value may be given as a producer of its text, made
+// on first use by whichever thread needs it first (the store writer, or a read), so that a
+// large record is serialised off the frame thread.
+class StoredValue {
+ public:
+  explicit StoredValue(OrderedJson value) : json_(std::move(value)), made_(true) {}
+  explicit StoredValue(std::function<std::string()> produceText) : produce_(std::move(produceText)) {}
+
+  const OrderedJson& json() const;
+
+ private:
+  mutable std::once_flag once_;
+  mutable OrderedJson json_;
+  mutable std::function<std::string()> produce_;
+  bool made_ = false;
+};
+
+using SharedJson = std::shared_ptr<const StoredValue>;
 
 // The store's content at one moment; cheap to copy, safe to read from any thread.
 struct PreferencesSnapshot {
@@ -58,6 +77,9 @@ class PreferencesStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // Sets a string whose text `produce` makes later, once, on the thread that first needs it (a
+  // read, or the store writer's thread). `produce` must hold its own copy of what it needs.
+  void SetStringLater(std::string_view key, std::function<std::string()> produce);
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -96,6 +118,7 @@ class PreferencesStore {
 
   const OrderedJson* Find(std::size_t section, std::string_view key) const;
   void Put(std::size_t section, std::string_view key, OrderedJson value);
+  void PutValue(std::size_t section, std::string_view key, SharedJson value);
 
   std::array<Section, 3> sections_;
   PreferencesSnapshot::Entries others_;
