@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "InputRuns.h"
 #include "Options.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -65,27 +66,36 @@ int RunAutoplay(const woffin::Options& options) {
 }
 
 #ifdef WOFFIN_HAS_DESKTOP
+woffin::DesktopPlay* play = nullptr;
+
+// What the window runs at its start; a replay starts the same way.
+bool StartGame(woffin::Engine& engine, std::string& error) {
+  woffin::RegisterScenes(engine);
+  engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
+  // Opens on the player's current level (levels count from 1 in the record).
+  const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
+  play = woffin::StartDesktopPlay(engine, woffin::AssetsDirectory(), firstLevel < 0 ? 0 : firstLevel, error);
+  return play != nullptr;
+}
+
 int RunWindow(const woffin::Options& options) {
   std::string error;
-  auto session = woffin::GameSession::Open(options, error);
+  woffin::Options opened = options;
+  if (options.replayFile && !woffin::PrepareReplay(options, opened, error)) return Fail(error);
+  auto session = woffin::GameSession::Open(opened, error);
   if (!session) return Fail(error);
   woffin::DesktopOptions desktop;
   desktop.windowWidth = options.windowWidth;
   desktop.windowHeight = options.windowHeight;
   desktop.assetsDir = woffin::AssetsDirectory();
-  woffin::DesktopPlay* play = nullptr;
   woffin::DesktopHooks hooks;
-  hooks.start = [&](woffin::Engine& engine, std::string& startError) {
-    woffin::RegisterScenes(engine);
-    engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
-    // Opens on the player's current level (levels count from 1 in the record).
-    const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
-    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, startError);
-    return play != nullptr;
-  };
+  hooks.start = StartGame;
   hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
     if (play != nullptr) play->OnKey(key);
   };
+  woffin::WindowInput input;
+  if (!input.Attach(options, session->dataDir().string(), desktop, hooks, error)) return Fail(error);
+  hooks.stopping = [&](woffin::Engine& engine) { input.Finish(engine); };
   return woffin::RunDesktop(desktop, hooks);
 }
 
@@ -119,10 +129,13 @@ int main(int argc, char** argv) {
   }
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
   if (options->autoplay) return RunAutoplay(*options);
+  if (options->script) return woffin::RunScript(*options);
 #ifdef WOFFIN_HAS_DESKTOP
+  if (options->replayFile && options->headless) return woffin::RunReplayHeadless(*options, StartGame);
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
 #else
+  if (options->replayFile) return Fail("this build replays only what its window recorded: it has no window");
   if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {
     std::fputs("woffin: this build has no desktop back end; running headless for 5 s instead\n", stderr);
