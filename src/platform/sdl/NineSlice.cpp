@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/Pictures.h"
+
 namespace woffin {
 
 namespace {
@@ -81,6 +83,72 @@ void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& map
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureBlendMode(texture, mode);
+}
+
+SlicedTextures::~SlicedTextures() {
+  for (auto& [_, entry] : entries_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SlicedTextures::Get(const std::string& id, const SliceBorder& border, int width, int height,
+                                 float pixelsPerUnit) {
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+  auto milli = [](float v) { return static_cast<int>(std::lround(v * 1000)); };
+  Key key{id, width, height, milli(pixelsPerUnit), milli(border.left), milli(border.bottom), milli(border.right), milli(border.top)};
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  Entry entry{nullptr, frame_};
+  const auto natural = pictures_.NaturalSize(id);
+  if (natural && natural->x > 0 && natural->y > 0) {
+    // The whole picture at the drawn scale: its corners come out one to one.
+    const int sw = std::max(1, static_cast<int>(std::lround(natural->x * 100 * pixelsPerUnit)));
+    const int sh = std::max(1, static_cast<int>(std::lround(natural->y * 100 * pixelsPerUnit)));
+    if (SDL_Surface* source = pictures_.Rasterize(id, std::min(sw, 4096), std::min(sh, 4096))) {
+      SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (out != nullptr) {
+        SDL_FillRect(out, nullptr, 0);
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        const float sx = static_cast<float>(source->w) / (natural->x * 100), sy = static_cast<float>(source->h) / (natural->y * 100);
+        const SliceBorder drawn{border.left * pixelsPerUnit, border.bottom * pixelsPerUnit, border.right * pixelsPerUnit,
+                                border.top * pixelsPerUnit};
+        const SliceBorder inSource{border.left * sx, border.bottom * sy, border.right * sx, border.top * sy};
+        const auto pieces = SlicePieces({0, 0, static_cast<float>(width), static_cast<float>(height)}, drawn,
+                                        {static_cast<float>(source->w), static_cast<float>(source->h)}, inSource);
+        for (const SlicePiece& p : pieces) {
+          // Targets are y-up from the bottom; the surface is y-down.
+          const int x0 = static_cast<int>(std::lround(p.target.x)), x1 = static_cast<int>(std::lround(p.target.x + p.target.width));
+          const int y0 = height - static_cast<int>(std::lround(p.target.y + p.target.height));
+          const int y1 = height - static_cast<int>(std::lround(p.target.y));
+          SDL_Rect src{static_cast<int>(std::lround(p.source.x)), static_cast<int>(std::lround(p.source.y)),
+                       static_cast<int>(std::lround(p.source.width)), static_cast<int>(std::lround(p.source.height))};
+          SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+          if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+          if (src.w == dst.w && src.h == dst.h) SDL_BlitSurface(source, &src, out, &dst);
+          else SDL_BlitScaled(source, &src, out, &dst);
+        }
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(out);
+      }
+      SDL_FreeSurface(source);
+    }
+  }
+  entries_.emplace(std::move(key), entry);
+  return entry.texture;
+}
+
+void SlicedTextures::EndFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > 120) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace woffin

@@ -3,6 +3,10 @@
 // own size, edges stretched along one axis, the middle along both.
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,6 +15,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace woffin {
+
+class PictureLibrary;
 
 struct SlicePiece {
   Rect target;  // in the element's own frame (canvas units, y up)
@@ -26,5 +32,32 @@ std::array<SlicePiece, 9> SlicePieces(const Rect& rect, const SliceBorder& borde
 // Draws the pieces through `map` (element frame to target pixels) with a tint.
 void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& map, const std::array<SlicePiece, 9>& pieces,
                 const Color& tint);
+
+// Sliced pictures put together once per drawn size, so that a frame copies one unscaled texture
+// instead of stretching nine pieces (the software renderer's slow path). Kept while in use.
+class SlicedTextures {
+ public:
+  SlicedTextures(SDL_Renderer* renderer, PictureLibrary& pictures) : renderer_(renderer), pictures_(pictures) {}
+  ~SlicedTextures();
+  SlicedTextures(const SlicedTextures&) = delete;
+  SlicedTextures& operator=(const SlicedTextures&) = delete;
+
+  // The picture sliced to exactly width x height pixels, drawn at `pixelsPerUnit` pixels per
+  // picture unit (so its corners are the border at that scale); null when the picture is missing.
+  SDL_Texture* Get(const std::string& id, const SliceBorder& border, int width, int height, float pixelsPerUnit);
+  void EndFrame();
+  std::size_t count() const { return entries_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, int, int, int, int, int, int, int>;
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  SDL_Renderer* renderer_;
+  PictureLibrary& pictures_;
+  std::map<Key, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
 
 }  // namespace woffin

@@ -55,7 +55,7 @@ std::uint32_t EffectSeed(double startTime, const Vector3& p) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, FontChain& fonts)
-    : renderer_(renderer), fonts_(fonts), textures_(renderer, pictures) {}
+    : renderer_(renderer), fonts_(fonts), textures_(renderer, pictures), sliced_(renderer, pictures) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [_, entry] : texts_)
@@ -323,10 +323,22 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
 
 void SceneRenderer::DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map,
                                     const Rect& rect, const Color& color) {
+  const float k = ColumnLength(map.c, map.d);
+  if (std::fabs(map.b) < 1e-4f && std::fabs(map.c) < 1e-4f && map.a > 0 && map.d < 0) {
+    // Upright: one texture of the drawn size, put together once (NineSlice.h).
+    const Vector2 tl = map.Apply({rect.x, rect.y + rect.height}), br = map.Apply({rect.x + rect.width, rect.y});
+    const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
+    const int w = static_cast<int>(std::lround(br.x)) - x0, h = static_cast<int>(std::lround(br.y)) - y0;
+    if (w <= 0 || h <= 0) return;
+    if (SDL_Texture* whole = sliced_.Get(sprite, border, w, h, k)) {
+      const Affine2 unit{static_cast<float>(w), 0, 0, -static_cast<float>(h), x0 + w / 2.0f, y0 + h / 2.0f};
+      DrawTexture(whole, unit, color, 0, 1, 0, 1);
+    }
+    return;
+  }
   const auto natural = textures_.pictures().NaturalSize(sprite);
   if (!natural || natural->x <= 0 || natural->y <= 0) return;
   // The whole picture at its own size at this scale; the pieces are cut from it.
-  const float k = ColumnLength(map.c, map.d);
   const Vector2 own{natural->x * 100, natural->y * 100};  // picture units
   SDL_Texture* texture = textures_.Get(sprite, own.x * k, own.y * k);
   int tw = 0, th = 0;
@@ -474,6 +486,7 @@ void SceneRenderer::EndFrame() {
   ++frame_;
   textures_.EndFrame();
   fits_.EndFrame();
+  sliced_.EndFrame();
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

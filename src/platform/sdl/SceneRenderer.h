@@ -14,6 +14,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/sdl/Geometry.h"
+#include "platform/sdl/NineSlice.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/Rig.h"
 #include "platform/sdl/TextFitCache.h"
@@ -93,6 +94,7 @@ class SceneRenderer {
   };
   std::map<std::tuple<std::string, int, bool, std::uint32_t, int, int>, TextEntry> texts_;
   TextFitCache fits_;
+  SlicedTextures sliced_;
   std::uint64_t frame_ = 0;
 };
 
