@@ -5,7 +5,9 @@
 // are stepped until the level is won or lost. Used by `woffin-levels validate`, by
 // `woffin --headless --autoplay` and by the tests that prove every shipped level winnable.
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@ struct AutoplaySettings {
   // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1).
   std::function<void(int levelNumber)> levelStarting;
   std::function<void(int levelNumber, const LevelPlayOutcome& outcome)> levelEnded;
+  // What the wall time of the simulated-time line counts from; the call of AutoplayLevels when
+  // unset (the game binary sets the start of its process).
+  std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
 
 struct LevelPlayOutcome {
@@ -28,6 +33,8 @@ struct LevelPlayOutcome {
   // "won", or what went wrong: the file refused (with every problem), a line refused and why,
   // a collision and with what, no outcome in time.
   std::string detail;
+  // Game time the level's engine simulated, from its clock (seconds).
+  double gameSeconds = 0;
 };
 
 // Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).
@@ -43,7 +50,8 @@ inline constexpr int kFirstLevelNeedingBends = 6;
 LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const AutoplaySettings& settings = {});
 
 // Plays the files in order and writes one line per file, "<file>: won" or "<file>: lost: <why>",
-// then "N won, M lost". Returns M, the number of files not won.
+// then the simulated-time line (SimulatedTimeLine) and "N won, M lost". Returns M, the number of
+// files not won.
 int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, const AutoplaySettings& settings = {});
 
 }  // namespace woffin

@@ -1,6 +1,5 @@
 #include "scenes/LevelCatalogue.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -21,19 +20,6 @@ bool IsPlainLevelFileName(const std::string& name) {
   return true;
 }
 }  // namespace
-
-std::string AssetsDirectory() {
-  namespace fs = std::filesystem;
-  if (const char* env = std::getenv("WOFFIN_ASSETS"); env != nullptr && *env != '\0') return env;
-  if (fs::is_directory("assets/levels")) return "assets";
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path installed = self.parent_path().parent_path() / "share" / "woffin";
-    if (fs::is_directory(installed / "levels")) return installed.string();
-  }
-  return "assets";
-}
 
 std::optional<std::vector<std::string>> LoadLevelCatalogue(const std::string& cataloguePath, std::string& error) {
   std::ifstream in(cataloguePath, std::ios::binary);

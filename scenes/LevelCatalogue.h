@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace woffin {
+#include "platform/assets/AssetsDirectory.h"
 
-// The assets folder: $WOFFIN_ASSETS when set, else "assets" in the working directory, else the
-// installed data folder beside the binary (../share/woffin).
-std::string AssetsDirectory();
+namespace woffin {
 
 // Paths of the catalogue's level files, in play order, or nothing with `error` set. Entries are
 // plain file names in the catalogue's own folder; anything with a folder part is refused.

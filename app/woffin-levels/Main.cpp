@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "  validate   check level files and prove each winnable by drawing its hint paths\n"
     "             (and, from the sixth catalogue level on, not by straight lines);\n"
     "             without FILES, every level listed in <assets>/levels/catalogue.json\n"
-    "             (<assets> is $WOFFIN_ASSETS, else ./assets)\n";
+    "             (<assets> is $WOFFIN_ASSETS, else the assets the binary was built or\n"
+    "             installed with)\n";
 
 // The level's number in the catalogue (from 1), matched by file name; 0 when it is not listed.
 int CatalogueNumber(const std::vector<std::string>& catalogue, const std::string& file) {

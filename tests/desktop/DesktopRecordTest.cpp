@@ -135,6 +135,7 @@ TEST(DesktopRecording, AWindowRunPlaysBackToTheSameState) {
   {
     DesktopOptions options;
     options.assetsDir = desktop_test::AssetsDir();
+    options.allowNoDisplay = true;
     options.fixedStep = 1.0f / 60.0f;
     InputRecording header;
     InputRecorder recorder;
@@ -179,6 +180,7 @@ TEST(DesktopRecording, AWindowRunPlaysBackToTheSameState) {
   {
     DesktopOptions options;
     options.assetsDir = desktop_test::AssetsDir();
+    options.allowNoDisplay = true;
     options.fixedStep = recording->step;
     options.liveInput = false;
     InputReplay replay(*recording);

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/assets/AssetsDirectory.h"
+
 namespace woffin {
 
 class Engine;
@@ -21,13 +23,16 @@ class Engine;
 struct DesktopOptions {
   int windowWidth = 540;
   int windowHeight = 960;
-  std::string assetsDir = "assets";  // holds art/ and audio/
+  std::string assetsDir = AssetsDirectory();  // holds art/ and audio/
   std::string title = "Woffin";
   // Seconds of game time per frame, whatever the wall clock says (recording and replaying
   // input); 0 steps by the real time between frames.
   float fixedStep = 0;
   // False ignores the mouse, touch and keys (a replay drives the game); closing still works.
   bool liveInput = true;
+  // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display; the
+  // game then refuses to run unseen. Tests of the window loop allow them.
+  bool allowNoDisplay = false;
 };
 
 struct DesktopHooks {
@@ -51,7 +56,7 @@ struct ScreenshotOptions {
   std::string file;  // the PNG to write
   int width = 1080;
   int height = 1920;
-  std::string assetsDir = "assets";
+  std::string assetsDir = AssetsDirectory();
 };
 
 struct ScreenshotHooks {
