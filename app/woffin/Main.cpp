@@ -133,14 +133,18 @@ int main(int argc, char** argv) {
   if (options->verbose) woffin::Log::SetMinimumLevel(woffin::LogLevel::Info);
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
   if (options->autoplay) return RunAutoplay(*options);
-  if (options->script) return woffin::RunScript(*options);
 #ifdef WOFFIN_HAS_DESKTOP
+  if (options->script) return woffin::RunScript(*options);
   if (options->replayFile && options->headless) return woffin::RunReplayHeadless(*options, StartGame);
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
 #elif defined(WOFFIN_DESKTOP_PROGRAM)
-  if (options->screenshotFile || !options->headless) return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
+  // Scripts (which may take pictures) and replays (which start the game as the window does) run
+  // in the desktop program too.
+  if (options->screenshotFile || !options->headless || options->script || options->replayFile)
+    return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
 #else
+  if (options->script) return woffin::RunScript(*options);
   if (options->replayFile) return Fail("this build replays only what its window recorded: it has no window");
   if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {
