@@ -11,6 +11,7 @@
 
 #include "DesktopLauncher.h"
 #include "GameSession.h"
+#include "InputRuns.h"
 #include "Options.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -110,9 +111,23 @@ int RunAutoplay(const woffin::Options& options) {
 }
 
 #ifdef WOFFIN_HAS_DESKTOP
+woffin::DesktopPlay* play = nullptr;
+
+// What the window runs at its start; a replay starts the same way.
+bool StartGame(woffin::Engine& engine, std::string& error) {
+  woffin::RegisterScenes(engine);
+  engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
+  // Opens on the player's current level.
+  const int firstLevel = woffin::FirstLevelOfRecord(woffin::PlayerDataManager::Instance()._playerData.currentLV);
+  play = woffin::StartDesktopPlay(engine, woffin::AssetsDirectory(), firstLevel, error);
+  return play != nullptr;
+}
+
 int RunWindow(const woffin::Options& options) {
   std::string error;
-  auto session = woffin::GameSession::Open(options, error);
+  woffin::Options opened = options;
+  if (options.replayFile && !woffin::PrepareReplay(options, opened, error)) return Fail(error);
+  auto session = woffin::GameSession::Open(opened, error);
   if (!session) return Fail(error);
   session->UseMediation(std::make_unique<woffin::DesktopTestAdverts>(session->fill(), options.seed.value_or(7)));
   woffin::DesktopOptions desktop;
@@ -130,7 +145,14 @@ int RunWindow(const woffin::Options& options) {
     // H shows the current level's hint until the screens have their hint button.
     if (key != "H") return;
     if (woffin::LevelHandler* handler = woffin::FindGameScene(engine).levelHandler) handler->ShowGuides();
+  woffin::DesktopHooks hooks;
+  hooks.start = StartGame;
+  hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
+    if (play != nullptr) play->OnKey(key);
   };
+  woffin::WindowInput input;
+  if (!input.Attach(options, session->dataDir().string(), desktop, hooks, error)) return Fail(error);
+  hooks.stopping = [&](woffin::Engine& engine) { input.Finish(engine); };
   return woffin::RunDesktop(desktop, hooks);
 }
 
@@ -167,11 +189,18 @@ int main(int argc, char** argv) {
   if (options->autoplay) return RunAutoplay(*options);
   if (options->campaign) return RunCampaign(*options);
 #ifdef WOFFIN_HAS_DESKTOP
+  if (options->script) return woffin::RunScript(*options);
+  if (options->replayFile && options->headless) return woffin::RunReplayHeadless(*options, StartGame);
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
 #elif defined(WOFFIN_DESKTOP_PROGRAM)
-  if (options->screenshotFile || !options->headless) return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
+  // Scripts (which may take pictures) and replays (which start the game as the window does) run
+  // in the desktop program too.
+  if (options->screenshotFile || !options->headless || options->script || options->replayFile)
+    return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
 #else
+  if (options->script) return woffin::RunScript(*options);
+  if (options->replayFile) return Fail("this build replays only what its window recorded: it has no window");
   if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {
     std::fputs("woffin: this build has no desktop back end; running headless for 5 s instead\n", stderr);
