@@ -6,6 +6,8 @@
 #include "audio/AudioManager.h"
 #include "platform/log/Log.h"
 #include "scenes/LevelCatalogue.h"
+#include "scenes/ui/LoadingScreen.h"
+#include "scenes/ui/PlayScene.h"
 #include "services/RemoteConfig.h"
 
 namespace woffin {
@@ -21,11 +23,15 @@ void BuildLoadingScene(Engine& /*engine*/) {
   if (audio) CreateAudioManager(*audio);
   else Log::Error("sounds unavailable: " + error);
   GameObject::Create("RemoteConfig").AddComponent<RemoteConfig>();
+  BuildLoadingScreen();
 }
 
 }  // namespace
 
-void BuildGameScene(Engine& /*engine*/) { GameObject::Create("GameScene"); }
+void BuildGameScene(Engine& /*engine*/) {
+  GameObject::Create("GameScene");
+  BuildPlayScene();
+}
 
 void RegisterScenes(Engine& engine) {
   engine.RegisterScene(kLoadingSceneIndex, BuildLoadingScene);

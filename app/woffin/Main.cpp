@@ -13,12 +13,11 @@
 #include "platform/random/Random.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelAutoplay.h"
+#include "scenes/ui/ScreenGallery.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
 #include "platform/sdl/Desktop.h"
-#include "player_data/PlayerDataManager.h"
-#include "scenes/DesktopPlay.h"
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/LevelCatalogue.h"
 #endif
@@ -73,18 +72,12 @@ int RunWindow(const woffin::Options& options) {
   desktop.windowWidth = options.windowWidth;
   desktop.windowHeight = options.windowHeight;
   desktop.assetsDir = woffin::AssetsDirectory();
-  woffin::DesktopPlay* play = nullptr;
   woffin::DesktopHooks hooks;
-  hooks.start = [&](woffin::Engine& engine, std::string& startError) {
+  // The loading screen, then the game scene on the player's current level.
+  hooks.start = [&](woffin::Engine& engine, std::string&) {
     woffin::RegisterScenes(engine);
     engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
-    // Opens on the player's current level (levels count from 1 in the record).
-    const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
-    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, startError);
-    return play != nullptr;
-  };
-  hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
-    if (play != nullptr) play->OnKey(key);
+    return true;
   };
   return woffin::RunDesktop(desktop, hooks);
 }
@@ -95,10 +88,19 @@ int RunScreenshot(const woffin::Options& options) {
   shot.assetsDir = woffin::AssetsDirectory();
   woffin::ScreenshotHooks hooks;
   woffin::HeadlessHost host;
-  hooks.prepare = [&](woffin::Engine&, std::string& error) {
-    woffin::PreparedLevel prepared;
-    return woffin::PrepareLevelScreenshot(host, {*options.level, options.at, options.drawHints}, prepared, error);
-  };
+  woffin::PreparedScreen screen;
+  if (options.screen) {
+    shot.width = options.shotWidth;
+    shot.height = options.shotHeight;
+    hooks.prepare = [&](woffin::Engine&, std::string& error) {
+      return woffin::PrepareScreen(host, *options.screen, screen, error);
+    };
+  } else {
+    hooks.prepare = [&](woffin::Engine&, std::string& error) {
+      woffin::PreparedLevel prepared;
+      return woffin::PrepareLevelScreenshot(host, {*options.level, options.at, options.drawHints}, prepared, error);
+    };
+  }
   return woffin::RenderScreenshot(shot, host.engine(), hooks);
 }
 #endif
@@ -118,6 +120,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
+  if (options->screen && *options->screen == "list") {
+    for (const std::string& name : woffin::ScreenNames()) std::printf("%s\n", name.c_str());
+    return 0;
+  }
   if (options->autoplay) return RunAutoplay(*options);
 #ifdef WOFFIN_HAS_DESKTOP
   if (options->screenshotFile) return RunScreenshot(*options);

@@ -13,7 +13,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "ui/ILevelSequence.h"
 
@@ -33,7 +33,9 @@ class MainMenu : public Component {
   int _index = 0;
   float animateDuration = 0.25f;  // declared; not used
   Ref<GameObject> btnGroup;       // shown once the player has won a level
-  Ref<Image> background;          // the player's background skin behind the level
+  // The player's background skin behind the level: a picture of the world, not of a canvas,
+  // since every canvas draws over the level.
+  Ref<SpriteRenderer> background;
   // The background skins' pictures by index (the skin catalogue's list).
   std::vector<std::string> listSpriteBG;
   // Whether the daily bonus and the free coins can be claimed (false until those features land).

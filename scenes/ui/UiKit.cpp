@@ -1,0 +1,104 @@
+#include "scenes/ui/UiKit.h"
+
+#include <algorithm>
+
+namespace woffin::ui_kit {
+
+namespace {
+constexpr float kRim = 8;
+}
+
+GameObject& Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                Vector2 pivot) {
+  GameObject& go = GameObject::Create(name, &parent);
+  auto& rt = go.AddComponent<RectTransform>();
+  rt.SetAnchors(anchor, anchor);
+  rt.SetPivot(pivot);
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return go;
+}
+
+GameObject& Fill(GameObject& parent, const std::string& name) {
+  GameObject& go = GameObject::Create(name, &parent);
+  go.AddComponent<RectTransform>().Stretch();
+  return go;
+}
+
+Image& AddImage(GameObject& object, Color color, const std::string& sprite, bool takesPresses) {
+  auto& image = object.AddComponent<Image>();
+  image.SetColor(color);
+  image.SetSprite(sprite);
+  image.SetRaycastTarget(takesPresses);
+  if (!sprite.empty()) image.SetPreserveAspect(true);
+  return image;
+}
+
+Text& AddText(GameObject& object, const std::string& text, float size, Color color, bool bold, TextAnchor alignment) {
+  auto& label = object.AddComponent<Text>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetColor(color);
+  label.SetBold(bold);
+  label.SetAlignment(alignment);
+  return label;
+}
+
+Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 anchor, Vector2 position,
+            Vector2 size, float fontSize, Color color, bool bold) {
+  return AddText(Box(parent, name, anchor, position, size), text, fontSize, color, bold);
+}
+
+Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                   Vector2 position, Vector2 size, Color color, float fontSize) {
+  size = {std::max(size.x, kMinTouch), std::max(size.y, kMinTouch)};
+  GameObject& go = Box(parent, name, anchor, position, size);
+  AddImage(go, colors::ink, "", true);  // the rim, which also takes the press
+  auto& button = go.AddComponent<Button>();
+  GameObject& plate = Fill(go, "Plate");
+  auto& plateRect = *plate.GetComponent<RectTransform>();
+  plateRect.SetSizeDelta({-2 * kRim, -2 * kRim});
+  AddImage(plate, color);
+  if (!caption.empty()) {
+    GameObject& label = Fill(go, "Label");
+    auto& text = AddText(label, caption, fontSize, colors::white, true);
+    text.SetOutlineWidth(fontSize / 14);
+  }
+  return button;
+}
+
+GameObject& Badge(GameObject& parent, const std::string& name, Vector2 position, float size, Color color,
+                  const std::string& text) {
+  GameObject& badge = Box(parent, name, {1, 1}, position, {size, size});
+  AddImage(badge, colors::ink);
+  GameObject& plate = Fill(badge, "Plate");
+  plate.GetComponent<RectTransform>()->SetSizeDelta({-10, -10});
+  AddImage(plate, color);
+  GameObject& label = Fill(badge, "Text");
+  AddText(label, text, size * 0.55f, colors::white, true).SetOutlineWidth(3);
+  return badge;
+}
+
+GameObject& Popup(GameObject& parent, const std::string& name, const std::string& title, Vector2 size,
+                  Color ribbon) {
+  GameObject& popup = Fill(parent, name);
+  GameObject& dim = Fill(popup, "Dim");
+  AddImage(dim, colors::dim, "", true);  // swallows presses meant for what is under the popup
+  GameObject& frame = Box(popup, "Frame", {0.5f, 0.5f}, {0, 0}, size);
+  AddImage(frame, colors::ink, "", true);
+  GameObject& inner = Fill(frame, "Inner");
+  inner.GetComponent<RectTransform>()->SetSizeDelta({-2 * kRim - 4, -2 * kRim - 4});
+  AddImage(inner, colors::paper);
+  GameObject& ribbonBox = Box(frame, "Ribbon", {0.5f, 1}, {0, 0}, {size.x * 0.86f, 150});
+  AddImage(ribbonBox, colors::ink);
+  GameObject& ribbonPlate = Fill(ribbonBox, "Plate");
+  ribbonPlate.GetComponent<RectTransform>()->SetSizeDelta({-2 * kRim, -2 * kRim});
+  AddImage(ribbonPlate, ribbon);
+  GameObject& titleBox = Fill(ribbonBox, "Title");
+  AddText(titleBox, title, 70, colors::white, true).SetOutlineWidth(5);
+  return popup;
+}
+
+GameObject& FrameOf(GameObject& popup) { return *popup.Find("Frame"); }
+
+}  // namespace woffin::ui_kit
