@@ -31,8 +31,9 @@ constexpr double kBudgetMs = 1000.0 / 60.0;
 std::string BusiestLevel() {
   std::string error, busiest;
   std::size_t most = 0;
-  for (const std::string& file : LoadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error).value_or(
-           std::vector<std::string>{})) {
+  for (const std::string& file : ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error)
+                                     .value_or(LevelCatalogue{})
+                                     .All()) {
     HeadlessHost host;
     PreparedLevel level;
     if (!PrepareLevelScreenshot(host, {file, 0, false}, level, error)) continue;

@@ -67,7 +67,7 @@ void DesktopPlay::PlayLevel(int index) {
 
   const LevelFile& file = levels_[static_cast<std::size_t>(current_)];
   if (Text* title = title_.get())
-    title->SetText("Level " + std::to_string(current_ + 1) + " of " + std::to_string(count) + ": " + file.name);
+    title->SetText("Level " + std::to_string(current_ + 1) + " of " + std::to_string(count) + ": " + file.document.name);
   ShowStatus("Draw a line from each dog to its home.\nA win moves on, a loss tries again.\n" + std::string(kKeysHelp));
 }
 
@@ -104,8 +104,9 @@ void DesktopPlay::ShowStatus(const std::string& text) {
 }
 
 DesktopPlay* StartDesktopPlay(Engine& engine, const std::string& assetsDir, int firstLevel, std::string& error) {
-  const auto files = LoadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
-  if (!files) return nullptr;
+  const auto catalogue = ReadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
+  if (!catalogue) return nullptr;
+  const std::vector<std::string>* files = &catalogue->normal;
   std::vector<LevelFile> levels;
   for (const std::string& path : *files) {
     LevelLoadResult loaded = LoadLevelFile(path);

@@ -5,11 +5,11 @@
 namespace woffin {
 
 std::optional<StaticGameCatalogue> LoadGameCatalogue(const std::string& assetsDir, std::string& error) {
-  const auto levels = LoadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
+  const auto levels = ReadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
   if (!levels) return std::nullopt;
   StaticGameCatalogue catalogue;
-  catalogue.normalLevels = static_cast<int>(levels->size());
-  catalogue.bonusLevels = 0;
+  catalogue.normalLevels = static_cast<int>(levels->normal.size());
+  catalogue.bonusLevels = static_cast<int>(levels->bonus.size());
   // Male skins at even indices, female at odd ones.
   catalogue.characterSkinNames = {"male_0", "female_0"};
   catalogue.houseSkinNames = {"house_0"};

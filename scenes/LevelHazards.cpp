@@ -92,7 +92,7 @@ Template MakeBangTemplate() {
   });
 }
 
-GameObject& BuildEnemy(GameObject& level, const EnemySpec& entry) {
+GameObject& BuildEnemy(GameObject& level, const EnemyPiece& entry) {
   GameObject& enemy = HazardObject(level, "Enemy", entry.position);
   GameObject& shadow = Child(enemy, "Shadow", {0, -0.55f, 0});
   Sprite(shadow, "hazards/shadow", {1.4f, 0.4f}, Sorting::Shadow);
@@ -127,7 +127,7 @@ GameObject& BuildEnemy(GameObject& level, const EnemySpec& entry) {
   return enemy;
 }
 
-GameObject& BuildBee(GameObject& level, const BeeSpec& entry) {
+GameObject& BuildBee(GameObject& level, const BeePiece& entry) {
   GameObject& bee = Child(level, "Bee", {entry.position.x, entry.position.y, 0});
   GameObject& end = Child(bee, "EndPoint", {entry.end.x - entry.position.x, entry.end.y - entry.position.y, 0});
   GameObject& model = Child(bee, "Model");
@@ -141,7 +141,7 @@ GameObject& BuildBee(GameObject& level, const BeeSpec& entry) {
   return bee;
 }
 
-GameObject& BuildCar(GameObject& level, const CarSpec& entry) {
+GameObject& BuildCar(GameObject& level, const CarPiece& entry) {
   GameObject& car = HazardObject(level, "Car", entry.position);
   // The picture faces right; a car driving left is mirrored.
   Sprite(car, "hazards/car", {2.3f, 1.35f}, Sorting::Car).SetFlipX(entry.end.x < entry.position.x);
@@ -153,7 +153,7 @@ GameObject& BuildCar(GameObject& level, const CarSpec& entry) {
   return car;
 }
 
-GameObject& BuildRock(GameObject& level, const RockSpec& entry) {
+GameObject& BuildRock(GameObject& level, const RockPiece& entry) {
   GameObject& rock = HazardObject(level, "Rock", entry.position);
   Sprite(rock, "hazards/rock", {entry.size, entry.size * 0.85f}, Sorting::Prop);
   HazardBox(rock, {entry.size * 0.8f, entry.size * 0.65f});
@@ -161,7 +161,7 @@ GameObject& BuildRock(GameObject& level, const RockSpec& entry) {
   return rock;
 }
 
-GameObject& BuildGates(GameObject& level, const GatesSpec& entry) {
+GameObject& BuildGates(GameObject& level, const GatesPiece& entry) {
   GameObject& pair = Child(level, "Gates " + std::string(ToString(entry.color)));
 
   GameObject& gateObject = HazardObject(pair, "Gate", entry.gatePosition);
@@ -182,7 +182,7 @@ GameObject& BuildGates(GameObject& level, const GatesSpec& entry) {
   return pair;
 }
 
-GameObject& BuildWall(GameObject& level, const WallSpec& entry) {
+GameObject& BuildWall(GameObject& level, const WallPiece& entry) {
   GameObject& wall = HazardObject(level, "Wall", entry.position);
   wall.transform().SetLocalEulerAngles({0, 0, entry.rotation});
   BlockRow(wall, entry.size, "props/spikes", Sorting::Prop);
@@ -191,7 +191,7 @@ GameObject& BuildWall(GameObject& level, const WallSpec& entry) {
   return wall;
 }
 
-GameObject& BuildCoinBlock(GameObject& level, const CoinBlockSpec& entry) {
+GameObject& BuildCoinBlock(GameObject& level, const CoinBlockPiece& entry) {
   GameObject& block = HazardObject(level, "CoinBlock", entry.position);
   Sprite(block, "props/coin_block", {0.95f, 0.95f}, Sorting::Prop);
   HazardBox(block, {0.8f, 0.8f});
@@ -215,158 +215,6 @@ GameObject& BuildCollectEffect(GameObject* parent, int count) {
   }
   holder.AddComponent<CollectEffect>().SetCoinParticlePool(std::move(pool));
   return holder;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Parsers
-
-namespace {
-
-// A number that must be greater than 0 (or at least 0 with `zeroAllowed`); the fallback when
-// optional and absent.
-std::optional<float> Positive(const LevelJson& object, const std::string& path, LevelFields& fields,
-                              std::string_view key, std::optional<float> fallback = std::nullopt,
-                              bool zeroAllowed = false) {
-  std::optional<float> v = fallback ? fields.Number(object, path, key, *fallback) : fields.Number(object, path, key);
-  if (v && (zeroAllowed ? *v < 0 : *v <= 0)) {
-    fields.Problem(LevelFields::Member(path, key), zeroAllowed ? "must not be negative" : "must be greater than 0");
-    return std::nullopt;
-  }
-  return v;
-}
-
-std::optional<Vector2> Size(const LevelJson& object, const std::string& path, LevelFields& fields) {
-  std::optional<Vector2> size = fields.Point(object, path, "size");
-  if (size && (size->x <= 0 || size->y <= 0)) {
-    fields.Problem(LevelFields::Member(path, "size"), "both sides must be greater than 0");
-    return std::nullopt;
-  }
-  return size;
-}
-
-std::optional<LevelObjectBuilder> ParseEnemy(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                             const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position"}, {"speed", "delaytime", "detector"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  const auto speed = Positive(object, path, fields, "speed", 1.0f);
-  const auto delay = Positive(object, path, fields, "delaytime", 0.0f, true);
-  std::optional<Vector2> watch = position;
-  std::optional<float> radius = DetectorUnits::kDefaultRadius;
-  if (object.contains("detector")) {
-    const std::string detectorPath = LevelFields::Member(path, "detector");
-    const LevelJson& detector = object["detector"];
-    if (fields.ExpectMembers(detector, detectorPath, {"position"}, {"radius"})) {
-      watch = PositionInField(detector, detectorPath, fields, context);
-      radius = Positive(detector, detectorPath, fields, "radius", DetectorUnits::kDefaultRadius);
-    } else {
-      watch.reset();
-    }
-  }
-  if (!position || !speed || !delay || !watch || !radius) return std::nullopt;
-  const EnemySpec entry{*position, *speed, *delay, *watch, *radius};
-  return [entry](GameObject& level) { BuildEnemy(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseBee(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                           const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position", "end", "duration"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  const auto end = PositionInField(object, path, fields, context, "end");
-  const auto duration = Positive(object, path, fields, "duration");
-  if (!position || !end || !duration) return std::nullopt;
-  const BeeSpec entry{*position, *end, *duration};
-  return [entry](GameObject& level) { BuildBee(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseCar(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                           const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position", "end", "duration"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  const auto end = PositionInField(object, path, fields, context, "end");
-  const auto duration = Positive(object, path, fields, "duration");
-  int seconds = 0;
-  if (duration) {
-    if (std::floor(*duration) == *duration && *duration < 3600) seconds = static_cast<int>(*duration);
-    else fields.Problem(LevelFields::Member(path, "duration"), "must be a whole number of seconds, below 3600");
-  }
-  if (!position || !end || seconds == 0) return std::nullopt;
-  const CarSpec entry{*position, *end, seconds};
-  return [entry](GameObject& level) { BuildCar(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseRock(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                            const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position"}, {"size"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  const auto size = Positive(object, path, fields, "size", RockSpec{}.size);
-  if (!position || !size) return std::nullopt;
-  const RockSpec entry{*position, *size};
-  return [entry](GameObject& level) { BuildRock(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseGates(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                             const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"color", "gate", "lever"})) return std::nullopt;
-  const auto color = fields.Choice(object, path, "color", {"red", "blue", "yellow", "green"});
-  GatesSpec entry;
-  bool good = color.has_value();
-
-  const std::string gatePath = LevelFields::Member(path, "gate");
-  const LevelJson& gate = object["gate"];
-  if (fields.ExpectMembers(gate, gatePath, {"position", "size"}, {"rotation"})) {
-    const auto position = PositionInField(gate, gatePath, fields, context);
-    const auto size = Size(gate, gatePath, fields);
-    const auto rotation = fields.Number(gate, gatePath, "rotation", 0);
-    if (position && size && rotation) entry = {entry.color, *position, *size, *rotation, {}};
-    else good = false;
-  } else {
-    good = false;
-  }
-
-  const std::string leverPath = LevelFields::Member(path, "lever");
-  const LevelJson& lever = object["lever"];
-  if (fields.ExpectMembers(lever, leverPath, {"position"})) {
-    if (const auto position = PositionInField(lever, leverPath, fields, context)) entry.leverPosition = *position;
-    else good = false;
-  } else {
-    good = false;
-  }
-
-  if (!good) return std::nullopt;
-  entry.color = *ColorTypeFromName(*color);
-  return [entry](GameObject& level) { BuildGates(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseWall(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                            const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position", "size"}, {"rotation"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  const auto size = Size(object, path, fields);
-  const auto rotation = fields.Number(object, path, "rotation", 0);
-  if (!position || !size || !rotation) return std::nullopt;
-  const WallSpec entry{*position, *size, *rotation};
-  return [entry](GameObject& level) { BuildWall(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseCoinBlock(const LevelJson& object, const std::string& path,
-                                                 LevelFields& fields, const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  if (!position) return std::nullopt;
-  const CoinBlockSpec entry{*position};
-  return [entry](GameObject& level) { BuildCoinBlock(level, entry); };
-}
-
-}  // namespace
-
-void RegisterHazardLevelObjects(LevelObjectFactory& factory) {
-  factory.Register("Enemy", ParseEnemy);
-  factory.Register("Bee", ParseBee);
-  factory.Register("Car", ParseCar);
-  factory.Register("Rock", ParseRock);
-  factory.Register("Gates", ParseGates);
-  factory.Register("Wall", ParseWall);
-  factory.Register("CoinBlock", ParseCoinBlock);
 }
 
 }  // namespace woffin

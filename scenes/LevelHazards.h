@@ -15,46 +15,9 @@
 #include "core/Enumerations.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Template.h"
-#include "scenes/LevelObjectFactory.h"
+#include "level_content/LevelDocument.h"
 
 namespace woffin {
-
-struct EnemySpec {
-  Vector2 position;
-  float speed = 1;       // units per second
-  float delaytime = 0;   // seconds, waited twice before the chase
-  Vector2 detector;      // where the enemy watches
-  float radius = 2;      // detection radius
-};
-struct BeeSpec {
-  Vector2 position;
-  Vector2 end;
-  float duration = 2;  // seconds per leg
-};
-struct CarSpec {
-  Vector2 position;
-  Vector2 end;
-  int duration = 3;  // seconds per drive
-};
-struct RockSpec {
-  Vector2 position;
-  float size = 1.2f;
-};
-struct GatesSpec {
-  ColorType color = ColorType::red;
-  Vector2 gatePosition;
-  Vector2 gateSize{3, 0.6f};
-  float gateRotation = 0;
-  Vector2 leverPosition;
-};
-struct WallSpec {
-  Vector2 position;
-  Vector2 size{1, 1};
-  float rotation = 0;
-};
-struct CoinBlockSpec {
-  Vector2 position;
-};
 
 // Gate tints and lever pictures of a pair: entry 0 for blue, entry 1 for every other colour.
 const std::array<Color, 2>& GateColors();
@@ -64,18 +27,15 @@ const std::array<std::string, 2>& LeverSprites();
 // wall asks for it.
 Template MakeBangTemplate();
 
-GameObject& BuildEnemy(GameObject& level, const EnemySpec& entry);
-GameObject& BuildBee(GameObject& level, const BeeSpec& entry);
-GameObject& BuildCar(GameObject& level, const CarSpec& entry);
-GameObject& BuildRock(GameObject& level, const RockSpec& entry);
-GameObject& BuildGates(GameObject& level, const GatesSpec& entry);
-GameObject& BuildWall(GameObject& level, const WallSpec& entry);
-GameObject& BuildCoinBlock(GameObject& level, const CoinBlockSpec& entry);
+GameObject& BuildEnemy(GameObject& level, const EnemyPiece& entry);
+GameObject& BuildBee(GameObject& level, const BeePiece& entry);
+GameObject& BuildCar(GameObject& level, const CarPiece& entry);
+GameObject& BuildRock(GameObject& level, const RockPiece& entry);
+GameObject& BuildGates(GameObject& level, const GatesPiece& entry);
+GameObject& BuildWall(GameObject& level, const WallPiece& entry);
+GameObject& BuildCoinBlock(GameObject& level, const CoinBlockPiece& entry);
 
 // The stage's coin effects: a CollectEffect with a pool of `count` sparkles, under `parent`.
 GameObject& BuildCollectEffect(GameObject* parent, int count = 4);
-
-// Registers "Enemy", "Bee", "Car", "Rock", "Gates", "Wall" and "CoinBlock".
-void RegisterHazardLevelObjects(LevelObjectFactory& factory);
 
 }  // namespace woffin

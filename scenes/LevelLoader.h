@@ -1,28 +1,35 @@
 #pragma once
-// Level files: reading, checking and turning them into level templates. The whole file is read
-// and checked first; only a file without a single problem gives a level, and building a copy of
-// its template cannot fail. The format is described in docs/level-format.md.
+// Level files as level templates: a file is read and checked whole into a LevelDocument
+// (level_content/LevelDocumentReader.h, the format in docs/level-format.md); only a file
+// without a single problem gives a level, and building a copy of its template cannot fail.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "level_content/LevelDocument.h"
 #include "platform/scene/Template.h"
-#include "scenes/LevelObjectFactory.h"
 
 namespace woffin {
 
+class GameObject;
+
+// Builds one object under the level's root.
+using LevelObjectBuilder = std::function<void(GameObject& level)>;
+
+// Builds the scene objects of one piece under the level's root.
+void BuildPiece(GameObject& level, const LevelPiece& piece);
+
 // A checked level file, ready to build.
 struct LevelFile {
-  std::string file;  // as given to the loader; names the template
-  std::string name;
-  bool guidesEnabledOnStart = false;
-  Vector2 fieldSize{10.8f, 19.2f};
-  std::string background;
-  std::vector<LevelObjectBuilder> objects;  // in file order
+  std::string file;  // as given to the loader; names the template with the document's name
+  LevelDocument document;
+  // Built after the document's pieces (tests add stand-in objects here).
+  std::vector<LevelObjectBuilder> extraObjects;
 
-  // The level template: a root with the Level component, the play field, then every object in
+  // The level template: a root with the Level component, the play field, then every piece in
   // file order.
   Template MakeTemplate() const;
 };
@@ -37,10 +44,10 @@ struct LevelLoadResult {
 };
 
 // Reads and checks the file at `path`.
-LevelLoadResult LoadLevelFile(const std::string& path,
-                              const LevelObjectFactory& factory = LevelObjectFactory::Standard());
+LevelLoadResult LoadLevelFile(const std::string& path);
 // Checks level text; `fileName` names it in messages.
-LevelLoadResult ParseLevelText(std::string_view text, const std::string& fileName,
-                               const LevelObjectFactory& factory = LevelObjectFactory::Standard());
+LevelLoadResult ParseLevelText(std::string_view text, const std::string& fileName);
+// A level from a document already read.
+LevelFile MakeLevelFile(std::string file, LevelDocument document);
 
 }  // namespace woffin

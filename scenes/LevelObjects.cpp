@@ -30,7 +30,7 @@ constexpr float kGuideDepth = -0.05f;
 
 std::string SkinFolder(Gender gender) { return gender == Gender::Male ? "dogs/male_0" : "dogs/female_0"; }
 
-std::string HomePicture(const ToiletSpec& entry) {
+std::string HomePicture(const ToiletPiece& entry) {
   const std::string kind = entry.type == ToiletType::Toilet ? "homes/house_" : "homes/cabin_";
   switch (entry.gender) {
     case ToiletGender::Male: return kind + "male";
@@ -55,7 +55,7 @@ GameObject& BuildField(GameObject& level, Vector2 size, const std::string& backg
   return field;
 }
 
-GameObject& BuildUnit(GameObject& level, const UnitSpec& entry) {
+GameObject& BuildUnit(GameObject& level, const UnitPiece& entry) {
   const std::string skin = SkinFolder(entry.gender);
   GameObject& dog = Child(level, "Unit " + std::string(ToString(entry.gender)), {entry.position.x, entry.position.y, 0});
   dog.SetLayer(GameLayers::Unit);
@@ -108,7 +108,7 @@ GameObject& BuildUnit(GameObject& level, const UnitSpec& entry) {
   return dog;
 }
 
-GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry) {
+GameObject& BuildToilet(GameObject& level, const ToiletPiece& entry) {
   GameObject& home = Child(level,
                            "ToiletEditor " + std::string(ToString(entry.gender)) + " " + std::string(ToString(entry.type)),
                            {entry.position.x, entry.position.y, 0});
@@ -133,7 +133,7 @@ GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry) {
   return home;
 }
 
-GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry) {
+GameObject& BuildBarrier(GameObject& level, const BarrierPiece& entry) {
   GameObject& barrier = Child(level, "Barrier", {entry.position.x, entry.position.y, 0});
   barrier.transform().SetLocalEulerAngles({0, 0, entry.rotation});
   barrier.SetLayer(GameLayers::Barrier);
@@ -148,12 +148,12 @@ GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry) {
   for (int i = 0; i < blocks; ++i) {
     const float offset = -length / 2 + step * (static_cast<float>(i) + 0.5f);
     GameObject& block = Child(barrier, "Block", alongX ? Vector3{offset, 0, 0} : Vector3{0, offset, 0});
-    Sprite(block, "barriers/" + entry.look, alongX ? Vector2{step, side} : Vector2{side, step}, Sorting::Barrier);
+    Sprite(block, "barriers/" + std::string(ToString(entry.look)), alongX ? Vector2{step, side} : Vector2{side, step}, Sorting::Barrier);
   }
   return barrier;
 }
 
-GameObject& BuildGuide(GameObject& level, const GuideSpec& entry) {
+GameObject& BuildGuide(GameObject& level, const GuidePiece& entry) {
   GameObject& guideObject = Child(level, "Guide");
   const Vector3 first{entry.points.front().x, entry.points.front().y, kGuideDepth};
 
@@ -186,97 +186,6 @@ GameObject& BuildGuide(GameObject& level, const GuideSpec& entry) {
                            Gradient({0.30f, 0.78f, 0.35f, a}, {0.30f, 0.78f, 0.35f, a})});
   guide.SetLineWidth(0.2f);
   return guideObject;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Parsers
-
-std::optional<Vector2> PositionInField(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                       const LevelContext& context, std::string_view key) {
-  std::optional<Vector2> p = fields.Point(object, path, key);
-  if (p && !context.Contains(*p)) {
-    fields.Problem(LevelFields::Member(path, key), "lies outside the play field");
-    return std::nullopt;
-  }
-  return p;
-}
-
-namespace {
-
-std::optional<LevelObjectBuilder> ParseUnit(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                            const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"gender", "position"})) return std::nullopt;
-  const auto gender = fields.Choice(object, path, "gender", {"Male", "Female"});
-  const auto position = PositionInField(object, path, fields, context);
-  if (!gender || !position) return std::nullopt;
-  const UnitSpec entry{*GenderFromName(*gender), *position};
-  return [entry](GameObject& level) { BuildUnit(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseToilet(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                              const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"gender", "type", "position"})) return std::nullopt;
-  const auto gender = fields.Choice(object, path, "gender", {"Male", "Female", "Universal"});
-  const auto type = fields.Choice(object, path, "type", {"Cabine", "Toilet"});
-  const auto position = PositionInField(object, path, fields, context);
-  if (!gender || !type || !position) return std::nullopt;
-  const ToiletSpec entry{*ToiletGenderFromName(*gender), *ToiletTypeFromName(*type), *position};
-  return [entry](GameObject& level) { BuildToilet(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseBarrier(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                               const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"position", "size"}, {"rotation", "look"})) return std::nullopt;
-  const auto position = PositionInField(object, path, fields, context);
-  auto size = fields.Point(object, path, "size");
-  if (size && (size->x <= 0 || size->y <= 0)) {
-    fields.Problem(LevelFields::Member(path, "size"), "both sides must be greater than 0");
-    size.reset();
-  }
-  const auto rotation = fields.Number(object, path, "rotation", 0);
-  std::optional<std::string> look = "wall";
-  if (object.contains("look")) look = fields.Choice(object, path, "look", {"wall", "hedge"});
-  if (!position || !size || !rotation || !look) return std::nullopt;
-  const BarrierSpec entry{*position, *size, *rotation, *look};
-  return [entry](GameObject& level) { BuildBarrier(level, entry); };
-}
-
-std::optional<LevelObjectBuilder> ParseGuide(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                             const LevelContext& context) {
-  if (!fields.ExpectMembers(object, path, {"color", "points"})) return std::nullopt;
-  const auto color = fields.Choice(object, path, "color", {"red", "blue", "yellow", "green"});
-  const LevelJson* points = fields.Array(object, path, "points");
-  GuideSpec entry;
-  bool good = color.has_value() && points != nullptr;
-  if (points) {
-    const std::string pointsPath = LevelFields::Member(path, "points");
-    if (points->size() < 2) {
-      fields.Problem(pointsPath, "a path needs at least 2 points, found " + std::to_string(points->size()));
-      good = false;
-    }
-    for (std::size_t i = 0; i < points->size(); ++i) {
-      const std::string pointPath = LevelFields::Index(pointsPath, i);
-      std::optional<Vector2> p = fields.PointValue((*points)[i], pointPath);
-      if (p && !context.Contains(*p)) {
-        fields.Problem(pointPath, "lies outside the play field");
-        p.reset();
-      }
-      if (!p) good = false;
-      else entry.points.push_back(*p);
-    }
-  }
-  if (!good) return std::nullopt;
-  entry.color = *ColorTypeFromName(*color);
-  return [entry](GameObject& level) { BuildGuide(level, entry); };
-}
-
-}  // namespace
-
-void RegisterGameplayLevelObjects(LevelObjectFactory& factory) {
-  factory.Register("Unit", ParseUnit);
-  factory.Register("ToiletEditor", ParseToilet);
-  factory.Register("Barrier", ParseBarrier);
-  factory.Register("Guide", ParseGuide);
 }
 
 }  // namespace woffin

@@ -11,53 +11,23 @@
 //                from the pointer, and picking boxes never take part in contacts.
 
 #include <array>
-#include <optional>
-#include <string_view>
 #include <string>
-#include <vector>
 
 #include "core/Enumerations.h"
 #include "platform/math/Vector3.h"
-#include "scenes/LevelObjectFactory.h"
+#include "level_content/LevelDocument.h"
 
 namespace woffin {
 
 class GameObject;
 
-struct UnitSpec {
-  Gender gender = Gender::Male;
-  Vector2 position;
-};
-struct ToiletSpec {
-  ToiletGender gender = ToiletGender::Male;
-  ToiletType type = ToiletType::Toilet;
-  Vector2 position;
-};
-struct BarrierSpec {
-  Vector2 position;
-  Vector2 size{1, 1};
-  float rotation = 0;  // degrees, counter-clockwise
-  std::string look = "wall";
-};
-struct GuideSpec {
-  ColorType color = ColorType::red;
-  std::vector<Vector2> points;  // from the character to its home
-};
-
 // Line colour per gender, as the character's authoring step stores it: 0 male, 1 female.
 const std::array<Color, 2>& UnitColorsLines();
 
 GameObject& BuildField(GameObject& level, Vector2 size, const std::string& background);
-GameObject& BuildUnit(GameObject& level, const UnitSpec& entry);
-GameObject& BuildToilet(GameObject& level, const ToiletSpec& entry);
-GameObject& BuildBarrier(GameObject& level, const BarrierSpec& entry);
-GameObject& BuildGuide(GameObject& level, const GuideSpec& entry);
-
-// Reads the point `key` of `object` and checks that it lies inside the play field.
-std::optional<Vector2> PositionInField(const LevelJson& object, const std::string& path, LevelFields& fields,
-                                       const LevelContext& context, std::string_view key = "position");
-
-// Registers "Unit", "ToiletEditor", "Barrier" and "Guide".
-void RegisterGameplayLevelObjects(LevelObjectFactory& factory);
+GameObject& BuildUnit(GameObject& level, const UnitPiece& entry);
+GameObject& BuildToilet(GameObject& level, const ToiletPiece& entry);
+GameObject& BuildBarrier(GameObject& level, const BarrierPiece& entry);
+GameObject& BuildGuide(GameObject& level, const GuidePiece& entry);
 
 }  // namespace woffin

@@ -30,9 +30,9 @@ constexpr Color kBothMark{0.608f, 0.424f, 0.941f, 1};
 
 std::vector<std::string> CatalogueLevels() {
   std::string error;
-  auto files = LoadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error);
-  EXPECT_TRUE(files.has_value()) << error;
-  return files.value_or(std::vector<std::string>{});
+  auto catalogue = ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error);
+  EXPECT_TRUE(catalogue.has_value()) << error;
+  return catalogue ? catalogue->All() : std::vector<std::string>{};
 }
 
 // Pixels of a colour within a world-space box of a 1080 x 1920 frame.

@@ -102,7 +102,7 @@ class GameplayFixture : public ::testing::Test {
       ADD_FAILURE() << loaded.error;
       throw std::runtime_error("test level refused");
     }
-    if (extra) loaded.level->objects.push_back(std::move(extra));
+    if (extra) loaded.level->extraObjects.push_back(std::move(extra));
     GameObject& root = loaded.level->MakeTemplate().Instantiate();
     level = root.GetComponent<Level>();
     AttachLevel(stage, *level);

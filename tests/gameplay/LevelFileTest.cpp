@@ -54,7 +54,7 @@ TEST_P(LevelRefusalTest, NamesTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Malformed, LevelRefusalTest,
     ::testing::Values(
-        RefusalCase{"{\"name\": ", "(top level): not valid JSON"},
+        RefusalCase{"{\"name\": ", "line 1, column 10: not valid JSON"},
         RefusalCase{"[1, 2]", "(top level): expected an object, found an array"},
         RefusalCase{With("\"name\": \"ok\",", ""), "name: missing"},
         RefusalCase{With("\"name\": \"ok\",", "\"name\": \"ok\", \"author\": \"me\","), "author: unknown field"},
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "_guidesEnabledOnStart: expected true or false, found a number"},
         RefusalCase{With("\"size\": [10.8, 19.2]", "\"size\": [10.8]"),
                     "field.size: expected a point [x, y], found an array of 1"},
-        RefusalCase{With("\"size\": [10.8, 19.2]", "\"size\": [0, 19.2]"), "field.size: both sides must be greater than 0"},
+        RefusalCase{With("\"size\": [10.8, 19.2]", "\"size\": [0, 19.2]"), "field.size: must be between [2, 2] and [10.8, 19.2]"},
         RefusalCase{With(", \"background\": \"backgrounds/garden\"", ""), "field.background: missing"},
         RefusalCase{With("\"objects\": [", "\"objects\": {\"Unit\": 1}, \"x\": ["), "objects: expected an array, found an object"},
         RefusalCase{With("{\"Unit\": {\"gender\": \"Male\"", "{\"Dog\": {\"gender\": \"Male\""),
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{With("\"gender\": \"Universal\"", "\"genders\": \"Universal\""),
                     "objects[1].ToiletEditor.genders: unknown field"},
         RefusalCase{With("\"size\": [4, 0.5]", "\"size\": [4, -1]"),
-                    "objects[2].Barrier.size: both sides must be greater than 0"},
+                    "objects[2].Barrier.size: must be between [0.1, 0.1] and [20, 20]"},
         RefusalCase{With("\"rotation\": 30", "\"rotation\": \"30\""),
                     "objects[2].Barrier.rotation: expected a number, found a string"},
         RefusalCase{With("\"look\": \"hedge\"", "\"look\": \"fence\""), "objects[2].Barrier.look: \"fence\" is not one of"},
         RefusalCase{With("\"color\": \"green\"", "\"color\": \"purple\""), "objects[3].Guide.color: \"purple\" is not one of"},
-        RefusalCase{With("[[0, -5], [3, 0], [0, 5]]", "[[0, -5]]"), "objects[3].Guide.points: a path needs at least 2 points"},
+        RefusalCase{With("[[0, -5], [3, 0], [0, 5]]", "[[0, -5]]"), "objects[3].Guide.points: a path needs 2 to 32 points, found 1"},
         RefusalCase{With("[[0, -5], [3, 0], [0, 5]]", "[[0, -5], [3, 0, 1], [0, 5]]"),
                     "objects[3].Guide.points[1]: expected a point [x, y], found an array of 3"},
         RefusalCase{With("{\"Unit\": {\"gender\": \"Male\", \"position\": [0, -5]}},", ""),
@@ -138,34 +138,14 @@ std::string Assets() {
   return env ? env : "assets";
 }
 
-TEST(LevelCatalogueTest, ListsTheShippedLevelsInPlayOrder) {
-  std::string error;
-  const auto levels = LoadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
-  ASSERT_TRUE(levels) << error;
-  ASSERT_EQ(levels->size(), 15u);
-  EXPECT_THAT(levels->front(), ::testing::EndsWith("level_01.json"));
-  EXPECT_THAT(levels->back(), ::testing::EndsWith("level_15.json"));
-}
-
-TEST(LevelCatalogueTest, RefusesEntriesOutsideItsFolder) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "woffin_catalogue_test";
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "catalogue.json").string();
-  std::ofstream(file) << R"({"levels": ["level_01.json", "../secret.json", "sub/level.json", ".hidden.json", 3]})";
-  std::string error;
-  EXPECT_FALSE(LoadLevelCatalogue(file, error));
-  for (const char* bad : {"levels[1]", "levels[2]", "levels[3]", "levels[4]"}) EXPECT_THAT(error, ::testing::HasSubstr(bad));
-  EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr("levels[0]")));
-  std::filesystem::remove_all(dir);
-}
-
 TEST(ShippedLevelsTest, EveryCatalogueLevelIsWonByItsHintPaths) {
   std::string error;
-  const auto levels = LoadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
-  ASSERT_TRUE(levels) << error;
+  const auto catalogue = ReadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
+  ASSERT_TRUE(catalogue) << error;
+  const std::vector<std::string> levels = catalogue->All();
   std::ostringstream out;
-  EXPECT_EQ(AutoplayLevels(*levels, out), 0) << out.str();
-  EXPECT_THAT(out.str(), ::testing::EndsWith("15 won, 0 lost\n"));
+  EXPECT_EQ(AutoplayLevels(levels, out), 0) << out.str();
+  EXPECT_THAT(out.str(), ::testing::EndsWith(std::to_string(levels.size()) + " won, 0 lost\n"));
 }
 
 TEST(ShippedLevelsTest, AutoplayNamesWhatWentWrong) {

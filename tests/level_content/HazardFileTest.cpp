@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     NewFields, HazardRefusalTest,
     ::testing::Values(
         RefusalCase{R"({"Enemy": {"speed": 1}})", "Enemy.position: missing"},
-        RefusalCase{R"({"Enemy": {"position": [0, 0], "speed": 0}})", "Enemy.speed: must be greater than 0"},
-        RefusalCase{R"({"Enemy": {"position": [0, 0], "delaytime": -1}})", "Enemy.delaytime: must not be negative"},
+        RefusalCase{R"({"Enemy": {"position": [0, 0], "speed": 0}})", "Enemy.speed: must be between 0.1 and 20, found 0"},
+        RefusalCase{R"({"Enemy": {"position": [0, 0], "delaytime": -1}})", "Enemy.delaytime: must be between 0 and 60, found -1"},
         RefusalCase{R"({"Enemy": {"position": [0, 0], "detector": {"position": [0, 0], "radius": "big"}}})",
                     "Enemy.detector.radius: expected a number, found a string"},
         RefusalCase{R"({"Enemy": {"position": [0, 0], "detector": {"position": [0, 0], "range": 2}}})",
@@ -52,14 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Enemy.detector.position: lies outside the play field"},
         RefusalCase{R"({"Bee": {"position": [0, 0], "duration": 2}})", "Bee.end: missing"},
         RefusalCase{R"({"Bee": {"position": [0, 0], "end": [0, 12], "duration": 2}})", "Bee.end: lies outside the play field"},
-        RefusalCase{R"({"Bee": {"position": [0, 0], "end": [1, 0], "duration": 0}})", "Bee.duration: must be greater than 0"},
+        RefusalCase{R"({"Bee": {"position": [0, 0], "end": [1, 0], "duration": 0}})", "Bee.duration: must be between 0.1 and 600, found 0"},
         RefusalCase{R"({"Car": {"position": [0, 0], "end": [1, 0], "duration": 2.5}})", "Car.duration: must be a whole number"},
         RefusalCase{R"({"Car": {"position": [0, 0], "end": [1, 0], "duration": 2, "speed": 1}})", "Car.speed: unknown field"},
-        RefusalCase{R"({"Rock": {"position": [0, 0], "size": -1}})", "Rock.size: must be greater than 0"},
+        RefusalCase{R"({"Rock": {"position": [0, 0], "size": -1}})", "Rock.size: must be between 0.2 and 5, found -1"},
         RefusalCase{R"({"Gates": {"color": "purple", "gate": {"position": [0, 0], "size": [2, 0.5]}, "lever": {"position": [1, 1]}}})",
                     "Gates.color: \"purple\" is not one of"},
         RefusalCase{R"({"Gates": {"color": "red", "gate": {"position": [0, 0], "size": [0, 0.5]}, "lever": {"position": [1, 1]}}})",
-                    "Gates.gate.size: both sides must be greater than 0"},
+                    "Gates.gate.size: must be between [0.1, 0.1] and [20, 20]"},
         RefusalCase{R"({"Gates": {"color": "red", "gate": {"position": [0, 0], "size": [2, 0.5]}, "lever": {}}})",
                     "Gates.lever.position: missing"},
         RefusalCase{R"({"Gates": {"color": "red", "gate": {"position": [0, 0], "size": [2, 0.5]}}})", "Gates.lever: missing"},
@@ -146,8 +146,9 @@ TEST(StraightLineTest, ALevelWonByStraightLinesIsFoundAndOneThatNeedsABendIsNot)
 
 TEST(StraightLineTest, FromTheSixthShippedLevelOnNoneIsWonByStraightLines) {
   std::string error;
-  const auto levels = LoadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
-  ASSERT_TRUE(levels) << error;
+  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  ASSERT_TRUE(catalogue) << error;
+  const std::vector<std::string>* levels = &catalogue->normal;
   ASSERT_GE(levels->size(), static_cast<std::size_t>(kFirstLevelNeedingBends));
   for (std::size_t i = kFirstLevelNeedingBends - 1; i < levels->size(); ++i) {
     const LevelPlayOutcome outcome = PlayLevelByStraightLines((*levels)[i]);

@@ -41,6 +41,11 @@ class LevelFields {
   // fallback; a missing required one, or one of the wrong type, records a problem.
   std::optional<float> Number(const LevelJson& node, const std::string& path, std::string_view key);
   std::optional<float> Number(const LevelJson& node, const std::string& path, std::string_view key, float fallback);
+  // A number within [min, max]; the fallback when optional and absent.
+  std::optional<float> NumberIn(const LevelJson& node, const std::string& path, std::string_view key, float min,
+                                float max);
+  std::optional<float> NumberIn(const LevelJson& node, const std::string& path, std::string_view key, float min,
+                                float max, float fallback);
   std::optional<bool> Bool(const LevelJson& node, const std::string& path, std::string_view key);
   std::optional<std::string> String(const LevelJson& node, const std::string& path, std::string_view key);
   std::optional<std::string> String(const LevelJson& node, const std::string& path, std::string_view key,
@@ -48,6 +53,9 @@ class LevelFields {
   // A point [x, y] of two finite numbers.
   std::optional<Vector2> Point(const LevelJson& node, const std::string& path, std::string_view key);
   std::optional<Vector2> PointValue(const LevelJson& value, const std::string& path);
+  // A point [x, y] whose two numbers each lie within [min, max].
+  std::optional<Vector2> SizeIn(const LevelJson& node, const std::string& path, std::string_view key, Vector2 min,
+                                Vector2 max);
   // One of the given names.
   std::optional<std::string> Choice(const LevelJson& node, const std::string& path, std::string_view key,
                                     std::initializer_list<std::string_view> names);

@@ -1,7 +1,8 @@
-#include "scenes/LevelFields.h"
+#include "level_content/LevelFields.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace woffin {
 
@@ -16,6 +17,16 @@ std::string TypeName(const LevelJson& v) {
 }
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// No point of a level lies this far out; checked before narrowing to float.
+constexpr float kMaxCoordinate = 1e6f;
+
+// A bound as a level file would write it: 0.1, 20, 3599.
+std::string Figure(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
 }  // namespace
 
 std::string LevelFields::Message() const {
@@ -86,6 +97,42 @@ std::optional<float> LevelFields::Number(const LevelJson& node, const std::strin
   return Number(node, path, key);
 }
 
+std::optional<float> LevelFields::NumberIn(const LevelJson& node, const std::string& path, std::string_view key,
+                                           float min, float max) {
+  const LevelJson* v = Find(node, key, path, true);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_number() || !std::isfinite(v->get<double>())) {
+    Problem(Member(path, key), "expected a number, found " + TypeName(*v));
+    return std::nullopt;
+  }
+  // Clamped before narrowing, so a number beyond a float's range is refused, not made infinite;
+  // compared as a float, so a bound written in the file (0.1) is inside its own range.
+  const float value = static_cast<float>(std::clamp(v->get<double>(), -1e30, 1e30));
+  if (value < min || value > max) {
+    Problem(Member(path, key), "must be between " + Figure(min) + " and " + Figure(max) + ", found " + Figure(value));
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<float> LevelFields::NumberIn(const LevelJson& node, const std::string& path, std::string_view key,
+                                           float min, float max, float fallback) {
+  if (!node.is_object() || !node.contains(std::string(key))) return fallback;
+  return NumberIn(node, path, key, min, max);
+}
+
+std::optional<Vector2> LevelFields::SizeIn(const LevelJson& node, const std::string& path, std::string_view key,
+                                           Vector2 min, Vector2 max) {
+  const std::optional<Vector2> size = Point(node, path, key);
+  if (!size) return std::nullopt;
+  if (size->x < min.x || size->x > max.x || size->y < min.y || size->y > max.y) {
+    Problem(Member(path, key), "must be between [" + Figure(min.x) + ", " + Figure(min.y) + "] and [" + Figure(max.x) +
+                                   ", " + Figure(max.y) + "] side by side");
+    return std::nullopt;
+  }
+  return size;
+}
+
 std::optional<bool> LevelFields::Bool(const LevelJson& node, const std::string& path, std::string_view key) {
   const LevelJson* v = Find(node, key, path, true);
   if (v == nullptr) return std::nullopt;
@@ -122,6 +169,9 @@ std::optional<Vector2> LevelFields::PointValue(const LevelJson& v, const std::st
   for (std::size_t i = 0; i < 2; ++i)
     if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) {
       Problem(Index(path, i), "expected a number, found " + TypeName(v[i]));
+      good = false;
+    } else if (std::abs(v[i].get<double>()) > kMaxCoordinate) {
+      Problem(Index(path, i), "is out of range (beyond " + Figure(kMaxCoordinate) + ")");
       good = false;
     }
   if (!good) return std::nullopt;
