@@ -16,7 +16,9 @@
 #include "platform/sdl/Geometry.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/Rig.h"
+#include "platform/sdl/TextFitCache.h"
 #include "platform/sdl/Toasts.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 struct SDL_Renderer;
@@ -28,7 +30,6 @@ class Camera;
 class Engine;
 class FontChain;
 class Graphic;
-class Image;
 class LineRenderer;
 class ParticleSystem;
 class SkeletonAnimation;
@@ -62,6 +63,8 @@ class SceneRenderer {
   void DrawLine(const LineRenderer& line);
   void DrawUi(Engine& engine);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
+  void DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map, const Rect& rect,
+                       const Color& color);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
   void DrawToasts();
 
@@ -89,6 +92,7 @@ class SceneRenderer {
     std::uint64_t lastUsed = 0;
   };
   std::map<std::tuple<std::string, int, bool, std::uint32_t, int, int>, TextEntry> texts_;
+  TextFitCache fits_;
   std::uint64_t frame_ = 0;
 };
 
