@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "gameplay/Enumerations.h"
+#include "core/Enumerations.h"
 #include "platform/math/Vector3.h"
 
 namespace woffin {
