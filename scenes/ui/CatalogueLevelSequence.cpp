@@ -12,10 +12,10 @@
 namespace woffin {
 
 std::optional<std::vector<LevelFile>> LoadCatalogueLevels(const std::string& assetsDir, std::string& error) {
-  const auto files = LoadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
-  if (!files) return std::nullopt;
+  const auto catalogue = ReadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
+  if (!catalogue) return std::nullopt;
   std::vector<LevelFile> levels;
-  for (const std::string& path : *files) {
+  for (const std::string& path : catalogue->normal) {
     LevelLoadResult loaded = LoadLevelFile(path);
     if (!loaded) {
       error = loaded.error;

@@ -102,7 +102,7 @@ BonusLevelPanel& BuildBonusPanel(GameObject& root) {
 }
 
 FinalGameUI& BuildFinalPanel(GameObject& root) {
-  // Kept active at scale 0 (no area, no presses): ShowPanel pops it in, ClosePanel shrinks it.
+  // Hidden until ShowPanel pops it in; ClosePanel shrinks it away and hides it again.
   GameObject& popup = Popup(root, "FinalPanel", "Well done!", {860, 820}, colors::gold);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
@@ -110,7 +110,7 @@ FinalGameUI& BuildFinalPanel(GameObject& root) {
   Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0.5f}, {0, -180}, {420, 140}, colors::green, 60);
   auto& component = popup.AddComponent<FinalGameUI>();
   component._closeButton = &close;
-  popup.transform().SetLocalScale(Vector3::zero());
+  popup.SetActive(false);
   return component;
 }
 

@@ -20,6 +20,11 @@ void FinalGameUI::OnDisable() {
 }
 
 void FinalGameUI::ShowPanel() {
+  // The panel rests hidden: a popup shrunk to nothing would still catch presses.
+  if (!gameObject().activeSelf()) {
+    transform().SetLocalScale(Vector3::zero());
+    gameObject().SetActive(true);
+  }
   if (_canvasGroup) _canvasGroup->SetInteractable(true);
   Tweens::Kill(transform());
   Tweens::Sequence()
@@ -33,7 +38,10 @@ void FinalGameUI::ShowPanel() {
 
 void FinalGameUI::ClosePanel() {
   if (_canvasGroup) _canvasGroup->SetInteractable(false);
-  DOScale(transform(), 0.0f, _duration);
+  const Ref<GameObject> self(&gameObject());
+  DOScale(transform(), 0.0f, _duration).OnComplete([self] {
+    if (self) self->SetActive(false);
+  });
 }
 
 }  // namespace woffin
