@@ -28,6 +28,7 @@ CompleteLevelPanel& BuildCompletePanel(GameObject& root) {
   GameObject& reward = Box(frame, "Reward", {0.5f, 0.5f}, {0, 230}, {600, 150});
   GameObject& coin = Box(reward, "Coin", {0.5f, 0.5f}, {-150, 0}, {140, 140});
   AddImage(coin, colors::white, "props/coin_sparkle");
+  coin.AddComponent<AnimationAuto>();  // the reward's coin breathes
   Text& bonus = Label(reward, "Amount", "+0", {0.5f, 0.5f}, {90, 0}, {340, 150}, 120, colors::gold);
   bonus.SetOutlineWidth(8);
 
@@ -45,7 +46,6 @@ CompleteLevelPanel& BuildCompletePanel(GameObject& root) {
   Badge(multiply.gameObject(), "AdMark", {-20, -20}, 70, colors::red, "AD");
 
   Button& next = MakeButton(frame, "Continue", "Continue", {0.5f, 0.5f}, {0, -285}, {520, 150}, colors::green, 66);
-  next.gameObject().AddComponent<AnimationAuto>();
   Button& shop = MakeButton(frame, "Shop", "Shop", {0.5f, 0.5f}, {0, -455}, {300, 112}, colors::blue, 48);
 
   // The coin images rest hidden on the reward's coin until a flight takes them.
