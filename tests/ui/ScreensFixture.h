@@ -22,6 +22,7 @@
 #include "support/ServicesPlayerRecord.h"
 #include "ui/UIHandler.h"
 #include "ui/UiAdverts.h"
+#include "ui/UiStateControl.h"
 
 namespace woffin::ui_test {
 
@@ -109,6 +110,13 @@ class ScreensTest : public ::testing::Test {
     host.Step();
   }
   void Seconds(double s) { host.StepSeconds(s); }
+  // The overlay's menu button, then the close button of the popup the menu shows in rotation.
+  void ReturnToMenu() {
+    Tap("Screens/Overlay/Band/Menu");
+    Seconds(0.6);
+    for (const char* popup : {"Screens/DailyBonus", "Screens/LuckySpin"})
+      if (Shown(popup)) Tap(std::string(popup) + "/Frame/Close");
+  }
 
   HeadlessHost host;
   ServicesPlayerRecord record;

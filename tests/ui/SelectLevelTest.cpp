@@ -21,8 +21,7 @@ class SelectLevelTest : public ScreensTest {
     record.manager.CheckLVCompleteCount();  // the menu shows its level-select button once a level is passed
   }
   void OpenPopup() {
-    Tap("Screens/Overlay/Band/Menu");
-    screens.dailyBonus->gameObject().SetActive(false);
+    ReturnToMenu();
     Tap("Screens/MainMenu/Buttons/Levels");
     Seconds(0.6);
   }
