@@ -71,7 +71,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels) {
   s.freeCoins = &BuildStandIn(root, "FreeCoins", "Free coins", "Free coins\nare coming soon.");
   s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
-  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Press back again\nor Close to stay.");
+  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
 
   GameObject& hubObject = GameObject::Create("UIHandler");
   auto& backKey = hubObject.AddComponent<UiStateControl>();
