@@ -2,40 +2,59 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "audio/AudioConfig.h"
 #include "audio/AudioManager.h"
+#include "gameplay/GameStateHandler.h"
+#include "gameplay/LevelHandler.h"
+#include "gameplay/MouseInput.h"
+#include "gameplay/SpawnerLines.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "scenes/GameContent.h"
 #include "scenes/LevelCatalogue.h"
 #include "scenes/ui/LoadingScreen.h"
 #include "scenes/ui/PlayScene.h"
 #include "services/RemoteConfig.h"
+#include "ui/UIHandler.h"
 
 namespace woffin {
 
-namespace {
-
-// The loading scene: the managers that outlive scene changes start here, and the remote
-// configuration reader fetches its values.
-void BuildLoadingScene(Engine& /*engine*/) {
+void BuildLoadingScene(Engine& /*engine*/, const GameSceneSetup& setup) {
   GameObject::Create("LoadingScene");
   std::string error;
   const auto audio = LoadAudioCatalogue(AssetsDirectory() + "/audio/audio.json", error);
   if (audio) CreateAudioManager(*audio);
   else Log::Error("sounds unavailable: " + error);
   GameObject::Create("RemoteConfig").AddComponent<RemoteConfig>();
+  if (AdsManager::instance == nullptr) {
+    BuildScope scope;
+    AdsManager& ads = GameObject::Create("AdsManager").AddComponent<AdsManager>();
+    if (setup.content) ads.SetAccount(setup.content->adsAccount);
+  }
   BuildLoadingScreen();
 }
 
-}  // namespace
-
-void BuildGameScene(Engine& /*engine*/) {
-  GameObject::Create("GameScene");
-  BuildPlayScene();
+void BuildGameScene(Engine& /*engine*/, const GameSceneSetup& setup) {
+  BuildPlayScene(setup.content ? &setup.content->levels : nullptr);
 }
 
-void RegisterScenes(Engine& engine) {
-  engine.RegisterScene(kLoadingSceneIndex, BuildLoadingScene);
-  engine.RegisterScene(kGameSceneIndex, BuildGameScene);
+GameSceneParts FindGameScene(Engine& engine) {
+  GameSceneParts parts;
+  GameObject* root = engine.FindRoot(kGameSceneRoot);
+  if (root == nullptr) return parts;
+  parts.stage.camera = root->GetComponentInChildren<Camera>(true);
+  parts.stage.mouseInput = root->GetComponentInChildren<MouseInput>(true);
+  parts.stage.gameStateHandler = root->GetComponentInChildren<GameStateHandler>(true);
+  parts.stage.spawnerLines = root->GetComponentInChildren<SpawnerLines>(true);
+  parts.levelHandler = root->GetComponentInChildren<LevelHandler>(true);
+  parts.screens = UIHandler::instance.get();
+  return parts;
+}
+
+void RegisterScenes(Engine& engine, const GameSceneSetup& setup) {
+  engine.RegisterScene(kLoadingSceneIndex, [setup](Engine& e) { BuildLoadingScene(e, setup); });
+  engine.RegisterScene(kGameSceneIndex, [setup](Engine& e) { BuildGameScene(e, setup); });
 }
 
 }  // namespace woffin

@@ -1,7 +1,9 @@
 // The game binary: the desktop window by default, or a headless run on the simulated clock
 // (a timed run, or an autoplay of level files), or an offscreen screenshot of a level.
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,13 +13,17 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "gameplay/LevelHandler.h"
+#include "player_data/PlayerDataManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/HeadlessCampaign.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/ui/ScreenGallery.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
 #include "platform/sdl/Desktop.h"
+#include "platform/services/desktop/DesktopTestAdverts.h"
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/LevelCatalogue.h"
 #endif
@@ -29,32 +35,69 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+woffin::GameSceneSetup SceneSetup(woffin::GameSession& session, const woffin::Options& options) {
+  woffin::GameSceneSetup setup;
+  setup.content = &session.content();
+  return setup;
+}
+
 // Starts the game as it starts on a device: the loading scene with the managers that outlive it,
-// then the game scene; steps the simulated clock for the requested time.
+// then the game scene.
+void StartGame(woffin::Engine& engine, const woffin::GameSceneSetup& setup) {
+  woffin::RegisterScenes(engine, setup);
+  engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
+}
+
+// The game on the simulated clock for the requested time.
 int RunHeadless(const woffin::Options& options) {
   std::string error;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
   woffin::HeadlessHost host;
-  woffin::RegisterScenes(host.engine());
-  host.engine().LoadSceneImmediately(woffin::kLoadingSceneIndex);
-  host.Step();
-  host.engine().LoadScene(woffin::kGameSceneIndex);
+  session->mediation().Attach(host.engine());
+  StartGame(host.engine(), SceneSetup(*session, options));
   host.StepSeconds(options.runFor.value_or(0));
   woffin::Log::Info("headless run ended after " + std::to_string(host.engine().time().frameCount) + " frames");
   return 0;
 }
 
-// Plays the level files by their hints. Until the level sequence exists, this run stands in for
-// it in the analytics too: each level reports its start and its end (with the fail reason) as
-// the sequence will.
-int RunAutoplay(const woffin::Options& options) {
+// Plays N levels through the real sequence, from the player's current level.
+int RunCampaign(const woffin::Options& options) {
   std::string error;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
   woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
+  woffin::HeadlessHost host;
+  host.engine().SetScreenSize(1080, 1920);
+  session->mediation().Attach(host.engine());
+  const woffin::GameSceneSetup setup = SceneSetup(*session, options);
+  const auto wallStart = std::chrono::steady_clock::now();
+  StartGame(host.engine(), setup);
+  host.Step();
+  woffin::CampaignSettings settings;
+  settings.levels = *options.campaign;
+  settings.acceptBonus = options.acceptBonus;
+  const woffin::CampaignResult result = woffin::RunCampaign(host, settings, std::cout);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  std::printf("simulated %.1f s of game time in %.2f s\n", result.gameSeconds, wall);
+  std::printf("%d won, %d lost\n", result.won, result.lost);
+  std::fflush(stdout);
+  return result.lost == 0 ? 0 : 1;
+}
+
+// Plays the level files by their hints. Each file that is played reports its start and its end
+// under its place in the list (counted from 1), which is also the record's current level while
+// it plays, so both events carry the same number; a file that cannot be read sends nothing.
+int RunAutoplay(const woffin::Options& options) {
+  std::string error;
+  auto session = woffin::GameSession::Open(options, error, /*needsContent=*/false);
+  if (!session) return Fail(error);
+  woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
   woffin::AutoplaySettings settings;
-  settings.levelStarting = [](int number) { woffin::TrackingClass::LevelStartTracking(number, false); };
+  settings.levelStarting = [](int number) {
+    woffin::PlayerDataManager::Instance().ChangeCurrentLevel(number);
+    woffin::TrackingClass::LevelStartTracking(number, false);
+  };
   settings.levelEnded = [](int, const woffin::LevelPlayOutcome& outcome) {
     woffin::TrackingClass::LevelEndTracking(outcome.won ? "win_game" : woffin::TrackingClass::failreason,
                                             outcome.won, false);
@@ -68,15 +111,17 @@ int RunWindow(const woffin::Options& options) {
   std::string error;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
+  session->UseMediation(std::make_unique<woffin::DesktopTestAdverts>(session->fill(), options.seed.value_or(7)));
   woffin::DesktopOptions desktop;
   desktop.windowWidth = options.windowWidth;
   desktop.windowHeight = options.windowHeight;
   desktop.assetsDir = woffin::AssetsDirectory();
+  const woffin::GameSceneSetup setup = SceneSetup(*session, options);
   woffin::DesktopHooks hooks;
   // The loading screen, then the game scene on the player's current level.
   hooks.start = [&](woffin::Engine& engine, std::string&) {
-    woffin::RegisterScenes(engine);
-    engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
+    session->mediation().Attach(engine);
+    StartGame(engine, setup);
     return true;
   };
   return woffin::RunDesktop(desktop, hooks);
@@ -125,6 +170,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->autoplay) return RunAutoplay(*options);
+  if (options->campaign) return RunCampaign(*options);
 #ifdef WOFFIN_HAS_DESKTOP
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);

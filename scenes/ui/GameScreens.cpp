@@ -38,20 +38,20 @@ void OnClick(GameObject& root, const char* path, Delegate<> action) {
 
 }  // namespace
 
-GameScreens BuildGameScreens(ILevelSequence* levels) {
+GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent) {
   GameScreens s;
 
-  GameObject& backdrop = GameObject::Create("Backdrop");
+  GameObject& backdrop = GameObject::Create("Backdrop", parent);
   backdrop.transform().SetLocalPosition({0, 0, kBackdropDepth});
   auto& backdropSprite = backdrop.AddComponent<SpriteRenderer>();
   backdropSprite.SetSize({10.8f, 19.2f});
   backdropSprite.SetSortingOrder(kBackdropSorting);
   backdrop.SetActive(false);
 
-  GameObject& root = GameObject::Create("Screens");
+  GameObject& root = GameObject::Create("Screens", parent);
   root.AddComponent<Canvas>().SetSortingOrder(kScreensSortingOrder);
   root.AddComponent<RectTransform>();
-  GameObject::Create("EventSystem").AddComponent<EventSystem>();
+  GameObject::Create("EventSystem", parent).AddComponent<EventSystem>();
 
   // Draw order: the overlay under the menu, the panels over both, the popups on top.
   s.overlay = &BuildOverlay(root);
@@ -73,7 +73,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels) {
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
   s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
 
-  GameObject& hubObject = GameObject::Create("UIHandler");
+  GameObject& hubObject = GameObject::Create("UIHandler", parent);
   auto& backKey = hubObject.AddComponent<UiStateControl>();
   auto& hub = hubObject.AddComponent<UIHandler>();
   s.hub = &hub;

@@ -44,9 +44,11 @@ struct GameScreens {
   StandInPanel* notEnoughCoins = nullptr;
 };
 
-// Builds the screens (inside the caller's build scope) for the level sequence `levels` (kept by
-// the hub and the menu; it must outlive them). The menu starts hidden and the overlay shown: the
-// hub's first frame runs the play action, so the game opens on the current level.
-GameScreens BuildGameScreens(ILevelSequence* levels);
+// Builds the screens (inside the caller's build scope) under `parent` (roots when null) for the
+// level sequence `levels` (kept by the hub and the menu; it must outlive them). The menu starts
+// hidden and the overlay shown: the hub's first frame runs the play action, so the game opens on
+// the current level. The level sequence holds the hub while both live: build them under one
+// root, so that taking the scene down disables the sequence before the hub goes.
+GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent = nullptr);
 
 }  // namespace woffin

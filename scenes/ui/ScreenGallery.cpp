@@ -11,7 +11,8 @@
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/GameCatalogue.h"
 #include "scenes/LevelCatalogue.h"
-#include "scenes/ui/CatalogueLevelSequence.h"
+#include "scenes/LevelLoader.h"
+#include "gameplay/LevelHandler.h"
 #include "scenes/ui/LoadingScreen.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
@@ -57,6 +58,25 @@ void OpenMenu(HeadlessHost& host, PlayScene& scene) {
   // The popup of the rotation is its own screen; the menu's picture is the menu alone.
   scene.screens.dailyBonus->gameObject().SetActive(false);
   host.StepSeconds(0.3);
+}
+
+// The catalogue's levels as the game plays them; unlike the game's start, a catalogue without
+// bonus levels is enough for pictures.
+bool LoadGalleryLevels(GameContent& content, std::string& error) {
+  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  if (!catalogue) return false;
+  auto load = [&error](const std::vector<std::string>& files, std::vector<Template>& into) {
+    for (const std::string& file : files) {
+      LevelLoadResult loaded = LoadLevelFile(file);
+      if (!loaded) {
+        error = loaded.error;
+        return false;
+      }
+      into.push_back(loaded.level->MakeTemplate());
+    }
+    return true;
+  };
+  return load(catalogue->normal, content.levels._levels) && load(catalogue->bonus, content.levels._levelsBonus);
 }
 
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
@@ -118,11 +138,13 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     host.StepSeconds(2.2);  // the bar a little past half way
     return true;
   }
+  out.content = std::make_unique<GameContent>();
+  if (!LoadGalleryLevels(*out.content, error)) return false;
   {
     BuildScope scope(host.engine());
-    out.scene = BuildPlayScene();
+    out.scene = BuildPlayScene(&out.content->levels);
   }
-  host.StepSeconds(1.6);  // the hub's first frame spawns the level
+  host.StepSeconds(2.0);  // the hub's first frame spawns the level behind the 1.5 s fade
   PlayScene& scene = out.scene;
   UIHandler& hub = *scene.screens.hub;
   if (name == "level") return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessHost.h"
+#include "scenes/GameContent.h"
 #include "scenes/ui/PlayScene.h"
 
 namespace woffin {
@@ -31,7 +32,8 @@ class DemonstrationRecord {
 
 struct PreparedScreen {
   std::unique_ptr<DemonstrationRecord> record;
-  PlayScene scene;  // empty for the loading screen
+  std::unique_ptr<GameContent> content;  // the catalogue's levels the scene plays
+  PlayScene scene;                       // empty for the loading screen
 };
 
 // Builds screen `name` into the host's engine and steps it to its moment; false, with `error`

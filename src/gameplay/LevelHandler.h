@@ -89,6 +89,8 @@ class LevelHandler : public Component {
   Ref<Level> _currentLevel;
   int _currentLevelIndex = 0;
   Ref<CanvasGroup> _fxPlay;
+  // The level destroyed with a delay and not yet gone.
+  Ref<Level> leavingLevel_;
   bool spawning_ = false;
 };
 

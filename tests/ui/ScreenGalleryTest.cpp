@@ -10,7 +10,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player_data/PlayerDataManager.h"
-#include "scenes/ui/CatalogueLevelSequence.h"
+#include "gameplay/LevelHandler.h"
 #include "scenes/ui/ScreenGallery.h"
 #include "ui/UiAdverts.h"
 

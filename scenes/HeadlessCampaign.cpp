@@ -1,0 +1,185 @@
+#include "scenes/HeadlessCampaign.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ads/AdsManager.h"
+#include "gameplay/HintGuide.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelBonusUtility.h"
+#include "gameplay/LevelHandler.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/services/AdSdks.h"
+#include "player_data/PlayerDataManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/HintFinger.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BonusLevelPanel.h"
+#include "ui/CompleteLevelPanel.h"
+#include "ui/LoseLevelPanel.h"
+#include "ui/StandInPanel.h"
+#include "ui/UIHandler.h"
+
+namespace woffin {
+
+namespace {
+
+// Game seconds the campaign waits for a spawn (the fade, the win's pause, an advert, an offer).
+constexpr double kSpawnWait = 120;
+
+class Campaign {
+ public:
+  Campaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out)
+      : host_(host), settings_(settings), out_(out) {
+    AdSdks::mediation().interstitial.displayed += Delegate<std::string, AdInfo>::Keyed(
+        this, [this](const std::string&, const AdInfo&) {
+          out_ << "interstitial " << AdsManager::forceAdsPosition << " shown\n";
+        });
+  }
+  ~Campaign() {
+    AdSdks::mediation().interstitial.displayed -= Delegate<std::string, AdInfo>::Keyed(this, nullptr);
+  }
+
+  CampaignResult Run() {
+    const double start = host_.engine().time().time;
+    for (int played = 0; played < settings_.levels; ++played) {
+      Level* level = WaitForSpawn();
+      if (level == nullptr) {
+        out_ << "no level was spawned within " << kSpawnWait << " s\n";
+        result_.lost += settings_.levels - played;
+        break;
+      }
+      PlayOne(*level);
+      lastLevel_ = level;
+    }
+    result_.gameSeconds = host_.engine().time().time - start;
+    return result_;
+  }
+
+ private:
+  // A finger's tap at the centre of the button: a press and a release, a frame each.
+  void Tap(Button& button) {
+    const auto* rt = button.gameObject().GetComponent<RectTransform>();
+    if (rt == nullptr) return;
+    const Rect r = rt->rect();
+    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
+    const Engine& engine = host_.engine();
+    const Vector2 screen = Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+    host_.pointer().Press(screen);
+    host_.Step();
+    host_.pointer().Release(screen);
+    host_.Step();
+  }
+
+  // A button of a screen that is fully shown, settled and live, or null.
+  static Button* Live(GameObject* panel, const char* path) {
+    if (panel == nullptr || !panel->activeInHierarchy() || CanvasGroup::On(*panel).alpha < 1) return nullptr;
+    GameObject* go = panel->Find(path);
+    if (go == nullptr || !go->activeInHierarchy() || go->transform().localScale().x < 1) return nullptr;
+    Button* button = go->GetComponent<Button>();
+    return button != nullptr && button->IsInteractable() ? button : nullptr;
+  }
+
+  // Taps the one button a player answers the screen on top with; false when none is up.
+  bool AnswerScreens() {
+    UIHandler* hub = UIHandler::instance.get();
+    if (hub == nullptr) return false;
+    if (Button* b = Live(hub->_bonusLevelPanel ? &hub->_bonusLevelPanel->gameObject() : nullptr,
+                         settings_.acceptBonus ? "Frame/Play" : "Frame/NoThanks")) {
+      if (hub->_bonusLevelPanel->isonclick) return false;
+      out_ << (settings_.acceptBonus ? "bonus offered: play\n" : "bonus offered: no thanks\n");
+      Tap(*b);
+      return true;
+    }
+    if (CompleteLevelPanel* panel = hub->_completePanel.get())
+      if (Button* b = Live(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Close")) {
+        Tap(*b);
+        return true;
+      }
+    if (CompleteLevelPanel* panel = hub->_completePanel.get())
+      if (!panel->onAction)
+        if (Button* b = Live(&panel->gameObject(), "Frame/Continue")) {
+          Tap(*b);
+          return true;
+        }
+    if (LoseLevelPanel* panel = hub->_loseLevelPanel.get())
+      if (Button* b = Live(&panel->gameObject(), "Frame/Retry")) {
+        Tap(*b);
+        return true;
+      }
+    return false;
+  }
+
+  // Steps until the sequence holds a fresh level whose overlay has faded out, answering the
+  // screens on the way.
+  Level* WaitForSpawn() {
+    const auto frames = static_cast<long>(std::ceil(kSpawnWait / HeadlessHost::kFrame));
+    for (long i = 0; i <= frames; ++i) {
+      if (AnswerScreens()) continue;
+      const GameSceneParts parts = FindGameScene(host_.engine());
+      if (parts.levelHandler != nullptr && !parts.levelHandler->spawning()) {
+        Level* level = parts.levelHandler->currentLevel();
+        if (level != nullptr && level != lastLevel_.get() && level->gameObject().activeInHierarchy()) return level;
+      }
+      host_.Step();
+    }
+    return nullptr;
+  }
+
+  void PlayOne(Level& level) {
+    const GameSceneParts parts = FindGameScene(host_.engine());
+    const std::string label = LevelBonusUtility::onBonusLevel
+                                  ? std::string("bonus level")
+                                  : "level " + std::to_string(PlayerDataManager::Instance()._playerData.currentLV);
+    bool won = false;
+    bool lost = false;
+    level.LevelComplete += Delegate<>::Keyed(this, [&won] { won = true; });
+    level.LevelFail += Delegate<>::Keyed(this, [&lost] { lost = true; });
+
+    HintFinger finger(host_, parts.stage, settings_.fingerSpeed);
+    finger.AimWithCamera();
+    std::string problem;
+    for (const Ref<HintGuide>& guide : level.Guides()) {
+      if (!guide) continue;
+      problem = finger.Draw(guide->PathPositions());
+      if (!problem.empty() || lost) break;
+    }
+    if (level.Guides().empty()) problem = "the level has no hint path";
+    const auto frames = static_cast<long>(std::ceil(settings_.timeout / HeadlessHost::kFrame));
+    for (long i = 0; i < frames && !won && !lost && problem.empty(); ++i) host_.Step();
+    level.LevelComplete -= Delegate<>::Keyed(this, nullptr);
+    level.LevelFail -= Delegate<>::Keyed(this, nullptr);
+
+    if (won) {
+      ++result_.won;
+      out_ << label << ": won\n";
+      return;
+    }
+    ++result_.lost;
+    if (lost) out_ << label << ": lost: a collision\n";
+    else if (!problem.empty()) out_ << label << ": lost: " << problem << "\n";
+    else out_ << label << ": lost: no outcome " << settings_.timeout << " s after the last line\n";
+    // A level without an outcome never opens the fail panel: restart it as its retry would.
+    if (!lost && parts.levelHandler != nullptr) parts.levelHandler->RestartLevel();
+    // A lost level is played once: the fail panel's Retry spawns it again for the next round.
+  }
+
+  HeadlessHost& host_;
+  CampaignSettings settings_;
+  std::ostream& out_;
+  CampaignResult result_;
+  Ref<Level> lastLevel_;
+};
+
+}  // namespace
+
+CampaignResult RunCampaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out) {
+  return Campaign(host, settings, out).Run();
+}
+
+}  // namespace woffin
