@@ -31,6 +31,8 @@ namespace {
 
 // Game seconds the campaign waits for a spawn (the fade, the win's pause, an advert, an offer).
 constexpr double kSpawnWait = 120;
+// Game seconds a player waits for a rewarded advert before giving up on it.
+constexpr double kAdvertPatience = 10;
 
 class Campaign {
  public:
@@ -89,9 +91,31 @@ class Campaign {
   bool AnswerScreens() {
     UIHandler* hub = UIHandler::instance.get();
     if (hub == nullptr) return false;
-    if (Button* b = Live(hub->_bonusLevelPanel ? &hub->_bonusLevelPanel->gameObject() : nullptr,
-                         settings_.acceptBonus ? "Frame/Play" : "Frame/NoThanks")) {
-      if (hub->_bonusLevelPanel->isonclick) return false;
+    GameObject* bonus = hub->_bonusLevelPanel ? &hub->_bonusLevelPanel->gameObject() : nullptr;
+    if (bonus == nullptr || !bonus->activeInHierarchy()) bonusAnswered_ = false;
+    if (Button* b = Live(bonus, settings_.acceptBonus ? "Frame/Play" : "Frame/NoThanks")) {
+      // One answer per offer: the advert takes a moment to pay, and the panel stays meanwhile.
+      // When no advert pays, the player declines after a while.
+      const double now = host_.engine().time().time;
+      if (bonusAnswered_) {
+        if (hub->_bonusLevelPanel->isonclick) return false;
+        if (now - bonusAnsweredAt_ >= kAdvertPatience) {
+          if (Button* decline = Live(bonus, "Frame/NoThanks")) {
+            out_ << "bonus: no advert came, no thanks\n";
+            Tap(*decline);
+            return true;
+          }
+          return false;
+        }
+        // No advert yet (one may be on screen, or loading): the player tries again each second.
+        if (now - lastBonusTap_ < 1) return false;
+        lastBonusTap_ = now;
+        Tap(*b);
+        return true;
+      }
+      lastBonusTap_ = now;
+      bonusAnswered_ = true;
+      bonusAnsweredAt_ = now;
       out_ << (settings_.acceptBonus ? "bonus offered: play\n" : "bonus offered: no thanks\n");
       Tap(*b);
       return true;
@@ -174,6 +198,9 @@ class Campaign {
   std::ostream& out_;
   CampaignResult result_;
   Ref<Level> lastLevel_;
+  bool bonusAnswered_ = false;
+  double bonusAnsweredAt_ = 0;
+  double lastBonusTap_ = 0;
 };
 
 }  // namespace
