@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "InputRuns.h"
 #include "Options.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -107,23 +108,34 @@ int RunAutoplay(const woffin::Options& options) {
 }
 
 #ifdef WOFFIN_HAS_DESKTOP
+// What the window runs at its start; a replay starts the same way.
+bool StartWindowGame(woffin::Engine& engine, woffin::GameSession& session, std::string&) {
+  session.mediation().Attach(engine);
+  woffin::GameSceneSetup setup;
+  setup.content = &session.content();
+  StartGame(engine, setup);
+  return true;
+}
+
 int RunWindow(const woffin::Options& options) {
   std::string error;
-  auto session = woffin::GameSession::Open(options, error);
+  woffin::Options opened = options;
+  if (options.replayFile && !woffin::PrepareReplay(options, opened, error)) return Fail(error);
+  auto session = woffin::GameSession::Open(opened, error);
   if (!session) return Fail(error);
   session->UseMediation(std::make_unique<woffin::DesktopTestAdverts>(session->fill(), options.seed.value_or(7)));
   woffin::DesktopOptions desktop;
   desktop.windowWidth = options.windowWidth;
   desktop.windowHeight = options.windowHeight;
   desktop.assetsDir = woffin::AssetsDirectory();
-  const woffin::GameSceneSetup setup = SceneSetup(*session, options);
   woffin::DesktopHooks hooks;
   // The loading screen, then the game scene on the player's current level.
-  hooks.start = [&](woffin::Engine& engine, std::string&) {
-    session->mediation().Attach(engine);
-    StartGame(engine, setup);
-    return true;
+  hooks.start = [&](woffin::Engine& engine, std::string& startError) {
+    return StartWindowGame(engine, *session, startError);
   };
+  woffin::WindowInput input;
+  if (!input.Attach(options, session->dataDir().string(), desktop, hooks, error)) return Fail(error);
+  hooks.stopping = [&](woffin::Engine& engine) { input.Finish(engine); };
   return woffin::RunDesktop(desktop, hooks);
 }
 
@@ -171,10 +183,13 @@ int main(int argc, char** argv) {
   }
   if (options->autoplay) return RunAutoplay(*options);
   if (options->campaign) return RunCampaign(*options);
+  if (options->script) return woffin::RunScript(*options);
 #ifdef WOFFIN_HAS_DESKTOP
+  if (options->replayFile && options->headless) return woffin::RunReplayHeadless(*options, StartWindowGame);
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
 #else
+  if (options->replayFile) return Fail("this build replays only what its window recorded: it has no window");
   if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {
     std::fputs("woffin: this build has no desktop back end; running headless for 5 s instead\n", stderr);

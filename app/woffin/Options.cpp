@@ -39,6 +39,12 @@ std::string UsageText() {
          "  --ads fill|no-fill|slow\n"
          "                         readiness of the test adverts (default fill; --offline means no-fill)\n"
          "\n"
+         "  --headless --script FILE\n"
+         "                         drive the game by a script (tap PATH, drag X1 Y1 X2 Y2, wait S, back,\n"
+         "                         focus lost|gained, expect PATH shown|hidden, shot FILE.png, list);\n"
+         "                         exits 1 at the first failing line, naming it\n"
+         "  --record FILE          write the window's input, frame by frame, to FILE\n"
+         "  --replay FILE          play a recording back (in the window, or with --headless)\n"
          "  --headless --autoplay --levels FILES...\n"
          "                         play each level file by drawing its hint paths; prints one line\n"
          "                         per level and \"N won, M lost\"; exits 1 when a level is lost\n"
@@ -108,6 +114,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       const std::string* v = value("a file");
       if (!v) return std::nullopt;
       o.remoteConfigFile = *v;
+    } else if (a == "--script" || a == "--record" || a == "--replay") {
+      const std::string* v = value("a file name");
+      if (!v) return std::nullopt;
+      (a == "--script" ? o.script : a == "--record" ? o.recordFile : o.replayFile) = *v;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--levels") {
@@ -175,6 +185,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (o.script && !o.headless) {
+    error = "--script goes with --headless";
+    return std::nullopt;
+  }
+  if (o.recordFile && (o.headless || o.replayFile)) {
+    error = "--record records the window's input: not with --headless or --replay";
+    return std::nullopt;
+  }
+  if (o.script && o.replayFile) {
+    error = "--script and --replay each drive the game: choose one";
+    return std::nullopt;
   }
   if (o.autoplay && (!o.headless || o.levels.empty())) {
     error = "--autoplay needs --headless and --levels FILES...";

@@ -17,6 +17,11 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   std::optional<std::string> remoteConfigFile;
+  // Headless: a script of taps, drags and checks (platform/headless/ScriptDriver.h).
+  std::optional<std::string> script;
+  // Window or headless: input written to, or played back from, a recording.
+  std::optional<std::string> recordFile;
+  std::optional<std::string> replayFile;
   // Headless autoplay of level files by their hint paths.
   bool autoplay = false;
   std::vector<std::string> levels;

@@ -132,7 +132,9 @@ TEST(ScrollView, APressThatDragsClicksNothingAndATapClicksOnce) {
     }
     list.Release({row.x, row.y + last});
     EXPECT_EQ(list.TotalClicks(), c.expectedClicks) << c.name;
-    if (c.expectedClicks == 1) EXPECT_EQ(list.clicks[1], 1) << c.name;
+    if (c.expectedClicks == 1) {
+      EXPECT_EQ(list.clicks[1], 1) << c.name;
+    }
     EXPECT_FALSE(list.rows[1]->pressed()) << c.name;
   }
 }
