@@ -27,7 +27,7 @@ CompleteLevelPanel& BuildCompletePanel(GameObject& root) {
   Label(frame, "RewardTitle", "Your reward", {0.5f, 0.5f}, {0, 360}, {700, 80}, 56, colors::woodDark);
   GameObject& reward = Box(frame, "Reward", {0.5f, 0.5f}, {0, 230}, {600, 150});
   GameObject& coin = Box(reward, "Coin", {0.5f, 0.5f}, {-150, 0}, {140, 140});
-  AddImage(coin, colors::white, "props/coin_sparkle");
+  AddImage(coin, colors::white, "ui/coin");
   coin.AddComponent<AnimationAuto>();  // the reward's coin breathes
   Text& bonus = Label(reward, "Amount", "+0", {0.5f, 0.5f}, {90, 0}, {340, 150}, 120, colors::gold);
   bonus.SetOutlineWidth(8);
@@ -35,7 +35,7 @@ CompleteLevelPanel& BuildCompletePanel(GameObject& root) {
   GameObject& total = Box(frame, "Total", {0.5f, 0.5f}, {0, 95}, {440, 90});
   AddImage(total, colors::ink);
   GameObject& totalIcon = Box(total, "Coin", {0, 0.5f}, {50, 0}, {76, 76});
-  AddImage(totalIcon, colors::white, "props/coin_sparkle");
+  AddImage(totalIcon, colors::white, "ui/coin");
   Text& totalText = Label(total, "Coins", "0", {0.5f, 0.5f}, {40, 0}, {320, 80}, 54, colors::gold);
 
   Button& multiply = MakeButton(frame, "Multiply", "", {0.5f, 0.5f}, {0, -80}, {600, 160}, colors::gold);
@@ -53,7 +53,7 @@ CompleteLevelPanel& BuildCompletePanel(GameObject& root) {
   auto& component = popup.AddComponent<CompleteLevelPanel>();
   for (int i = 0; i < kCoinImages; ++i) {
     GameObject& image = Box(pool, "FlyingCoin", {0.5f, 0.5f}, {0, 0}, {100, 100});
-    AddImage(image, colors::white, "props/coin_sparkle");
+    AddImage(image, colors::white, "ui/coin");
     image.SetActive(false);
     component.flyingCoins.emplace_back(image.GetComponent<RectTransform>());
   }

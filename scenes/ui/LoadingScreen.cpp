@@ -21,16 +21,18 @@ LoadingScene& BuildLoadingScreen() {
   Label(root, "Title", "Woffin", {0.5f, 0.5f}, {0, 420}, {900, 240}, 200, colors::white).SetOutlineWidth(15);
 
   GameObject& bar = Box(root, "Bar", {0.5f, 0.5f}, {0, -160}, {kBarWidth, 70});
-  AddImage(bar, colors::ink);
+  Image& frame = AddImage(bar, colors::white, "ui/bar_frame");
+  frame.SetPreserveAspect(false);
+  frame.SetSliceBorder({40, 30, 40, 30});
   GameObject& track = Box(bar, "Track", {0, 0.5f}, {LoadingScene::kMascotStartX, 0}, {LoadingScene::kMascotTravel, 44},
                           {0, 0.5f});
-  AddImage(track, colors::paper);
-  Image& fill = AddImage(Fill(track, "Fill"), colors::gold);
+  Image& fill = AddImage(Fill(track, "Fill"), colors::white, "ui/bar_fill");
+  fill.SetPreserveAspect(false);
   fill.SetFillMethod(ImageFillMethod::Horizontal);
   fill.SetFillAmount(0);
 
   GameObject& dog = Box(bar, "Mascot", {0, 0.5f}, {LoadingScene::kMascotStartX, 40}, {200, 196}, {0.5f, 0});
-  AddImage(dog, colors::white, "dogs/male_0/preview");
+  AddImage(dog, colors::white, "ui/mascot_dog");
   Text& percent = Label(root, "Percent", "", {0.5f, 0.5f}, {0, -290}, {800, 100}, 64, colors::white);
   percent.SetOutlineWidth(6);
 

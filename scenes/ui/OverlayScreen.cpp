@@ -21,8 +21,13 @@ constexpr Vector2 kLevelButton{150, 122};
 // is the count.
 void BuildHintButton(GameObject& band, float x) {
   GameObject& go = Box(band, "Hint", {0.5f, 1}, {x, kRowTwo}, kLevelButton);
-  AddImage(go, colors::gold, "", true);
-  go.AddComponent<Button>();
+  Image& plate = AddImage(go, colors::white, "ui/button_orange", true);
+  plate.SetPreserveAspect(false);
+  plate.SetSliceBorder({60, 60, 60, 60});
+  ButtonLook look;
+  look.pressedSprite = "ui/button_orange_pressed";
+  look.pressedTint = colors::white;
+  go.AddComponent<Button>().SetLook(look);
   Badge(go, "AdMark", {-18, -18}, 64, colors::red, "AD");
   GameObject& badge = Box(go, "Badge", {1, 1}, {-18, -18}, {64, 64});
   AddImage(badge, colors::green);
@@ -44,7 +49,7 @@ InGameOverlay& BuildOverlay(GameObject& root) {
   GameObject& coins = Box(band, "Coins", {1, 1}, {-170, kRowOne}, {300, 100});
   AddImage(coins, colors::ink);
   GameObject& coinIcon = Box(coins, "CoinIcon", {0, 0.5f}, {50, 0}, {90, 90});
-  AddImage(coinIcon, colors::white, "props/coin_sparkle");
+  AddImage(coinIcon, colors::white, "ui/coin");
   Text& coinText = Label(coins, "CoinText", "0", {0.5f, 0.5f}, {45, 0}, {190, 90}, 56, colors::gold);
 
   MakeButton(band, "Restart", "Retry", {0.5f, 1}, {-425, kRowTwo}, kLevelButton, colors::green, 44);

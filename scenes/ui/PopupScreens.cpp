@@ -30,14 +30,13 @@ void ZoomIn(GameObject& popup) {
 // first two, and three stars shown when passed.
 void BuildItem(GameObject& item) {
   item.AddComponent<RectTransform>().SetSizeDelta(kItemSize);
-  AddImage(item, colors::ink, "", true);
+  AddImage(item, Color{1, 1, 1, 0}, "", true);  // takes the press over the whole tile
   auto& button = item.AddComponent<Button>();
   auto& component = item.AddComponent<ItemLevel>();
   component.button = &button;
-  auto look = [&](const char* name, Color color, bool number) -> GameObject& {
+  auto look = [&](const char* name, const char* picture, bool number) -> GameObject& {
     GameObject& go = Fill(item, name);
-    go.GetComponent<RectTransform>()->SetSizeDelta({-12, -12});
-    AddImage(go, color);
+    AddImage(go, colors::white, picture).SetPreserveAspect(false);
     if (number) {
       Text& text = AddText(Fill(go, "Number"), "1", 64, colors::white, true);
       text.SetOutlineWidth(5);
@@ -45,19 +44,19 @@ void BuildItem(GameObject& item) {
     }
     return go;
   };
-  component.normal = &look("Normal", colors::wood, true);
-  component.select = &look("Select", colors::green, true);
-  GameObject& block = look("Block", colors::grey, false);
-  AddText(Fill(block, "Locked"), "Locked", 30, colors::ink, true);
+  component.normal = &look("Normal", "ui/level_open", true);
+  component.select = &look("Select", "ui/level_current", true);
+  GameObject& block = look("Block", "ui/level_locked", false);
+  AddImage(Box(block, "Lock", {0.5f, 0.5f}, {0, 8}, {70, 70}), colors::white, "ui/icon_lock");
   component.block = &block;
-  GameObject& stars = Box(item, "Stars", {0.5f, 0}, {0, 26}, {120, 36});
+  GameObject& stars = Box(item, "Stars", {0.5f, 0}, {0, 20}, {130, 44});
   for (int i = 0; i < 3; ++i) {
-    GameObject& star = Box(stars, "Star", {0.5f, 0.5f}, {-38.0f + 38.0f * static_cast<float>(i), 0}, {26, 26});
-    star.transform().SetLocalEulerAngles({0, 0, 45});
-    component.listStar.emplace_back(&AddImage(star, colors::gold));
+    GameObject& star = Box(stars, "Star", {0.5f, 0.5f}, {-38.0f + 38.0f * static_cast<float>(i), 0}, {40, 40});
+    component.listStar.emplace_back(&AddImage(star, colors::white, "ui/star_empty"));
   }
   component.groupStar = &stars;
-  component.imgStar = "";  // the filled star is the gold diamond itself
+  component.imgStar = "ui/star";
+  component.imgStarNull = "ui/star_empty";
 }
 
 }  // namespace

@@ -6,7 +6,29 @@ namespace woffin::ui_kit {
 
 namespace {
 constexpr float kRim = 8;
+constexpr SliceBorder kButtonBorder{60, 60, 60, 60};
+constexpr SliceBorder kPanelBorder{70, 70, 70, 70};
+constexpr SliceBorder kRibbonBorder{110, 40, 110, 40};
+
+bool Same(const Color& a, const Color& b) { return a == b; }
+
+// The button picture of a plate colour (the UI art's button set).
+std::string ButtonPicture(const Color& color) {
+  if (Same(color, colors::green)) return "ui/button_green";
+  if (Same(color, colors::grey)) return "ui/button_grey";
+  if (Same(color, colors::red) || Same(color, colors::purple)) return "ui/button_pink";
+  if (Same(color, colors::gold)) return "ui/button_orange";
+  return "ui/button_blue";
 }
+
+std::string RibbonPicture(const Color& color) {
+  if (Same(color, colors::green)) return "ui/ribbon_green";
+  if (Same(color, colors::red)) return "ui/ribbon_red";
+  if (Same(color, colors::gold)) return "ui/ribbon_gold";
+  return "ui/ribbon_blue";
+}
+
+}  // namespace
 
 GameObject& Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                 Vector2 pivot) {
@@ -53,12 +75,15 @@ Button& MakeButton(GameObject& parent, const std::string& name, const std::strin
                    Vector2 position, Vector2 size, Color color, float fontSize) {
   size = {std::max(size.x, kMinTouch), std::max(size.y, kMinTouch)};
   GameObject& go = Box(parent, name, anchor, position, size);
-  AddImage(go, colors::ink, "", true);  // the rim, which also takes the press
+  const std::string picture = ButtonPicture(color);
+  Image& plate = AddImage(go, colors::white, picture, true);
+  plate.SetPreserveAspect(false);
+  plate.SetSliceBorder(kButtonBorder);
   auto& button = go.AddComponent<Button>();
-  GameObject& plate = Fill(go, "Plate");
-  auto& plateRect = *plate.GetComponent<RectTransform>();
-  plateRect.SetSizeDelta({-2 * kRim, -2 * kRim});
-  AddImage(plate, color);
+  ButtonLook look;
+  look.pressedSprite = picture + "_pressed";
+  look.pressedTint = colors::white;
+  button.SetLook(look);
   if (!caption.empty()) {
     GameObject& label = Fill(go, "Label");
     auto& text = AddText(label, caption, fontSize, colors::white, true);
@@ -85,17 +110,16 @@ GameObject& Popup(GameObject& parent, const std::string& name, const std::string
   GameObject& dim = Fill(popup, "Dim");
   AddImage(dim, colors::dim, "", true);  // swallows presses meant for what is under the popup
   GameObject& frame = Box(popup, "Frame", {0.5f, 0.5f}, {0, 0}, size);
-  AddImage(frame, colors::ink, "", true);
-  GameObject& inner = Fill(frame, "Inner");
-  inner.GetComponent<RectTransform>()->SetSizeDelta({-2 * kRim - 4, -2 * kRim - 4});
-  AddImage(inner, colors::paper);
-  GameObject& ribbonBox = Box(frame, "Ribbon", {0.5f, 1}, {0, 0}, {size.x * 0.86f, 150});
-  AddImage(ribbonBox, colors::ink);
-  GameObject& ribbonPlate = Fill(ribbonBox, "Plate");
-  ribbonPlate.GetComponent<RectTransform>()->SetSizeDelta({-2 * kRim, -2 * kRim});
-  AddImage(ribbonPlate, ribbon);
+  Image& panel = AddImage(frame, colors::white, "ui/panel", true);
+  panel.SetPreserveAspect(false);
+  panel.SetSliceBorder(kPanelBorder);
+  GameObject& ribbonBox = Box(frame, "Ribbon", {0.5f, 1}, {0, 0}, {size.x * 0.92f, 170});
+  Image& band = AddImage(ribbonBox, colors::white, RibbonPicture(ribbon));
+  band.SetPreserveAspect(false);
+  band.SetSliceBorder(kRibbonBorder);
   GameObject& titleBox = Fill(ribbonBox, "Title");
-  AddText(titleBox, title, 70, colors::white, true).SetOutlineWidth(5);
+  titleBox.GetComponent<RectTransform>()->SetSizeDelta({-240, -40});  // inside the ribbon's band
+  AddText(titleBox, title, 66, colors::white, true).SetOutlineWidth(5);
   return popup;
 }
 
