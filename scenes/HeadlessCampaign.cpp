@@ -59,6 +59,9 @@ class Campaign {
       PlayOne(*level);
       lastLevel_ = level;
     }
+    // The last win is recorded by its "next": run on to the following spawn, so that the record
+    // is left as a player would find it.
+    if (result_.won + result_.lost == settings_.levels) WaitForSpawn();
     result_.gameSeconds = host_.engine().time().time - start;
     return result_;
   }

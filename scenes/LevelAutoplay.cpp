@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <ostream>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "gameplay/Level.h"
 #include "gameplay/ToiletEditor.h"
 #include "gameplay/Unit.h"
+#include "gameplay/UnitCollisionHandler.h"
+#include "level_content/PieceFootprints.h"
 #include "level_content/Guide.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/physics/Collider.h"
@@ -76,12 +79,60 @@ class LevelRun {
         return Lost("no hint path leads " + unit->name() + " at " + DescribePoint(unit->transform().position()) + " home");
 
     const int frames = static_cast<int>(std::ceil(settings_.timeout / HeadlessHost::kFrame));
-    for (int i = 0; i < frames && !won_ && !lost_; ++i) host_.Step();
-    if (lost_) return Lost("collision: " + (collision_.empty() ? std::string("a character collided") : collision_));
+    for (int i = 0; i < frames && !won_ && !lost_; ++i) {
+      host_.Step();
+      if (!lost_) MeasureGaps();
+    }
+    outcome.nearestHazard = nearestHazard_;
+    outcome.nearestHazardName = nearestHazardName_;
+    outcome.nearestDog = nearestDog_;
+    if (lost_) {
+      LevelPlayOutcome lost = Lost("collision: " + (collision_.empty() ? std::string("a character collided") : collision_));
+      lost.nearestHazard = 0;
+      return lost;
+    }
     if (!won_) return Lost("no outcome " + std::to_string(static_cast<int>(settings_.timeout)) + " s after the last line");
     outcome.won = true;
     outcome.detail = "won";
     return outcome;
+  }
+
+  // Gaps between each walking dog's contact box and every obstacle box, and the other walking
+  // dogs, on the lawn (depth is left out: every body spans the same depths).
+  void MeasureGaps() {
+    std::vector<const BoxCollider*> walking;
+    for (const Ref<Unit>& unit : *level_->Units()) {
+      const auto* handler = unit->gameObject().GetComponent<UnitCollisionHandler>();
+      const BoxCollider* contact = handler ? handler->ContactCollider() : nullptr;
+      if (contact == nullptr || !contact->isActiveAndEnabled()) continue;
+      const ToiletEditor* home = unit->CurrentToilet();
+      if (home != nullptr && Flat(unit->transform().position()) == Flat(home->transform().position())) continue;
+      walking.push_back(contact);
+    }
+    for (std::size_t i = 0; i < walking.size(); ++i) {
+      const FootprintBox dog = Footprint(*walking[i]);
+      for (std::size_t j = i + 1; j < walking.size(); ++j)
+        nearestDog_ = std::min(nearestDog_, Separation(dog, Footprint(*walking[j])));
+      for (BoxCollider* box : level_->gameObject().GetComponentsInChildren<BoxCollider>()) {
+        if (box->isTrigger() || !box->isActiveAndEnabled()) continue;
+        ICollision* thing = box->gameObject().GetComponent<ICollision>();
+        if (thing == nullptr || box->gameObject().GetComponent<Unit>() != nullptr || !thing->IsObstacle()) continue;
+        const float gap = Separation(dog, Footprint(*box));
+        if (gap < nearestHazard_) {
+          nearestHazard_ = gap;
+          nearestHazardName_ = box->gameObject().name();
+        }
+      }
+    }
+  }
+
+  static Vector2 Flat(const Vector3& p) { return {p.x, p.y}; }
+
+  // A collider's box as it lies on the lawn.
+  static FootprintBox Footprint(const BoxCollider& box) {
+    const OrientedBox world = box.WorldBox();
+    const float rotation = std::atan2(world.axis[0].y, world.axis[0].x) * 180 / std::numbers::pi_v<float>;
+    return {{world.centre.x, world.centre.y}, {world.half.x, world.half.y}, rotation};
   }
 
  private:
@@ -96,6 +147,9 @@ class LevelRun {
   LevelStage stage_;
   Level* level_ = nullptr;
   std::string collision_;
+  float nearestHazard_ = std::numeric_limits<float>::infinity();
+  std::string nearestHazardName_;
+  float nearestDog_ = std::numeric_limits<float>::infinity();
   bool won_ = false;
   bool lost_ = false;
 };

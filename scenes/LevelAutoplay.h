@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct LevelPlayOutcome {
   // "won", or what went wrong: the file refused (with every problem), a line refused and why,
   // a collision and with what, no outcome in time.
   std::string detail;
+  // The nearest a walking dog's body came, during the walk, to an obstacle it did not run into
+  // (a hazard, a trap, a closed gate) and to another dog: the gap between their boxes in world
+  // units, or infinity when there was none. `nearestHazardName` names that obstacle.
+  float nearestHazard = std::numeric_limits<float>::infinity();
+  std::string nearestHazardName;
+  float nearestDog = std::numeric_limits<float>::infinity();
 };
 
 // Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).

@@ -26,6 +26,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkeletonAnimation.h"
+#include "level_content/PieceFootprints.h"
 #include "scenes/LevelObjects.h"
 #include "scenes/LevelParts.h"
 
@@ -94,9 +95,10 @@ Template MakeBangTemplate() {
 
 GameObject& BuildEnemy(GameObject& level, const EnemyPiece& entry) {
   GameObject& enemy = HazardObject(level, "Enemy", entry.position);
-  GameObject& shadow = Child(enemy, "Shadow", {0, -0.55f, 0});
-  Sprite(shadow, "hazards/shadow", {1.4f, 0.4f}, Sorting::Shadow);
-  GameObject& visual = Child(enemy, "Visual");
+  GameObject& shadow = Child(enemy, "Shadow", {0, PieceArt::kEnemyShadowY, 0});
+  Sprite(shadow, "hazards/shadow", PieceArt::kEnemyShadow, Sorting::Shadow);
+  GameObject& visual = Child(enemy, "Visual", {PieceArt::kEnemyArtOffset.x, PieceArt::kEnemyArtOffset.y, 0});
+  visual.transform().SetLocalScale({PieceArt::kEnemyArtScale, PieceArt::kEnemyArtScale, 1});
   auto& skeleton = visual.AddComponent<SkeletonAnimation>();
   skeleton.SetSkeletonData({"hazards/enemy", {"idle", "run"}});
   skeleton.state().SetAnimation(0, "idle", true);
@@ -105,7 +107,7 @@ GameObject& BuildEnemy(GameObject& level, const EnemyPiece& entry) {
   animator.SetController("hazards/enemy");
   visual.AddComponent<EnemyRigStates>().Wire(&animator, &skeleton);
 
-  HazardBox(enemy, {1.1f, 1.0f});
+  HazardBox(enemy, PieceArt::kEnemyBody);
   auto& roar = enemy.AddComponent<AudioSource>();
   roar.SetClip("roar");
   auto& movement = enemy.AddComponent<EnemyMovement>();
@@ -132,8 +134,8 @@ GameObject& BuildBee(GameObject& level, const BeePiece& entry) {
   GameObject& end = Child(bee, "EndPoint", {entry.end.x - entry.position.x, entry.end.y - entry.position.y, 0});
   GameObject& model = Child(bee, "Model");
   model.SetLayer(GameLayers::Hazard);
-  Sprite(model, "hazards/bee_swarm", {1.5f, 1.3f}, Sorting::Bee);
-  HazardBox(model, {1.1f, 0.9f});
+  Sprite(model, "hazards/bee_swarm", PieceArt::kBeePicture, Sorting::Bee);
+  HazardBox(model, PieceArt::kBeeSwarm);
   model.AddComponent<BeeEnemy>().SetBangFX(MakeBangTemplate());
   auto& flight = bee.AddComponent<Bee>();
   flight.Wire(&model, &end);
@@ -144,8 +146,8 @@ GameObject& BuildBee(GameObject& level, const BeePiece& entry) {
 GameObject& BuildCar(GameObject& level, const CarPiece& entry) {
   GameObject& car = HazardObject(level, "Car", entry.position);
   // The picture faces right; a car driving left is mirrored.
-  Sprite(car, "hazards/car", {2.3f, 1.35f}, Sorting::Car).SetFlipX(entry.end.x < entry.position.x);
-  HazardBox(car, {2.0f, 1.0f});
+  Sprite(car, "hazards/car", PieceArt::kCarPicture, Sorting::Car).SetFlipX(entry.end.x < entry.position.x);
+  HazardBox(car, PieceArt::kCarBody);
   auto& drive = car.AddComponent<Car>();
   drive.SetPosition({entry.end.x, entry.end.y, 0});  // the level's root is the car's parent
   drive.SetDuration(entry.duration);
@@ -155,8 +157,9 @@ GameObject& BuildCar(GameObject& level, const CarPiece& entry) {
 
 GameObject& BuildRock(GameObject& level, const RockPiece& entry) {
   GameObject& rock = HazardObject(level, "Rock", entry.position);
-  Sprite(rock, "hazards/rock", {entry.size, entry.size * 0.85f}, Sorting::Prop);
-  HazardBox(rock, {entry.size * 0.8f, entry.size * 0.65f});
+  const float width = entry.size * PieceArt::kRockPictureWidth;
+  Sprite(rock, "hazards/rock", {width, width * 0.85f}, Sorting::Prop);
+  HazardBox(rock, {entry.size * PieceArt::kRockWidth, entry.size * PieceArt::kRockHeight});
   rock.AddComponent<Rock>().SetBangFX(MakeBangTemplate());
   return rock;
 }
@@ -172,7 +175,7 @@ GameObject& BuildGates(GameObject& level, const GatesPiece& entry) {
 
   GameObject& leverObject = HazardObject(pair, "Lever", entry.leverPosition);
   Sprite(leverObject, LeverSprites()[1], {0.95f, 0.95f}, Sorting::Prop);
-  HazardBox(leverObject, {0.8f, 0.8f}, true);
+  HazardBox(leverObject, PieceArt::kBlock, true);
   leverObject.AddComponent<Lever>();
 
   auto& gates = pair.AddComponent<Gates>();
@@ -194,7 +197,7 @@ GameObject& BuildWall(GameObject& level, const WallPiece& entry) {
 GameObject& BuildCoinBlock(GameObject& level, const CoinBlockPiece& entry) {
   GameObject& block = HazardObject(level, "CoinBlock", entry.position);
   Sprite(block, "props/coin_block", {0.95f, 0.95f}, Sorting::Prop);
-  HazardBox(block, {0.8f, 0.8f});
+  HazardBox(block, PieceArt::kBlock);
   block.AddComponent<CoinBlock>();
   return block;
 }

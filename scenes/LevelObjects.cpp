@@ -20,6 +20,7 @@
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "level_content/PieceFootprints.h"
 #include "scenes/LevelParts.h"
 
 namespace woffin {
@@ -60,17 +61,20 @@ GameObject& BuildUnit(GameObject& level, const UnitPiece& entry) {
   GameObject& dog = Child(level, "Unit " + std::string(ToString(entry.gender)), {entry.position.x, entry.position.y, 0});
   dog.SetLayer(GameLayers::Unit);
 
-  // First child: the visuals, mirrored to face the home.
+  // First child: the visuals, mirrored to face the home. The rig under it is drawn at the size
+  // of the dog's contact box, centred on it, so that dogs look touching exactly when they touch.
   GameObject& visual = Child(dog, "Visual");
-  auto& skeleton = visual.AddComponent<SkeletonAnimation>();
+  GameObject& rig = Child(visual, "Rig", {PieceArt::kDogArtOffset.x, PieceArt::kDogArtOffset.y, 0});
+  rig.transform().SetLocalScale({PieceArt::kDogArtScale, PieceArt::kDogArtScale, 1});
+  auto& skeleton = rig.AddComponent<SkeletonAnimation>();
   skeleton.SetSkeletonData({skin, {"idle", "move", "win", "khoc"}});
   skeleton.state().SetAnimation(0, "idle", true);
   skeleton.SetSortingOrder(Sorting::Unit);
-  auto& animator = visual.AddComponent<Animator>();
+  auto& animator = rig.AddComponent<Animator>();
   animator.SetController("dogs/unit");
 
-  GameObject& shadow = Child(dog, "Shadow", {0, -0.8f, 0});
-  SpriteRenderer& shadowSprite = Sprite(shadow, skin + "/shadow", {1.5f, 0.4f}, Sorting::Shadow);
+  GameObject& shadow = Child(dog, "Shadow", {0, PieceArt::kDogShadowY, 0});
+  SpriteRenderer& shadowSprite = Sprite(shadow, skin + "/shadow", PieceArt::kDogShadow, Sorting::Shadow);
 
   GameObject& confettiObject = Child(dog, "Confetti", {0, 0.6f, 0});
   auto& confetti = confettiObject.AddComponent<ParticleSystem>();
@@ -87,7 +91,7 @@ GameObject& BuildUnit(GameObject& level, const UnitPiece& entry) {
   cloudObject.SetActive(false);
 
   BoxCollider& picking = Box(dog, {0, 0.1f, -1.75f}, {1.6f, 1.7f, 0.5f}, false);
-  BoxCollider& contact = Box(dog, {0, 0, -0.5f}, {0.9f, 0.9f, 1.0f}, true);
+  BoxCollider& contact = Box(dog, {0, 0, -0.5f}, {PieceArt::kDogContact.x, PieceArt::kDogContact.y, 1.0f}, true);
   auto& handler = dog.AddComponent<UnitCollisionHandler>();
   handler.SetColliders(&contact, &picking);
   handler.SetCloud(&cloud);
@@ -113,19 +117,23 @@ GameObject& BuildToilet(GameObject& level, const ToiletPiece& entry) {
                            "ToiletEditor " + std::string(ToString(entry.gender)) + " " + std::string(ToString(entry.type)),
                            {entry.position.x, entry.position.y, 0});
   home.SetLayer(GameLayers::Toilet);
-  GameObject& shadow = Child(home, "Shadow", {0, -1.05f, 0});
-  Sprite(shadow, "homes/shadow", {2.4f, 0.64f}, Sorting::Shadow);
+  using namespace PieceArt;
+  GameObject& shadow = Child(home, "Shadow", {0, kHomeShadowY, 0});
+  Sprite(shadow, "homes/shadow", kHomeShadow, Sorting::Shadow);
   GameObject& picture = Child(home, "Picture");
-  Sprite(picture, HomePicture(entry), {2.4f, entry.type == ToiletType::Toilet ? 2.4f : 2.6f}, Sorting::Home);
+  Sprite(picture, HomePicture(entry), {kHomeWidth, entry.type == ToiletType::Toilet ? kHouseHeight : kCabinHeight},
+         Sorting::Home);
 
-  // Gender marks: one for a single-gender home, two side by side for both.
-  GameObject& marks = Child(home, "GenderParent", {0, 1.5f, 0});
+  // Gender marks above the roof, large enough to read on a small window: one for a
+  // single-gender home, two side by side for both.
+  GameObject& marks = Child(home, "GenderParent", {0, kHomeMarkY, 0});
   const bool both = entry.gender == ToiletGender::Universal;
-  GameObject& first = Child(marks, "GenderLogo1", {both ? -0.35f : 0, 0, 0});
-  Sprite(first, entry.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", {0.6f, 0.6f},
+  const Vector2 markSize{kHomeMarkSize, kHomeMarkSize};
+  GameObject& first = Child(marks, "GenderLogo1", {both ? -kHomeMarkGap : 0, 0, 0});
+  Sprite(first, entry.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", markSize,
          Sorting::HomeMark);
-  GameObject& second = Child(marks, "GenderLogo2", {0.35f, 0, 0});
-  Sprite(second, "icons/gender_female_0", {0.6f, 0.6f}, Sorting::HomeMark);
+  GameObject& second = Child(marks, "GenderLogo2", {kHomeMarkGap, 0, 0});
+  Sprite(second, "icons/gender_female_0", markSize, Sorting::HomeMark);
   second.SetActive(both);
 
   Box(home, {0, 0, -0.6f}, {2.0f, 2.0f, 1.2f}, false);

@@ -25,9 +25,14 @@ struct Command {
 const Command kCommands[] = {
     {"validate", woffin::levels::Validate,
      "validate [FILES...]\n"
-     "      check level files and prove each winnable by drawing its hint paths (and, from the\n"
-     "      sixth normal level on, not by straight lines); without FILES, every level of the\n"
-     "      catalogue, normal then bonus"},
+     "      check level files: fields, layout (play area, overlaps, cars from beyond the field),\n"
+     "      won by drawing the hint paths with no near miss, and from the sixth normal level on\n"
+     "      not won by straight lines; prints each level's difficulty. Without FILES, every\n"
+     "      level of the catalogue, normal then bonus"},
+    {"curve", woffin::levels::Curve,
+     "curve\n"
+     "      the difficulty figure of every catalogue level, normal then bonus, with how the\n"
+     "      normal levels rise"},
     {"format", woffin::levels::Format,
      "format [--check] FILES...\n"
      "      rewrite level files in the canonical layout; with --check, only list the files\n"

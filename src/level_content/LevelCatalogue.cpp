@@ -1,7 +1,6 @@
 #include "level_content/LevelCatalogue.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "level_content/LevelFields.h"
@@ -26,11 +25,11 @@ bool IsPlainLevelFileName(const std::string& name) {
   return true;
 }
 
-void ReadList(const LevelJson& root, const char* key, bool mayBeEmpty, const std::filesystem::path& folder,
+void ReadList(const LevelJson& root, const char* key, const std::filesystem::path& folder,
               LevelFields& fields, std::set<std::string>& seen, std::vector<std::string>& paths) {
   const LevelJson* list = fields.Array(root, "", key);
   if (list == nullptr) return;
-  if (list->empty() && !mayBeEmpty) fields.Problem(key, "lists no level");
+  if (list->empty()) fields.Problem(key, "lists no level");
   for (std::size_t i = 0; i < list->size(); ++i) {
     const LevelJson& entry = (*list)[i];
     const std::string path = LevelFields::Index(key, i);
@@ -63,8 +62,8 @@ std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, const s
     if (fields.ExpectMembers(*root, "", {"normal", "bonus"})) {
       const std::filesystem::path folder = std::filesystem::path(cataloguePath).parent_path();
       std::set<std::string> seen;
-      ReadList(*root, "normal", false, folder, fields, seen, catalogue.normal);
-      ReadList(*root, "bonus", true, folder, fields, seen, catalogue.bonus);
+      ReadList(*root, "normal", folder, fields, seen, catalogue.normal);
+      ReadList(*root, "bonus", folder, fields, seen, catalogue.bonus);
     }
   }
   if (!fields.ok()) {
@@ -75,22 +74,9 @@ std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, const s
 }
 
 std::optional<LevelCatalogue> ReadLevelCatalogue(const std::string& cataloguePath, std::string& error) {
-  // Only a regular file is opened: a FIFO or a device in its place would block or never end.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(cataloguePath, ec)) {
-    error = cataloguePath + ": cannot be read" + (std::filesystem::exists(cataloguePath, ec) ? " (not a file)" : "");
-    return std::nullopt;
-  }
-  std::ifstream in(cataloguePath, std::ios::binary);
-  if (!in) {
-    error = cataloguePath + ": cannot be read";
-    return std::nullopt;
-  }
-  // At most one byte past the limit: a larger file is refused without reading it whole.
-  std::string text(kMaxCatalogueBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return ParseLevelCatalogue(text, cataloguePath, error);
+  const std::optional<std::string> text = ReadLevelText(cataloguePath, kMaxCatalogueBytes, error);
+  if (!text) return std::nullopt;
+  return ParseLevelCatalogue(*text, cataloguePath, error);
 }
 
 }  // namespace woffin

@@ -1,7 +1,5 @@
 #include "level_content/LevelDocumentReader.h"
 
-#include <filesystem>
-#include <fstream>
 
 #include "level_content/LevelJsonText.h"
 #include "level_content/LevelLimits.h"
@@ -115,27 +113,15 @@ LevelDocumentResult ParseLevelDocument(std::string_view text, const std::string&
 }
 
 LevelDocumentResult ReadLevelDocument(const std::string& path) {
-  // Only a regular file is opened: a FIFO or a device in its place would block or never end.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  std::string error;
+  const std::optional<std::string> text = ReadLevelText(path, Limits::kMaxFileBytes, error);
+  if (!text) {
     LevelDocumentResult result;
-    const std::string why = std::filesystem::exists(path, ec) ? "cannot be read (not a file)" : "cannot be read";
-    result.error = path + ": " + why;
-    result.problems = {why};
+    result.error = error;
+    result.problems = {error.substr(path.size() + 2)};
     return result;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    LevelDocumentResult result;
-    result.error = path + ": cannot be read";
-    result.problems = {"cannot be read"};
-    return result;
-  }
-  // Read at most one byte past the limit: a larger file is refused without reading it whole.
-  std::string text(Limits::kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return ParseLevelDocument(text, path);
+  return ParseLevelDocument(*text, path);
 }
 
 }  // namespace woffin

@@ -38,6 +38,26 @@ std::string LevelFields::Message() const {
   return out;
 }
 
+bool LevelFields::IsFiniteNumber(const LevelJson& v, const std::string& path) {
+  if (!v.is_number()) {
+    Problem(path, "expected a number, found " + TypeName(v));
+    return false;
+  }
+  if (!std::isfinite(v.get<double>())) {
+    Problem(path, "is out of range (too large to read)");
+    return false;
+  }
+  return true;
+}
+
+std::string LevelFields::Member(const std::string& path, std::string_view key) {
+  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  if (plain) return path.empty() ? std::string(key) : path + "." + std::string(key);
+  return path + "[" + LevelJson(std::string(key)).dump(-1, ' ', false, LevelJson::error_handler_t::replace) + "]";
+}
+
 void LevelFields::Problem(const std::string& path, const std::string& what) {
   problems_.push_back((path.empty() ? std::string("(top level)") : path) + ": " + what);
 }
@@ -83,11 +103,7 @@ void LevelFields::ReportMissing(const std::string& path) {
 
 std::optional<float> LevelFields::Number(const LevelJson& node, const std::string& path, std::string_view key) {
   const LevelJson* v = Find(node, key, path, true);
-  if (v == nullptr) return std::nullopt;
-  if (!v->is_number() || !std::isfinite(v->get<double>())) {
-    Problem(Member(path, key), "expected a number, found " + TypeName(*v));
-    return std::nullopt;
-  }
+  if (v == nullptr || !IsFiniteNumber(*v, Member(path, key))) return std::nullopt;
   return static_cast<float>(v->get<double>());
 }
 
@@ -100,11 +116,7 @@ std::optional<float> LevelFields::Number(const LevelJson& node, const std::strin
 std::optional<float> LevelFields::NumberIn(const LevelJson& node, const std::string& path, std::string_view key,
                                            float min, float max) {
   const LevelJson* v = Find(node, key, path, true);
-  if (v == nullptr) return std::nullopt;
-  if (!v->is_number() || !std::isfinite(v->get<double>())) {
-    Problem(Member(path, key), "expected a number, found " + TypeName(*v));
-    return std::nullopt;
-  }
+  if (v == nullptr || !IsFiniteNumber(*v, Member(path, key))) return std::nullopt;
   // Clamped before narrowing, so a number beyond a float's range is refused, not made infinite;
   // compared as a float, so a bound written in the file (0.1) is inside its own range.
   const float value = static_cast<float>(std::clamp(v->get<double>(), -1e30, 1e30));
@@ -167,8 +179,7 @@ std::optional<Vector2> LevelFields::PointValue(const LevelJson& v, const std::st
   }
   bool good = true;
   for (std::size_t i = 0; i < 2; ++i)
-    if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) {
-      Problem(Index(path, i), "expected a number, found " + TypeName(v[i]));
+    if (!IsFiniteNumber(v[i], Index(path, i))) {
       good = false;
     } else if (std::abs(v[i].get<double>()) > kMaxCoordinate) {
       Problem(Index(path, i), "is out of range (beyond " + Figure(kMaxCoordinate) + ")");

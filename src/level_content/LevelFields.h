@@ -62,12 +62,14 @@ class LevelFields {
   // An array (its elements are read by the caller).
   const LevelJson* Array(const LevelJson& node, const std::string& path, std::string_view key);
 
-  static std::string Member(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-  }
+  // "path.key"; a key that is not a plain name (letters, digits, '_') is quoted,
+  // 'path["odd key"]', so a message never mistakes it for its own punctuation.
+  static std::string Member(const std::string& path, std::string_view key);
   static std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
  private:
+  // A finite number; records "expected a number" or "is out of range" otherwise.
+  bool IsFiniteNumber(const LevelJson& value, const std::string& path);
   const LevelJson* Find(const LevelJson& node, std::string_view key, const std::string& path, bool required);
   void ReportMissing(const std::string& path);
   std::string file_;

@@ -78,10 +78,11 @@ TEST_F(LevelScreenshot, DogsAndHomesShowWhereTheLevelPutsThem) {
     ASSERT_FALSE(level.level->Units()->empty());
     for (const Ref<Unit>& unit : *level.level->Units()) {
       const Vector3 p = unit->transform().position();
-      EXPECT_GT(DogPixels(frame, unit->Gender(), p), 150) << unit->name() << " at " << p.x << ", " << p.y;
+      // A dog is drawn at the size of its contact box, about 1 x 0.9.
+      EXPECT_GT(DogPixels(frame, unit->Gender(), p), 45) << unit->name() << " at " << p.x << ", " << p.y;
       // Not drawn mirrored about the centre instead.
       if (std::abs(p.y) > 2) {
-        EXPECT_LT(DogPixels(frame, unit->Gender(), {p.x, -p.y, 0}), 60);
+        EXPECT_LT(DogPixels(frame, unit->Gender(), {p.x, -p.y, 0}), 20);
       }
     }
     for (ToiletEditor* home : level.level->gameObject().GetComponentsInChildren<ToiletEditor>()) {
@@ -123,7 +124,7 @@ TEST_F(LevelScreenshot, WalkedDogsStandAtTheirHomes) {
       // Celebrating hops, so look at the whole height the hop can reach.
       EXPECT_GT(CountColour(frame, unit->Gender() == "Male" ? kMaleFur : kFemaleFur, home.x - 1, home.y - 1.2f,
                             home.x + 1, home.y + 1.4f),
-                100)
+                30)
           << unit->name();
     }
   }

@@ -103,7 +103,7 @@ TEST(LevelFileTest, EveryProblemOfAFileIsReportedAtOnce) {
 TEST(LevelFileTest, AFileThatCannotBeReadIsNamed) {
   const LevelLoadResult result = LoadLevelFile("no/such/level.json");
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error, "no/such/level.json: cannot be read");
+  EXPECT_EQ(result.error, "no/such/level.json: cannot be read (does not exist)");
 }
 
 class LevelBuildTest : public GameplayFixture {};

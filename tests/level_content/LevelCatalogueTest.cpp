@@ -52,17 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, BadCatalogueTest,
     ::testing::Values(
         BadCatalogue{R"({"normal": [], "bonus": ["b.json"]})", "normal: lists no level"},
-        BadCatalogue{R"({"normal": ["../secret.json"], "bonus": []})", "normal[0]: expected the plain name"},
-        BadCatalogue{R"({"normal": ["a.json", "sub/level.json"], "bonus": []})", "normal[1]: expected the plain name"},
+        BadCatalogue{R"({"normal": ["a.json"], "bonus": []})", "bonus: lists no level"},
+        BadCatalogue{R"({"normal": ["../secret.json"], "bonus": ["b.json"]})", "normal[0]: expected the plain name"},
+        BadCatalogue{R"({"normal": ["a.json", "sub/level.json"], "bonus": ["b.json"]})", "normal[1]: expected the plain name"},
         BadCatalogue{R"({"normal": ["a.json"], "bonus": [".hidden.json"]})", "bonus[0]: expected the plain name"},
         BadCatalogue{R"({"normal": ["a.json"], "bonus": ["..json"]})", "bonus[0]: expected the plain name"},
-        BadCatalogue{R"({"normal": ["a.json", 3], "bonus": []})", "normal[1]: expected the plain name"},
-        BadCatalogue{R"({"normal": ["a.txt"], "bonus": []})", "normal[0]: expected the plain name"},
+        BadCatalogue{R"({"normal": ["a.json", 3], "bonus": ["b.json"]})", "normal[1]: expected the plain name"},
+        BadCatalogue{R"({"normal": ["a.txt"], "bonus": ["b.json"]})", "normal[0]: expected the plain name"},
         BadCatalogue{R"({"normal": ["a.json"], "bonus": ["a.json"]})", "bonus[0]: \"a.json\" is listed twice"},
         BadCatalogue{R"({"normal": ["a.json"]})", "bonus: missing"},
-        BadCatalogue{R"({"bonus": []})", "normal: missing"},
-        BadCatalogue{R"({"normal": "a.json", "bonus": []})", "normal: expected an array"},
-        BadCatalogue{R"({"levels": ["a.json"], "normal": ["a.json"], "bonus": []})", "levels: unknown field"},
+        BadCatalogue{R"({"bonus": ["b.json"]})", "normal: missing"},
+        BadCatalogue{R"({"normal": "a.json", "bonus": ["b.json"]})", "normal: expected an array"},
+        BadCatalogue{R"({"levels": ["a.json"], "normal": ["a.json"], "bonus": ["b.json"]})", "levels: unknown field"},
         BadCatalogue{R"(["a.json"])", "(top level): expected an object"},
         BadCatalogue{R"({"normal": ["a.json"], )", "line 1, column 24: not valid JSON"}));
 
@@ -70,7 +71,7 @@ TEST(LevelCatalogueTest, AMissingFileIsRefusedByName) {
   const std::string missing = (std::filesystem::temp_directory_path() / "woffin-no-such-catalogue.json").string();
   std::string error;
   EXPECT_FALSE(ReadLevelCatalogue(missing, error));
-  EXPECT_EQ(error, missing + ": cannot be read");
+  EXPECT_EQ(error, missing + ": cannot be read (does not exist)");
 }
 
 }  // namespace

@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, HostileLevelTest,
     ::testing::Values(
         HostileCase{"number_overflow", Level(R"({"Rock": {"position": [0, 1e400]}})"),
-                    "line 4, column 117: not valid JSON (the number 1e400 is out of range)"},
+                    "objects[2].Rock.position[1]: is out of range (too large to read)"},
         HostileCase{"number_beyond_float", Level(R"({"Rock": {"position": [0, 1e300]}})"),
                     "objects[2].Rock.position[1]: is out of range"},
         HostileCase{"deep_nesting", "{\"name\": " + Nested(100000) + "}", "line 1, column 25: not valid JSON (nesting deeper than 16 levels)"},
-        HostileCase{"junk_after_nul", Level("") + std::string(1, '\0') + "junk", "line 4, column 91: not valid JSON (a NUL byte)"},
-        HostileCase{"syntax_error_line", "{\n  \"name\": \"t\",\n  \"field\" {}\n}", "line 3, column 11: not valid JSON (syntax error"},
+        HostileCase{"junk_after_nul", Level("") + std::string(1, '\0') + "junk", "line 4, column 91: not valid JSON (NUL byte"},
+        HostileCase{"syntax_error_line", "{\n  \"name\": \"t\",\n  \"field\" {}\n}", "line 3, column 11: not valid JSON ('{' where ':' after the member name was expected)"},
         HostileCase{"thin_barrier", Level(R"({"Barrier": {"position": [0, 0], "size": [7.2, 1e-6]}})"),
                     "objects[2].Barrier.size: must be between [0.1, 0.1] and [20, 20]"},
         HostileCase{"thin_trap", Level(R"({"Wall": {"position": [0, 0], "size": [7.2, 0]}})"),
@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "field.background: expected a picture id"},
         HostileCase{"huge_rotation", Level(R"({"Wall": {"position": [0, 0], "size": [1, 1], "rotation": 1e30}})"),
                     "objects[2].Wall.rotation: must be between -360 and 360"},
-        HostileCase{"too_large", Level("") + std::string(300 * 1024, ' '), "(top level): too large"}),
+        HostileCase{"odd_member_name", Level("").replace(1, 0, "\": x\\n\": 1, "), "[\": x\\n\"]: unknown field"},
+        HostileCase{"too_large", Level("") + std::string(300 * 1024, ' '), "(top level): text of 307472 bytes is larger than the limit of 262144"}),
     [](const auto& info) { return info.param.label; });
 
 TEST(LevelDocumentReaderTest, ACarMayStartAndEndBeyondTheField) {
@@ -105,7 +106,7 @@ TEST(LevelDocumentReaderTest, AFifoInPlaceOfALevelIsNotOpened) {
   const LevelDocumentResult result = ReadLevelDocument(fifo.string());
   std::filesystem::remove(fifo);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.error, fifo.string() + ": cannot be read (not a file)");
+  EXPECT_EQ(result.error, fifo.string() + ": cannot be read (is not a regular file)");
 }
 
 TEST(LevelDocumentWriterTest, WritesOneCanonicalLayoutWithDefaultsLeftOut) {

@@ -159,7 +159,9 @@ TEST_F(SequenceTest, TheLevelCounterAsksForAnInterstitialAtNextClickExceptAfterM
     world->mediation.ClearCalls();
     counter->TryShowAD();
     EXPECT_EQ(world->mediation.Count("ShowInterstitial"), c.requested ? 1 : 0);
-    if (c.requested) EXPECT_EQ(AdsManager::forceAdsPosition, "next_click");
+    if (c.requested) {
+      EXPECT_EQ(AdsManager::forceAdsPosition, "next_click");
+    }
   }
 }
 

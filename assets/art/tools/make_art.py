@@ -120,32 +120,20 @@ DOG_FACES = {
 
 
 def gender_icon(skin):
+    """A badge a player reads at a glance on a small window: the gender's colour and a large
+    white sign with a dark outline."""
     d = DOG_FACES[skin]
     c = GENDER["female" if d["female"] else "male"]
-    symbol = (
-        f'<circle cx="0" cy="-3" r="6" fill="none" stroke="{c["main"]}" stroke-width="3.5"/>'
-        f'<path d="M0 3 V12 M-4.5 8 H4.5" stroke="{c["main"]}" stroke-width="3.5" stroke-linecap="round"/>'
-        if d["female"] else
-        f'<circle cx="-2" cy="2" r="6" fill="none" stroke="{c["main"]}" stroke-width="3.5"/>'
-        f'<path d="M2.5 -2.5 L9 -9 M3 -9 H9 V-3" fill="none" stroke="{c["main"]}" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>')
-    bow = (f'<path d="M30 27 C20 16 12 26 18 32 C22 36 28 32 30 27 Z" {ink("#ff6fa5", 3)}/>'
-           f'<path d="M30 27 C38 14 48 22 44 30 C40 36 32 32 30 27 Z" {ink("#ff6fa5", 3)}/>'
-           f'<circle cx="30" cy="28" r="4.5" {ink("#ff6fa5", 3)}/>' if d["female"] else "")
+    if d["female"]:
+        sign = '<circle cx="50" cy="40" r="17" fill="none"/><path d="M50 57 V82 M38 71 H62"/>'
+    else:
+        sign = '<circle cx="44" cy="56" r="17" fill="none"/><path d="M56 44 L74 26 M58 26 H74 V42"/>'
+    outline = f'<g fill="none" stroke="{INK}" stroke-width="17" stroke-linecap="round" stroke-linejoin="round">{sign}</g>'
+    white = f'<g fill="none" stroke="#ffffff" stroke-width="9" stroke-linecap="round" stroke-linejoin="round">{sign}</g>'
     return svg(100, 100, (
-        f'<circle cx="50" cy="50" r="45" {ink(c["main"])}/>'
-        f'<circle cx="50" cy="50" r="37" fill="{c["light"]}" opacity="0.55"/>'
-        # front view of the dog's face
-        f'<path d="M27 40 C18 44 18 62 25 68 C31 72 35 62 35 52 Z" {ink(d["patch"], 4)}/>'
-        f'<path d="M73 40 C82 44 82 62 75 68 C69 72 65 62 65 52 Z" {ink(d["patch"], 4)}/>'
-        f'<circle cx="50" cy="54" r="24" {ink(d["fur"], 4)}/>'
-        f'<ellipse cx="50" cy="64" rx="12" ry="9" {ink(d["cream"], 3)}/>'
-        f'<ellipse cx="50" cy="59.5" rx="5.5" ry="4" fill="{INK}"/>'
-        f'<path d="M46 68 Q50 71 54 68" fill="none" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>'
-        f'<circle cx="41" cy="50" r="4" fill="{INK}"/><circle cx="59" cy="50" r="4" fill="{INK}"/>'
-        f'<circle cx="42.3" cy="48.6" r="1.4" fill="#ffffff"/><circle cx="60.3" cy="48.6" r="1.4" fill="#ffffff"/>'
-        f'{bow}'
-        f'<circle cx="80" cy="80" r="15" {ink("#ffffff", 4)}/>'
-        f'<g transform="translate(80 80)">{symbol}</g>'
+        f'<circle cx="50" cy="50" r="46" {ink(c["main"])}/>'
+        f'<path d="M18 34 A36 36 0 0 1 50 14" fill="none" stroke="{c["light"]}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
+        f'{outline}{white}'
     ))
 
 

@@ -1,6 +1,7 @@
 #include "platform/services/SimulatedAdMediation.h"
 
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "platform/services/RemoteConfigService.h"
@@ -15,6 +16,18 @@ bool ParseAdFill(const std::string& text, AdFill& out) {
   return true;
 }
 
+// Lives as long as the engine: when the engine goes first, the SDK forgets it instead of
+// reaching into a destroyed engine later.
+struct SimulatedAdMediation::EngineLink final : EngineExtension {
+  SimulatedAdMediation* sdk = nullptr;
+  ~EngineLink() override {
+    if (sdk != nullptr) {
+      sdk->engine_ = nullptr;
+      sdk->link_ = nullptr;
+    }
+  }
+};
+
 SimulatedAdMediation::SimulatedAdMediation(AdFill fill, std::uint64_t seed) : fill_(fill), random_(seed) {}
 
 SimulatedAdMediation::~SimulatedAdMediation() { Detach(); }
@@ -23,11 +36,16 @@ void SimulatedAdMediation::Attach(Engine& engine) {
   Detach();
   engine_ = &engine;
   engine.AddSystem(FramePhase::Tweens, this);
+  auto link = std::make_unique<EngineLink>();
+  link->sdk = this;
+  link_ = &engine.AddExtension(std::move(link));
 }
 
 void SimulatedAdMediation::Detach() {
   if (engine_ != nullptr) engine_->RemoveSystem(this);
+  if (link_ != nullptr) link_->sdk = nullptr;
   engine_ = nullptr;
+  link_ = nullptr;
 }
 
 void SimulatedAdMediation::InitializeSdk() {

@@ -34,9 +34,10 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
   explicit SimulatedAdMediation(AdFill fill, std::uint64_t seed = 7);
   ~SimulatedAdMediation() override;
 
-  // Steps on this engine's frames until destroyed or detached.
+  // Steps on this engine's frames until either is destroyed, or until detached.
   void Attach(Engine& engine);
   void Detach();
+  bool attached() const { return engine_ != nullptr; }
 
   void SetFill(AdFill fill) { fill_ = fill; }
   AdFill fill() const { return fill_; }
@@ -79,6 +80,8 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
   void Show(bool rewarded, const std::string& unitId);
   AdInfo MakeInfo(bool rewarded, const std::string& unitId);
 
+  struct EngineLink;
+  EngineLink* link_ = nullptr;
   struct Pending {
     double due;
     std::function<void()> task;

@@ -1,0 +1,35 @@
+#pragma once
+// Reading a whole outside file safely: only a regular file is opened for reading (a FIFO, a
+// device or a socket in its place is refused without blocking), and its size is bounded.
+
+#include <cstddef>
+#include <string>
+
+#include "platform/json/JsonReader.h"
+
+namespace woffin {
+
+enum class TextFileStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
+
+struct TextFile {
+  TextFileStatus status = TextFileStatus::Unreadable;
+  std::string text;   // the whole content when Ok
+  std::string error;  // why it was refused, without the path (empty when Ok)
+
+  bool ok() const { return status == TextFileStatus::Ok; }
+};
+
+// Opens without following into a blocking open (O_NONBLOCK), checks with fstat that it is a
+// regular file of at most maxBytes, then reads it all.
+TextFile ReadTextFile(const std::string& path, std::size_t maxBytes = JsonLimits{}.maxBytes);
+
+// Reads a file and its JSON. On failure `error` is "<path>: <why>" (with line and column for a
+// text that does not read), ready to be logged or shown as is.
+struct JsonFileResult {
+  OrderedJson value;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+JsonFileResult ReadJsonFile(const std::string& path, const JsonLimits& limits = {});
+
+}  // namespace woffin
