@@ -1,5 +1,6 @@
 #include "InputRuns.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -170,6 +171,9 @@ bool WindowInput::Attach(const Options& options, const std::string& dataDir, Des
     header = *recording;
     replay_ = std::make_unique<InputReplay>(std::move(*recording));
     desktop.liveInput = false;
+    // The game area of the recording's shape (the same canvas and camera view), at this height.
+    desktop.windowWidth = std::max(1, static_cast<int>(static_cast<long long>(desktop.windowHeight) * header.screenWidth /
+                                                       std::max(header.screenHeight, 1)));
   } else {
     // The recording's own clock and seed, so that a replay can give the game the same ones.
     const DateTime now = DateTime::UtcNow();
@@ -177,8 +181,6 @@ bool WindowInput::Attach(const Options& options, const std::string& dataDir, Des
     header.utcOffsetMinutes = DateTime::Now().utcOffsetMinutes();
     header.seed = options.seed ? *options.seed
                                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    header.screenWidth = desktop.windowWidth;
-    header.screenHeight = desktop.windowHeight;
     for (const char* name : kStoreFiles) {
       std::ifstream in(std::filesystem::path(dataDir) / name, std::ios::binary);
       if (!in) continue;
@@ -187,17 +189,23 @@ bool WindowInput::Attach(const Options& options, const std::string& dataDir, Des
       header.stores[name] = text.str();
     }
     recorder_ = std::make_unique<InputRecorder>();
-    if (!recorder_->Open(*options.recordFile, header)) return error = "cannot write " + *options.recordFile, false;
+    recordFile_ = *options.recordFile;
   }
   step_ = header.step;
   desktop.fixedStep = step_;
   Random::Shared().Seed(header.seed);
   clock_ = std::make_unique<ManualClock>(DateTime(header.clockUtcTicks, DateTimeKind::Utc), header.utcOffsetMinutes);
   Clock::Use(clock_.get());
+  header_ = std::make_unique<InputRecording>(header);
   auto start = hooks.start;
   hooks.start = [this, start](Engine& engine, std::string& startError) {
     if (start && !start(engine, startError)) return false;
-    if (recorder_) recorder_->Attach(engine);
+    if (!recorder_) return true;
+    // Positions are the game area's pixels (the letterboxed viewport, HiDPI included).
+    header_->screenWidth = engine.screenWidth();
+    header_->screenHeight = engine.screenHeight();
+    if (!recorder_->Open(recordFile_, *header_)) return startError = "cannot write " + recordFile_, false;
+    recorder_->Attach(engine);
     return true;
   };
   hooks.beforeFrame = [this](Engine& engine) {

@@ -16,6 +16,7 @@ class GameSession;
 class ManualClock;
 class InputRecorder;
 class InputReplay;
+struct InputRecording;
 struct DesktopOptions;
 struct DesktopHooks;
 
@@ -47,6 +48,8 @@ class WindowInput {
 
  private:
   std::unique_ptr<ManualClock> clock_;
+  std::unique_ptr<InputRecording> header_;
+  std::string recordFile_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<InputReplay> replay_;
   float step_ = 1.0f / 60.0f;

@@ -54,7 +54,14 @@ TEST(InputRecording, AReplayReachesTheStateTheRecordedRunReached) {
     board.Frames(7);
     board.Drag({540, 800}, {540, 1150}, 4);  // a fling
     board.Frames(20);
-    board.Tap({880, 200});
+    // A mouse sends many moves a frame: the last one is what counts.
+    board.host.pointer().MoveTo(board.ToScreen({100, 1800}));
+    board.host.pointer().MoveTo(board.ToScreen({300, 1700}));
+    board.host.pointer().Press(board.ToScreen({880, 200}));
+    board.host.pointer().MoveTo(board.ToScreen({870, 210}));
+    board.host.pointer().MoveTo(board.ToScreen({875, 205}));
+    board.Frames(1);
+    board.Release({880, 200});
     board.Tap({200, 200});
     board.host.pointer().PressBack();
     board.Frames(10);
@@ -72,6 +79,12 @@ TEST(InputRecording, AReplayReachesTheStateTheRecordedRunReached) {
   ASSERT_TRUE(recording) << error;
   EXPECT_EQ(recording->seed, 7u);
   EXPECT_EQ(recording->stores, header.stores);
+  // One move line per frame at most, and the moves around a press keep their order.
+  for (std::size_t i = 1; i < recording->events.size(); ++i) {
+    const auto& a = recording->events[i - 1];
+    const auto& b = recording->events[i];
+    EXPECT_FALSE(a.kind == RecordedEvent::Kind::Move && b.kind == RecordedEvent::Kind::Move && a.frame == b.frame) << i;
+  }
   Board replayed;
   InputReplay replay(std::move(*recording));
   int frames = 0;

@@ -7,6 +7,8 @@
 
 #include "WidgetFixture.h"
 #include "platform/headless/ScriptDriver.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace woffin {
@@ -143,6 +145,52 @@ TEST(ScriptDriver, BackAndFocusReachTheGame) {
   EXPECT_EQ(probe->backs, 2);
   EXPECT_EQ(probe->focusLost, 1);
   EXPECT_EQ(probe->focusGained, 1);
+}
+
+TEST(ScriptDriver, DragsAndWorldTapsGoThroughThePointer) {
+  // Where the game's pointer went down and came up, in world units through the camera.
+  struct WorldProbe : Component {
+    std::vector<Vector3> downs, ups;
+    void Update() override {
+      Camera* camera = Camera::main();
+      if (Input::GetMouseButtonDown(0)) downs.push_back(camera->ScreenToWorldPoint(Input::mousePosition()));
+      if (Input::GetMouseButtonUp(0)) ups.push_back(camera->ScreenToWorldPoint(Input::mousePosition()));
+    }
+  };
+  MenuScene scene;
+  WorldProbe* probe = nullptr;
+  ScrollView* list = nullptr;
+  {
+    BuildScope scope(scene.host.engine());
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>();
+    probe = &GameObject::Create("Probe").AddComponent<WorldProbe>();
+    GameObject& dog = GameObject::Create("Level");
+    GameObject::Create("Dog", &dog).transform().SetPosition({2, -3, 0});
+    GameObject& viewport = GameObject::Create("List", scene.canvas);
+    auto& rt = viewport.AddComponent<RectTransform>();
+    rt.SetSizeDelta({400, 600});  // centred: x 340..740, y 660..1260
+    viewport.AddComponent<Image>();
+    list = &viewport.AddComponent<ScrollView>();
+    GameObject& content = GameObject::Create("Content", &viewport);
+    auto& crt = content.AddComponent<RectTransform>();
+    crt.SetSizeDelta({0, 2000});
+    list->SetContent(&crt);
+  }
+  std::string error;
+  // World point (x, y) is canvas (540 + 100 x, 960 + 100 y) on this 9:16 screen.
+  ASSERT_TRUE(scene.Run("tap Level/Dog\ndrag 340 160 540 1460\ndrag 540 800 540 1200\nwait 1\n", error)) << error;
+  ASSERT_EQ(probe->downs.size(), 3u);
+  ASSERT_EQ(probe->ups.size(), 3u);
+  EXPECT_NEAR(probe->downs[0].x, 2, 1e-3);
+  EXPECT_NEAR(probe->downs[0].y, -3, 1e-3);
+  EXPECT_NEAR(probe->downs[1].x, -2, 1e-3);
+  EXPECT_NEAR(probe->downs[1].y, -8, 1e-3);
+  EXPECT_NEAR(probe->ups[1].x, 0, 1e-3);
+  EXPECT_NEAR(probe->ups[1].y, 5, 1e-3);
+  EXPECT_GT(list->offset(), 350) << "the second drag scrolled the list";
 }
 
 }  // namespace

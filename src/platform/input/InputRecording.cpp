@@ -210,6 +210,21 @@ void InputRecorder::Write(const RecordedEvent& event) {
   out_.flush();
 }
 
+void InputRecorder::FlushMove() {
+  if (pendingMove_) Write(*pendingMove_);
+  pendingMove_.reset();
+}
+
+void InputRecorder::Take(const RecordedEvent& event) {
+  if (event.kind == RecordedEvent::Kind::Move) {
+    if (pendingMove_ && pendingMove_->frame != event.frame) FlushMove();
+    pendingMove_ = event;  // a later move of the same frame replaces it
+    return;
+  }
+  FlushMove();
+  Write(event);
+}
+
 void InputRecorder::Attach(Engine& engine) {
   engine_ = &engine;
   engine.input().SetObserver([this, &engine](const InputEvent& e) {
@@ -225,18 +240,19 @@ void InputRecorder::Attach(Engine& engine) {
       case InputEventKind::PointerUp: r.kind = RecordedEvent::Kind::Up; break;
       case InputEventKind::BackKey: r.kind = RecordedEvent::Kind::Back; break;
     }
-    Write(r);
+    Take(r);
   });
 }
 
 void InputRecorder::RecordFocus(Engine& engine, bool hasFocus) {
   // Focus changes reach the game between frames: they belong to the next one.
-  Write({engine.time().frameCount + 1, hasFocus ? RecordedEvent::Kind::FocusGained : RecordedEvent::Kind::FocusLost, {}});
+  Take({engine.time().frameCount + 1, hasFocus ? RecordedEvent::Kind::FocusGained : RecordedEvent::Kind::FocusLost, {}});
 }
 
 void InputRecorder::Finish(Engine& engine) {
   if (finished_ || !out_.is_open()) return;
   finished_ = true;
+  FlushMove();
   engine.input().SetObserver({});
   engine_ = nullptr;
   out_ << "end " << engine.time().frameCount << "\n";

@@ -61,7 +61,9 @@ struct InputRecording {
 };
 
 // Writes the input an engine samples to a file as it happens (each line flushed, so a crash
-// keeps what came before). Attach after the header is known; Finish at the end of the run.
+// keeps what came before). Moves within one frame are kept as the last of them, which is all
+// the frame's sample keeps of them too. Attach after the header is known; Finish at the end of
+// the run.
 class InputRecorder {
  public:
   // False when the file cannot be written.
@@ -74,7 +76,10 @@ class InputRecorder {
 
  private:
   void Write(const RecordedEvent& event);
+  void Take(const RecordedEvent& event);
+  void FlushMove();
   std::ofstream out_;
+  std::optional<RecordedEvent> pendingMove_;
   Engine* engine_ = nullptr;
   int screenWidth_ = 1, screenHeight_ = 1;
   bool finished_ = false;

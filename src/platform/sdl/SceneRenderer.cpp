@@ -104,7 +104,7 @@ void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
 
 void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   const Vector3 c = camera.transform().position();
-  pixelsPerUnit_ = static_cast<float>(viewport_.height) / (2 * camera.orthographicSize());
+  pixelsPerUnit_ = static_cast<float>(viewport_.height) / (2 * camera.HalfHeight());
   const float ppu = pixelsPerUnit_;
   worldToPixels_ = {ppu, 0, 0, -ppu, viewport_.x + viewport_.width / 2.0f - c.x * ppu,
                     viewport_.y + viewport_.height / 2.0f + c.y * ppu};
