@@ -63,6 +63,8 @@ Text& AddText(GameObject& object, const std::string& text, float size, Color col
   label.SetColor(color);
   label.SetBold(bold);
   label.SetAlignment(alignment);
+  // A longer text (another language, a bigger number) shrinks to its rectangle, down to 60 %.
+  label.SetFit(false, size * 0.6f);
   return label;
 }
 
