@@ -33,6 +33,10 @@ namespace {
 constexpr double kSpawnWait = 120;
 // Game seconds a player waits for a rewarded advert before giving up on it.
 constexpr double kAdvertPatience = 10;
+// Frames of the waits between levels (the win's pause, adverts, the fade): nothing is drawn or
+// walks then, so longer frames change nothing but the time the campaign takes. The engine still
+// runs its fixed physics steps of 0.02 s inside each.
+constexpr float kWaitFrame = 0.1f;
 
 class Campaign {
  public:
@@ -145,7 +149,7 @@ class Campaign {
   // Steps until the sequence holds a fresh level whose overlay has faded out, answering the
   // screens on the way.
   Level* WaitForSpawn() {
-    const auto frames = static_cast<long>(std::ceil(kSpawnWait / HeadlessHost::kFrame));
+    const auto frames = static_cast<long>(std::ceil(kSpawnWait / kWaitFrame));
     for (long i = 0; i <= frames; ++i) {
       if (AnswerScreens()) continue;
       const GameSceneParts parts = FindGameScene(host_.engine());
@@ -153,7 +157,7 @@ class Campaign {
         Level* level = parts.levelHandler->currentLevel();
         if (level != nullptr && level != lastLevel_.get() && level->gameObject().activeInHierarchy()) return level;
       }
-      host_.Step();
+      host_.Step(kWaitFrame);
     }
     return nullptr;
   }

@@ -208,9 +208,11 @@ int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, con
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
     const int number = static_cast<int>(i) + 1;
-    if (settings.levelStarting) settings.levelStarting(number);
+    // A file that cannot be read is never played: its caller hears of neither start nor end.
+    const bool playable = static_cast<bool>(LoadLevelFile(file));
+    if (playable && settings.levelStarting) settings.levelStarting(number);
     const LevelPlayOutcome outcome = PlayLevelByHints(file, settings);
-    if (settings.levelEnded) settings.levelEnded(number, outcome);
+    if (playable && settings.levelEnded) settings.levelEnded(number, outcome);
     if (outcome.won) {
       ++won;
       out << file << ": won\n";

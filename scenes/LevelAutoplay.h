@@ -18,7 +18,8 @@ struct LevelPlayOutcome;
 struct AutoplaySettings {
   float fingerSpeed = 12;  // world units per second while drawing
   float timeout = 15;      // game seconds after the last line before giving up
-  // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1).
+  // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1, the
+  // file's place in the list); a file that cannot be read is not played and told of neither.
   std::function<void(int levelNumber)> levelStarting;
   std::function<void(int levelNumber, const LevelPlayOutcome& outcome)> levelEnded;
 };
