@@ -15,7 +15,11 @@
 #include "platform/input/InputRecording.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "gameplay/HintGuide.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelHandler.h"
 #include "scenes/GameScene.h"
+#include "scenes/HintFinger.h"
 #include "scenes/LevelCatalogue.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
@@ -27,6 +31,9 @@ namespace woffin {
 
 namespace {
 
+// World units per second of the finger that draws hint paths.
+constexpr float kScriptFingerSpeed = 12;
+
 // The store files a recording keeps, as the data directory holds them.
 constexpr const char* kStoreFiles[] = {"preferences.json", "savefile.json"};
 
@@ -35,12 +42,14 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The game as it starts on a device: the loading scene, then the game scene.
-void StartGame(HeadlessHost& host) {
-  RegisterScenes(host.engine());
+// The game as it starts on a device: the loading scene, which loads the game scene when its bar
+// is full.
+void StartGame(HeadlessHost& host, GameSession& session) {
+  session.mediation().Attach(host.engine());
+  GameSceneSetup setup;
+  setup.content = &session.content();
+  RegisterScenes(host.engine(), setup);
   host.engine().LoadSceneImmediately(kLoadingSceneIndex);
-  host.Step();
-  host.engine().LoadScene(kGameSceneIndex);
   host.Step();
 }
 
@@ -48,10 +57,11 @@ void StartGame(HeadlessHost& host) {
 
 int RunScript(const Options& options) {
   std::string error;
+  // The host outlives the session: the session's advert SDK detaches from the host's engine.
+  HeadlessHost host;
   auto session = GameSession::Open(options, error);
   if (!session) return Fail(error);
-  HeadlessHost host;
-  StartGame(host);
+  StartGame(host, *session);
   ScriptDriver driver(host, std::cout);
 #ifdef WOFFIN_HAS_DESKTOP
   driver.SetShot([&](const std::string& file, std::string& shotError) {
@@ -62,6 +72,20 @@ int RunScript(const Options& options) {
     return true;
   });
 #endif
+  // "hints": a finger draws the current level's hint paths, as a player following them would.
+  driver.RegisterVerb("hints", [&host](const std::vector<std::string>&, std::string& verbError) {
+    const GameSceneParts parts = FindGameScene(host.engine());
+    Level* level = parts.levelHandler != nullptr ? parts.levelHandler->currentLevel() : nullptr;
+    if (level == nullptr) return verbError = "no level is being played", false;
+    HintFinger finger(host, parts.stage, kScriptFingerSpeed);
+    finger.AimWithCamera();
+    for (const Ref<HintGuide>& guide : level->Guides()) {
+      if (!guide) continue;
+      const std::string problem = finger.Draw(guide->PathPositions());
+      if (!problem.empty()) return verbError = problem, false;
+    }
+    return true;
+  });
   if (!driver.RunFile(*options.script, error)) return Fail(error);
   return 0;
 }
@@ -114,7 +138,7 @@ int RunReplayHeadless(const Options& options, const GameStart& start) {
     }
     HeadlessHost host;
     host.engine().SetScreenSize(recording->screenWidth, recording->screenHeight);
-    if (!start(host.engine(), error)) {
+    if (!start(host.engine(), *session, error)) {
       Clock::Use(nullptr);
       return Fail("the game cannot start: " + error);
     }

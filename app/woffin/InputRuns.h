@@ -12,6 +12,7 @@
 namespace woffin {
 
 class Engine;
+class GameSession;
 class ManualClock;
 class InputRecorder;
 class InputReplay;
@@ -19,8 +20,9 @@ struct InputRecording;
 struct DesktopOptions;
 struct DesktopHooks;
 
-// Builds the game into an engine as the window does at its start (so a replay starts the same).
-using GameStart = std::function<bool(Engine&, std::string& error)>;
+// Builds the game into an engine as the window does at its start (so a replay starts the same),
+// from the run's session.
+using GameStart = std::function<bool(Engine&, GameSession&, std::string& error)>;
 
 int RunScript(const Options& options);
 int RunReplayHeadless(const Options& options, const GameStart& start);

@@ -36,6 +36,10 @@ struct Options {
   std::optional<std::string> level;
   double at = 0;
   bool drawHints = false;
+  // Offscreen picture of a screen by name ("list" prints the names).
+  std::optional<std::string> screen;
+  int shotWidth = 1080;
+  int shotHeight = 1920;
 };
 
 // Parses argv; on a malformed command line returns nothing and sets `error`.

@@ -19,7 +19,6 @@
 #include "platform/sdl/FontChain.h"
 #include "platform/sdl/NineSlice.h"
 #include "platform/sdl/SurfaceBlend.h"
-#include "platform/sdl/SurfaceFill.h"
 #include "platform/sdl/WorldLayer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
