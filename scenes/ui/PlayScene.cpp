@@ -80,13 +80,14 @@ PlayScene BuildPlayScene(const LevelConfig* levels) {
   GameObject& root = GameObject::Create(kGameSceneRoot);
   scene.stage = BuildLevelStage(&root);
   CanvasGroup& transition = BuildTransitionOverlay(root);
+  // The level counter listens to "next" before the sequence does, so that it reads the number
+  // of the level just won: no interstitial after a level whose number is a multiple of 10. The
+  // scope enables objects in hierarchy order, so the counter's object comes first.
+  scene.counter = &GameObject::Create("CounterLevels", &root).AddComponent<CounterLevels>();
   GameObject& sequence = GameObject::Create("LevelHandler", &root);
   auto& calls = sequence.AddComponent<LevelHandlerCalls>();
   scene.screens = BuildGameScreens(&calls, &root);
   UIHandler& hub = *scene.screens.hub;
-  // The level counter listens to "next" before the sequence does, so that it reads the number
-  // of the level just won: no interstitial after a level whose number is a multiple of 10.
-  scene.counter = &GameObject::Create("CounterLevels", &root).AddComponent<CounterLevels>();
   scene.counter->Wire(&hub);
   scene.levels = &sequence.AddComponent<LevelHandler>();
   scene.levels->Wire(levels, scene.stage.gameStateHandler, &hub, &transition);
