@@ -86,5 +86,42 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
   }
 }
 
+// The level counter hears "next" before the sequence moves the level on: after a level whose
+// number is a multiple of 10 no interstitial is asked for, after the others the interval timer
+// decides. Twenty-one levels through the shipped scene show both.
+TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
+  std::string error;
+  const auto content = LoadGameContent(AssetsDirectory(), error);
+  ASSERT_TRUE(content) << error;
+  AdsTestWorld world(static_cast<int>(content->levels._levels.size()));
+  SimulatedAdMediation mediation(AdFill::Fill);
+  SimulatedAdNetwork network;
+  ScopedAdSdks sdks(&mediation, &network);
+  HeadlessHost& host = *world.host;
+  mediation.Attach(host.engine());
+  GameSceneSetup setup;
+  setup.content = &*content;
+  RegisterScenes(host.engine(), setup);
+  host.engine().LoadSceneImmediately(kLoadingSceneIndex);
+  host.engine().LoadScene(kGameSceneIndex);
+  host.Step();
+  CampaignSettings settings;
+  settings.levels = 21;
+  std::ostringstream out;
+  const CampaignResult result = RunCampaign(host, settings, out);
+  ASSERT_EQ(result.won, 21) << out.str();
+
+  const std::vector<std::string> lines = Lines(out.str());
+  int shown = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i] != "interstitial next_click shown") continue;
+    ++shown;
+    EXPECT_NE(lines[i - 1], "level 10: won") << out.str();
+    EXPECT_NE(lines[i - 1], "level 20: won") << out.str();
+  }
+  EXPECT_GE(shown, 3) << out.str();
+  world.host.reset();
+}
+
 }  // namespace
 }  // namespace woffin::testing
