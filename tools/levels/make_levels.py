@@ -74,6 +74,7 @@ NORMAL_ORDER = [
     "lane4_hedges",
     "plan_boarrows",
     "teach_15",
+    "row_stonewall",
     "row_gatebees",
     "plan_gateswarm",
     "more_gateladder",
@@ -94,7 +95,6 @@ NORMAL_ORDER = [
     "plan_lane3_long",
     "more_lane4_three",
     "plan_lane4_mixed",
-    "row_stonewall",
 ]
 BONUS_ORDER = [
     "bonus_01",
