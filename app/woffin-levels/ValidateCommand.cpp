@@ -27,17 +27,12 @@ int Validate(const Arguments& args) {
   std::vector<std::string> files = args;
   std::string error;
   const std::optional<LevelCatalogue> catalogue = ReadLevelCatalogue(CataloguePath(), error);
-  int failed = 0;
   if (files.empty()) {
     if (!catalogue) {
       std::printf("%s\n", error.c_str());
       return 1;
     }
     files = catalogue->All();
-    if (catalogue->bonus.empty()) {
-      std::printf("%s: bonus: lists no level (the game needs at least one)\n", CataloguePath().c_str());
-      ++failed;
-    }
   }
   // The game's own diagnostics would interleave with the report; keep warnings and errors.
   Log::SetMinimumLevel(LogLevel::Warning);
@@ -58,7 +53,7 @@ int Validate(const Arguments& args) {
   std::printf("%zu levels: %zu valid, %d refused (%.1f s)\n", files.size(), files.size() - static_cast<std::size_t>(refused),
               refused, seconds);
   std::fflush(stdout);
-  return failed + refused == 0 ? 0 : 1;
+  return refused == 0 ? 0 : 1;
 }
 
 }  // namespace woffin::levels

@@ -25,11 +25,11 @@ bool IsPlainLevelFileName(const std::string& name) {
   return true;
 }
 
-void ReadList(const LevelJson& root, const char* key, bool mayBeEmpty, const std::filesystem::path& folder,
+void ReadList(const LevelJson& root, const char* key, const std::filesystem::path& folder,
               LevelFields& fields, std::set<std::string>& seen, std::vector<std::string>& paths) {
   const LevelJson* list = fields.Array(root, "", key);
   if (list == nullptr) return;
-  if (list->empty() && !mayBeEmpty) fields.Problem(key, "lists no level");
+  if (list->empty()) fields.Problem(key, "lists no level");
   for (std::size_t i = 0; i < list->size(); ++i) {
     const LevelJson& entry = (*list)[i];
     const std::string path = LevelFields::Index(key, i);
@@ -62,8 +62,8 @@ std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, const s
     if (fields.ExpectMembers(*root, "", {"normal", "bonus"})) {
       const std::filesystem::path folder = std::filesystem::path(cataloguePath).parent_path();
       std::set<std::string> seen;
-      ReadList(*root, "normal", false, folder, fields, seen, catalogue.normal);
-      ReadList(*root, "bonus", true, folder, fields, seen, catalogue.bonus);
+      ReadList(*root, "normal", folder, fields, seen, catalogue.normal);
+      ReadList(*root, "bonus", folder, fields, seen, catalogue.bonus);
     }
   }
   if (!fields.ok()) {

@@ -23,11 +23,9 @@ struct LevelCatalogue {
 
 // The catalogue at `cataloguePath`, or nothing with `error` naming the file and every problem
 // ("<file>: <field path>: <what>"). Refused: a file that cannot be read or is not JSON, a member
-// other than the two lists, an empty normal list, an entry that is not the plain name of a
-// .json file (a folder part, "..", a leading dot), and a name listed twice.
-//
-// An empty bonus list is accepted here while the game ships no bonus level yet;
-// `woffin-levels validate` refuses a catalogue without one.
+// other than the two lists, an empty list (the game needs a normal level and a bonus level), an
+// entry that is not the plain name of a .json file (a folder part, "..", a leading dot), and a
+// name listed twice.
 std::optional<LevelCatalogue> ReadLevelCatalogue(const std::string& cataloguePath, std::string& error);
 // The same from text; `cataloguePath` names it in messages and gives the folder of its levels.
 std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, const std::string& cataloguePath,

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelContentFixture.h"
+#include "level_content/LevelCatalogue.h"
+#include "scenes/LevelCatalogue.h"
 #include "scenes/LevelValidator.h"
 
 namespace woffin::testing {
@@ -84,6 +86,20 @@ TEST_F(LevelValidatorTest, AFileThatDoesNotReadOrWinSaysWhy) {
   const LevelVerdict lost = ValidateLevel(blocked, 0);
   EXPECT_FALSE(lost.difficulty);
   EXPECT_THAT(lost.problems, ElementsAre(HasSubstr(blocked + ": hints: collision: Unit Male ran into Rock")));
+}
+
+TEST(ShippedLevelValidationTest, EveryCatalogueLevelPassesTheValidator) {
+  std::string error;
+  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  ASSERT_TRUE(catalogue) << error;
+  for (std::size_t i = 0; i < catalogue->normal.size(); ++i) {
+    const LevelVerdict verdict = ValidateLevel(catalogue->normal[i], static_cast<int>(i) + 1);
+    EXPECT_TRUE(verdict.ok) << ::testing::PrintToString(verdict.problems);
+  }
+  for (const std::string& bonus : catalogue->bonus) {
+    const LevelVerdict verdict = ValidateLevel(bonus, 0);
+    EXPECT_TRUE(verdict.ok) << ::testing::PrintToString(verdict.problems);
+  }
 }
 
 }  // namespace
