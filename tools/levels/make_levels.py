@@ -68,6 +68,7 @@ NORMAL_ORDER = [
     "more_tworoads",
     "row_spikegaps",
     "mix_beelanes",
+    "plan_threecross",
     "more_roadpair",
     "row_beerows",
     "mix_spikeslalom",
