@@ -68,7 +68,9 @@ def coins_on(points, every=2.2, skip_start=1.3, skip_end=2.6):
     d = skip_start
     while d < total - skip_end:
         x, y = at(points, d / total)
-        out.append(coin(round(x, 2), round(y, 2)))
+        # At a bend two blocks along the way can come close across it: keep them apart.
+        if all(max(abs(x - c["CoinBlock"]["position"][0]), abs(y - c["CoinBlock"]["position"][1])) > 0.9 for c in out):
+            out.append(coin(round(x, 2), round(y, 2)))
         d += every
     return out
 
