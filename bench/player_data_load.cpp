@@ -2,11 +2,14 @@
 // many bonus levels), half of them passed: the start-up cost of the player data manager.
 // "Files" opens both store files and runs LoadData (its repairs find nothing to change, so
 // nothing is written); "Memory" runs LoadData alone on in-memory stores; "FirstStart" builds
-// the new player and writes the records into an empty folder.
+// the new player and writes the records into an empty folder. "OpenStore" opens a preferences
+// file of 10,000 and 100,000 entries: the time must grow tenfold, not a hundredfold (reading is
+// linear). These are start-up costs, outside any frame; none is a share of the frame budget.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/stores/FilePreferencesStore.h"
@@ -93,6 +96,27 @@ void BM_FirstStart_Files(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FirstStart_Files)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStore_Entries(benchmark::State& state) {
+  const auto entries = static_cast<int>(state.range(0));
+  const std::filesystem::path folder = bench::MakeTempFolder();
+  if (folder.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    std::string text = "{\"ints\":{";
+    for (int i = 0; i < entries; ++i) text += (i > 0 ? ",\"key" : "\"key") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "},\"floats\":{},\"strings\":{}}";
+    std::ofstream(folder / kPreferencesFileName, std::ios::binary) << text;
+  }
+  for (auto _ : state) {
+    FilePreferencesStore preferences(folder / kPreferencesFileName);
+    benchmark::DoNotOptimize(preferences.GetInt("key7"));
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenStore_Entries)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace woffin

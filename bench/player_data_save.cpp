@@ -1,17 +1,26 @@
-// One coin change with its save: the player record rewritten into the preferences file
-// (atomically, with its fsync) on a real folder, and the same on the in-memory store to show
-// what is serialisation and what is the disk.
+// What one change of the player record costs the frame thread, with its save to the real files:
+// the change itself, the record's text and the snapshot handed to the store writer, which
+// writes the files on its own thread (temp file, fsync, rename). Budget: a record change may
+// cost the frame thread at most 1 % of a 16.7 ms frame (167 µs); the counter
+// "pct_of_16.7ms_frame" is each figure as that share.
+//
+// Cases at 1,000 and 10,000 normal levels (the preferences file holds every record, so its size
+// sets the cost of anything done whole): a coin change ("PlayerData" re-serialised), a level
+// passed ("PlayerLevelData" re-serialised, the largest record). "Flushed" waits each time for
+// the file to be on the disk: what the old synchronous save cost, for comparison only; the
+// game flushes on focus loss, suspend and quit, not per change.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "PlayerDataBench.h"
 #include "platform/stores/FilePreferencesStore.h"
 #include "platform/stores/FileSaveFileStore.h"
 #include "platform/stores/MemoryPreferencesStore.h"
 #include "platform/stores/MemorySaveFileStore.h"
-#include "PlayerDataBench.h"
 #include "player_data/PlayerDataManager.h"
 
 namespace woffin {
@@ -19,24 +28,56 @@ namespace {
 
 using bench::Catalogue;
 
-using bench::MakeTempFolder;
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
-// Levels in the record: the preferences file holds every record, so its size sets the cost.
-void BM_ChangPlayerCoin_File(benchmark::State& state) {
-  const auto folder = MakeTempFolder();
+// Times `change` on the frame thread of a manager on real files; `flush` also waits for the disk.
+template <typename ChangeFn>
+void RunOnFiles(benchmark::State& state, ChangeFn change, bool flush) {
+  const auto folder = bench::MakeTempFolder();
+  if (folder.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
   const StaticGameCatalogue catalogue = Catalogue(static_cast<int>(state.range(0)));
   {
     FilePreferencesStore preferences(folder / kPreferencesFileName);
     FileSaveFileStore saveFile(folder / kSaveFileName);
     PlayerDataManager manager(preferences, saveFile, catalogue);
     manager.Start();
-    for (auto _ : state) manager.ChangPlayerCoin(1);
+    manager.Flush();
+    double seconds = 0;
+    int step = 0;
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      change(manager, ++step);
+      if (flush) manager.Flush();
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    manager.Flush();
+    const double perChange = seconds / static_cast<double>(state.iterations());
+    state.counters["pct_of_16.7ms_frame"] = 100.0 * perChange / kFrameSeconds;
     state.counters["file_bytes"] = static_cast<double>(preferences.ToText().size());
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ChangPlayerCoin_File)->Arg(300)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+void CoinChange(PlayerDataManager& manager, int) { manager.ChangPlayerCoin(1); }
+// A level passed: the next level of the table each time, wrapping round.
+void LevelPassed(PlayerDataManager& manager, int step) {
+  const int levels = manager.catalogue().NormalLevelCount();
+  manager.ChangeLevelScore(ETypeLevel::Normal, 1 + step % levels, 1 + step / levels);
+}
+
+void BM_ChangPlayerCoin_FrameThread(benchmark::State& state) { RunOnFiles(state, CoinChange, false); }
+BENCHMARK(BM_ChangPlayerCoin_FrameThread)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ChangeLevelScore_FrameThread(benchmark::State& state) { RunOnFiles(state, LevelPassed, false); }
+BENCHMARK(BM_ChangeLevelScore_FrameThread)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ChangPlayerCoin_Flushed(benchmark::State& state) { RunOnFiles(state, CoinChange, true); }
+BENCHMARK(BM_ChangPlayerCoin_Flushed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The change with no files at all: the record's own share of the cost.
 void BM_ChangPlayerCoin_Memory(benchmark::State& state) {
   const StaticGameCatalogue catalogue = Catalogue(static_cast<int>(state.range(0)));
   MemoryPreferencesStore preferences;
@@ -45,7 +86,7 @@ void BM_ChangPlayerCoin_Memory(benchmark::State& state) {
   manager.Start();
   for (auto _ : state) manager.ChangPlayerCoin(1);
 }
-BENCHMARK(BM_ChangPlayerCoin_Memory)->Arg(300)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangPlayerCoin_Memory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace woffin

@@ -14,6 +14,15 @@ if(WOFFIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(WOFFIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "WOFFIN_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage for the fuzzer in every library; the fuzz targets add libFuzzer's main when linking.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Adds a library made of every source file in the given folders.
 function(woffin_glob_sources out)
   set(files)

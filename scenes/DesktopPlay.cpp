@@ -103,6 +103,8 @@ void DesktopPlay::ShowStatus(const std::string& text) {
   if (Text* status = status_.get()) status->SetText(text);
 }
 
+int FirstLevelOfRecord(int currentLV) { return currentLV < 1 ? 0 : currentLV - 1; }
+
 DesktopPlay* StartDesktopPlay(Engine& engine, const std::string& assetsDir, int firstLevel, std::string& error) {
   const auto catalogue = ReadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
   if (!catalogue) return nullptr;

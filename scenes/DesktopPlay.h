@@ -58,6 +58,10 @@ class DesktopPlay : public Component {
   double due_ = 0;
 };
 
+// The level (from 0) that a record's `currentLV` (levels count from 1) opens on; any value below
+// 1, however far below, opens the first level.
+int FirstLevelOfRecord(int currentLV);
+
 // Builds the desktop play into `engine`: every level of the catalogue under `assetsDir` checked
 // and loaded, the stage, the caption canvas, and the first level (`firstLevel`, from 0) spawned.
 // Returns null and sets `error` when the catalogue or a level file cannot be used.

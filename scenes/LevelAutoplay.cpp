@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelStage.h"
+#include "scenes/SimulationReport.h"
 
 namespace woffin {
 
@@ -102,6 +103,7 @@ class LevelRun {
     if (!won_) return Lost("no outcome " + std::to_string(static_cast<int>(settings_.timeout)) + " s after the last line");
     outcome.won = true;
     outcome.detail = "won";
+    outcome.gameSeconds = GameSeconds();
     return outcome;
   }
 
@@ -144,11 +146,14 @@ class LevelRun {
   }
 
  private:
-  static LevelPlayOutcome Lost(std::string why) {
+  LevelPlayOutcome Lost(std::string why) {
     LevelPlayOutcome o;
     o.detail = std::move(why);
+    o.gameSeconds = GameSeconds();
     return o;
   }
+  // The engine's clock after the frame just stepped.
+  double GameSeconds() { return host_.engine().time().time + host_.engine().time().deltaTime; }
 
   GameObject* ObjectUnder(const Vector3& world) const {
     const Vector3 screen = stage_.camera->WorldToScreenPoint(world);
@@ -269,6 +274,9 @@ LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const Autopla
 }
 
 int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, const AutoplaySettings& settings) {
+  const SimulationStopwatch stopwatch =
+      settings.startedAt ? SimulationStopwatch(*settings.startedAt) : SimulationStopwatch();
+  double gameSeconds = 0;
   int won = 0;
   int lost = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -277,6 +285,7 @@ int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, con
     if (settings.levelStarting) settings.levelStarting(number);
     const LevelPlayOutcome outcome = PlayLevelByHints(file, settings);
     if (settings.levelEnded) settings.levelEnded(number, outcome);
+    gameSeconds += outcome.gameSeconds;
     if (outcome.won) {
       ++won;
       out << file << ": won\n";
@@ -285,6 +294,7 @@ int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, con
       out << file << ": lost: " << outcome.detail << "\n";
     }
   }
+  out << SimulatedTimeLine(gameSeconds, stopwatch.wallSeconds()) << "\n";
   out << won << " won, " << lost << " lost" << std::endl;
   return lost;
 }

@@ -5,7 +5,9 @@
 // are stepped until the level is won or lost. Used by `woffin-levels validate`, by
 // `woffin --headless --autoplay` and by the tests that prove every shipped level winnable.
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <limits>
 #include <string>
@@ -21,6 +23,9 @@ struct AutoplaySettings {
   // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1).
   std::function<void(int levelNumber)> levelStarting;
   std::function<void(int levelNumber, const LevelPlayOutcome& outcome)> levelEnded;
+  // What the wall time of the simulated-time line counts from; the call of AutoplayLevels when
+  // unset (the game binary sets the start of its process).
+  std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
 
 struct LevelPlayOutcome {
@@ -35,6 +40,8 @@ struct LevelPlayOutcome {
   float nearestHazard = std::numeric_limits<float>::infinity();
   std::string nearestHazardName;
   float nearestDog = std::numeric_limits<float>::infinity();
+  // Game time the level's engine simulated, from its clock (seconds).
+  double gameSeconds = 0;
 };
 
 // Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).
@@ -50,7 +57,8 @@ inline constexpr int kFirstLevelNeedingBends = 6;
 LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const AutoplaySettings& settings = {});
 
 // Plays the files in order and writes one line per file, "<file>: won" or "<file>: lost: <why>",
-// then "N won, M lost". Returns M, the number of files not won.
+// then the simulated-time line (SimulatedTimeLine) and "N won, M lost". Returns M, the number of
+// files not won.
 int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, const AutoplaySettings& settings = {});
 
 }  // namespace woffin

@@ -1,15 +1,6 @@
 #pragma once
-// Where the game's data lives; the level catalogue itself is read by
-// level_content/LevelCatalogue.h.
-
-#include <string>
+// Where the game's data lives (AssetsDirectory) and the level catalogue
+// (level_content/LevelCatalogue.h: the normal and the bonus lists).
 
 #include "level_content/LevelCatalogue.h"
-
-namespace woffin {
-
-// The assets folder: $WOFFIN_ASSETS when set, else "assets" in the working directory, else the
-// installed data folder beside the binary (../share/woffin).
-std::string AssetsDirectory();
-
-}  // namespace woffin
+#include "platform/assets/AssetsDirectory.h"

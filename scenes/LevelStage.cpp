@@ -7,6 +7,7 @@
 #include "gameplay/Level.h"
 #include "gameplay/Line.h"
 #include "gameplay/MouseInput.h"
+#include "gameplay/RefusedLineFeedback.h"
 #include "gameplay/SpawnerLines.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -68,6 +69,8 @@ LevelStage BuildLevelStage(GameObject* parent) {
   stage.spawnerLines->SetLineTemplate(MakeLineTemplate());
   stage.gameStateHandler = &gameplay.AddComponent<GameStateHandler>();
   stage.gameStateHandler->Wire(stage.mouseInput, stage.spawnerLines, stage.camera);
+  GameObject& refused = GameObject::Create("RefusedLines", &gameplay);
+  stage.gameStateHandler->SetRefusedLineFeedback(&refused.AddComponent<RefusedLineFeedback>());
   BuildCollectEffect(&gameplay);
   return stage;
 }

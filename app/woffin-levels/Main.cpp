@@ -42,8 +42,8 @@ const Command kCommands[] = {
 void PrintUsage(std::FILE* out) {
   std::fputs("usage: woffin-levels COMMAND [ARGUMENTS...]\n\ncommands:\n", out);
   for (const Command& command : kCommands) std::fprintf(out, "  %s\n", command.usage);
-  std::fputs("\nThe catalogue is <assets>/levels/catalogue.json; <assets> is $WOFFIN_ASSETS, else ./assets,\n"
-             "else the installed data folder.\n",
+  std::fputs("\nThe catalogue is <assets>/levels/catalogue.json; <assets> is $WOFFIN_ASSETS, else the assets\n"
+             "the binary was built or installed with.\n",
              out);
 }
 

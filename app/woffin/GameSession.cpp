@@ -26,6 +26,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   if (options.remoteConfigFile) services.remoteConfigFile = *options.remoteConfigFile;
   services.offline = options.offline;
   if (!EnsureDataDirectory(*dir, error)) return nullptr;
+  session->logFileOpen_ = OpenLogFile(*dir);
   session->services_ = StartServices(services);
 
   if (PlayerDataManager::StartUp(*dir, session->catalogue_) == nullptr) {
@@ -39,6 +40,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
 
 GameSession::~GameSession() {
   if (playerDataStarted_) PlayerDataManager::ShutDown();
+  if (logFileOpen_) Log::CloseFile();
 }
 
 }  // namespace woffin

@@ -31,6 +31,7 @@ class GameSession {
   StaticGameCatalogue catalogue_;
   std::unique_ptr<DesktopServices> services_;
   bool playerDataStarted_ = false;
+  bool logFileOpen_ = false;
 };
 
 }  // namespace woffin

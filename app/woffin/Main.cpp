@@ -1,11 +1,13 @@
 // The game binary: the desktop window by default, or a headless run on the simulated clock
-// (a timed run, or an autoplay of level files), or an offscreen screenshot of a level.
+// (a timed run, or an autoplay of level files), or an offscreen screenshot of a level. Built
+// without the desktop back end, it hands the window and screenshots to the build with it.
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "DesktopLauncher.h"
 #include "GameSession.h"
 #include "Options.h"
 #include "platform/headless/HeadlessHost.h"
@@ -13,6 +15,7 @@
 #include "platform/random/Random.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelAutoplay.h"
+#include "scenes/SimulationReport.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
@@ -53,13 +56,13 @@ int RunAutoplay(const woffin::Options& options) {
   std::string error;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
-  woffin::Log::SetMinimumLevel(woffin::LogLevel::Warning);
   woffin::AutoplaySettings settings;
   settings.levelStarting = [](int number) { woffin::TrackingClass::LevelStartTracking(number, false); };
   settings.levelEnded = [](int, const woffin::LevelPlayOutcome& outcome) {
     woffin::TrackingClass::LevelEndTracking(outcome.won ? "win_game" : woffin::TrackingClass::failreason,
                                             outcome.won, false);
   };
+  settings.startedAt = woffin::SimulationStopwatch::ProcessStart();
   const int lost = woffin::AutoplayLevels(options.levels, std::cout, settings);
   return lost == 0 ? 0 : 1;
 }
@@ -78,9 +81,9 @@ int RunWindow(const woffin::Options& options) {
   hooks.start = [&](woffin::Engine& engine, std::string& startError) {
     woffin::RegisterScenes(engine);
     engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
-    // Opens on the player's current level (levels count from 1 in the record).
-    const int firstLevel = woffin::PlayerDataManager::Instance()._playerData.currentLV - 1;
-    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel < 0 ? 0 : firstLevel, startError);
+    // Opens on the player's current level.
+    const int firstLevel = woffin::FirstLevelOfRecord(woffin::PlayerDataManager::Instance()._playerData.currentLV);
+    play = woffin::StartDesktopPlay(engine, desktop.assetsDir, firstLevel, startError);
     return play != nullptr;
   };
   hooks.keyPressed = [&](woffin::Engine&, const std::string& key) {
@@ -117,11 +120,14 @@ int main(int argc, char** argv) {
     std::fputs(woffin::UsageText().c_str(), stdout);
     return 0;
   }
+  if (options->verbose) woffin::Log::SetMinimumLevel(woffin::LogLevel::Info);
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
   if (options->autoplay) return RunAutoplay(*options);
 #ifdef WOFFIN_HAS_DESKTOP
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
+#elif defined(WOFFIN_DESKTOP_PROGRAM)
+  if (options->screenshotFile || !options->headless) return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
 #else
   if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {

@@ -26,6 +26,8 @@ std::string UsageText() {
          "  --seed N               seed the random source, to replay a run exactly\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --remote-config FILE   read the remote configuration from this JSON file (keys to values)\n"
+         "  --verbose              show info lines on the terminal too (every line is always in\n"
+         "                         DATA/woffin.log)\n"
          "\n"
          "  --headless --autoplay --levels FILES...\n"
          "                         play each level file by drawing its hint paths; prints one line\n"
@@ -52,6 +54,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--run-for") {
       const std::string* v = value("a number of seconds");
       double seconds = 0;

@@ -13,6 +13,7 @@ struct Options {
   std::optional<double> runFor;  // seconds of simulated time, headless
   std::optional<std::string> dataDir;
   bool offline = false;
+  bool verbose = false;  // info lines on the terminal too
   std::optional<unsigned long long> seed;
   int windowWidth = 540;
   int windowHeight = 960;

@@ -2,6 +2,7 @@
 
 #include "gameplay/Line.h"
 #include "gameplay/MouseInput.h"
+#include "gameplay/RefusedLineFeedback.h"
 #include "gameplay/SpawnerLines.h"
 #include "gameplay/ToiletEditor.h"
 #include "gameplay/Unit.h"
@@ -58,7 +59,7 @@ void GameStateHandler::OnKeyDown() {
 void GameStateHandler::OnKeyUp() {
   Unit* unit = _selectedUnit.get();
   if (unit && unit->PathAlreadyExist() && unit->IsBeyondBarrierDrawMode()) {
-    unit->ResetLine();
+    ThrowAwayLine(*unit, nullptr);
     _selectedUnit = nullptr;
     return;
   }
@@ -80,8 +81,15 @@ void GameStateHandler::OnKeyUp() {
     }
   }
 
-  if (unit) unit->ResetLine();
+  // No home under the finger, a home of the other gender, or a home already taken.
+  if (unit) ThrowAwayLine(*unit, home);
   _selectedUnit = nullptr;
+}
+
+void GameStateHandler::ThrowAwayLine(Unit& unit, ToiletEditor* refusingHome) {
+  if (RefusedLineFeedback* feedback = _refusedLineFeedback.get(); feedback && unit.PathAlreadyExist())
+    feedback->LineRefused(*unit.LinePath(), refusingHome);
+  unit.ResetLine();
 }
 
 bool GameStateHandler::CheckReadyPathAllCharacters() const {

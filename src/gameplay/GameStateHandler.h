@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "gameplay/RefusedLineFeedback.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -16,6 +17,7 @@ namespace woffin {
 
 class ChasingHazard;
 class MouseInput;
+class ToiletEditor;
 class SpawnerLines;
 class Unit;
 
@@ -27,6 +29,8 @@ class GameStateHandler : public Component {
  public:
   // Scene wiring.
   void Wire(MouseInput* mouseInput, SpawnerLines* spawnerLines, Camera* camera);
+  // Scene wiring, optional: the fade, sound and shake of a thrown-away line.
+  void SetRefusedLineFeedback(RefusedLineFeedback* feedback) { _refusedLineFeedback = feedback; }
 
   void SetUnitsList(UnitList units) { _units = std::move(units); }
   void SetEnemiesList(EnemyList enemies) { _enemies = std::move(enemies); }
@@ -50,11 +54,14 @@ class GameStateHandler : public Component {
 
  private:
   GameObject* ObjectUnderCursor() const;
+  // The release's refusal: shows it (when the scene wired a feedback) and throws the line away.
+  void ThrowAwayLine(Unit& unit, ToiletEditor* refusingHome);
 
   Ref<MouseInput> _mouseInput;
   Ref<SpawnerLines> _spawnerLines;
   Ref<Camera> _camera;
   Ref<Unit> _selectedUnit;
+  Ref<RefusedLineFeedback> _refusedLineFeedback;
   UnitList _units = std::make_shared<std::vector<Ref<Unit>>>();
   EnemyList _enemies = std::make_shared<std::vector<Ref<ChasingHazard>>>();
 };

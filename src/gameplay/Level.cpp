@@ -73,4 +73,10 @@ void Level::HaltEnemies() {
     if (enemy) enemy->StopMove();
 }
 
+bool Level::TakeContactVibration() {
+  if (_contactVibrated) return false;
+  _contactVibrated = true;
+  return true;
+}
+
 }  // namespace woffin

@@ -36,6 +36,11 @@ class Level : public Component {
   void AddReachedUnit();
   void LoseLevel();
 
+  // The vibration of a hazard's contact, once in the level's life: true the first time it is
+  // asked, false after, so a lost level vibrates once however often a bee swarm passes the
+  // stopped dog again.
+  bool TakeContactVibration();
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -48,6 +53,7 @@ class Level : public Component {
   int _reachedIndex = 0;
   bool _eventAlreadyIsHappened = false;
   bool _guidesEnabledOnStart = false;
+  bool _contactVibrated = false;
 };
 
 }  // namespace woffin

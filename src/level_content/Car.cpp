@@ -1,6 +1,6 @@
 #include "level_content/Car.h"
 
-#include "audio/Vibrate.h"
+#include "level_content/ContactVibration.h"
 #include "level_content/Enemy.h"
 #include "platform/tween/Tweens.h"
 #include "services/TrackingClass.h"
@@ -16,7 +16,7 @@ void Car::Move() {
 void Car::OnCollisionAction(Vector3 collisionObjectPosition) {
   _tween.Kill();
   SpawnBang(_bangTemplate, collisionObjectPosition);
-  Vibrate::Vibrated(250);
+  VibrateOnContact(*this);
   TrackingClass::failreason = std::string(FailReason::hitCar);
 }
 

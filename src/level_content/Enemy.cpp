@@ -1,6 +1,6 @@
 #include "level_content/Enemy.h"
 
-#include "audio/Vibrate.h"
+#include "level_content/ContactVibration.h"
 #include "services/TrackingClass.h"
 
 namespace woffin {
@@ -12,7 +12,7 @@ void SpawnBang(const Template& bang, Vector3 position) {
 void Enemy::OnCollisionAction(Vector3 collisionObjectPosition) {
   SpawnBang(_bangTemplate, collisionObjectPosition);
   StopMove();
-  Vibrate::Vibrated(250);
+  VibrateOnContact(*this);
   TrackingClass::failreason = std::string(FailReason::hitEnemy);
 }
 

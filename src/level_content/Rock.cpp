@@ -1,6 +1,6 @@
 #include "level_content/Rock.h"
 
-#include "audio/Vibrate.h"
+#include "level_content/ContactVibration.h"
 #include "level_content/Enemy.h"
 #include "services/TrackingClass.h"
 
@@ -8,7 +8,7 @@ namespace woffin {
 
 void Rock::OnCollisionAction(Vector3 collisionObjectPosition) {
   TrackingClass::failreason = std::string(FailReason::hitRock);
-  Vibrate::Vibrated(250);
+  VibrateOnContact(*this);
   SpawnBang(_bangFX, collisionObjectPosition);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
@@ -49,10 +50,14 @@ OrderedIntMap NewSkinTable(int count, int owned) {
   return table;
 }
 
-// When a table's length differs from its catalogue's: every catalogue key locked or not owned,
-// then every old entry copied over by its key (an old key beyond the catalogue stays).
+// When a table's length differs from its catalogue's, or it lacks a key of the catalogue:
+// every catalogue key locked or not owned, then every old entry copied over by its key (an old
+// key beyond the catalogue stays).
 void FollowCatalogue(std::optional<OrderedIntMap>& table, int count, int firstKey) {
-  if (!table || table->size() == static_cast<std::size_t>(count)) return;
+  if (!table) return;
+  bool follows = table->size() == static_cast<std::size_t>(count);
+  for (int key = firstKey; follows && key < firstKey + count; ++key) follows = table->Contains(key);
+  if (follows) return;
   OrderedIntMap resized;
   for (int key = firstKey; key < firstKey + count; ++key) resized.Set(key, -1);
   for (const auto& [key, value] : *table) resized.Set(key, value);
@@ -60,26 +65,64 @@ void FollowCatalogue(std::optional<OrderedIntMap>& table, int count, int firstKe
 }
 
 template <typename Record>
-using Parser = std::optional<Record> (*)(std::string_view);
+using Reader = RecordRead<Record> (*)(std::string_view);
 
-enum class StoredRecord { Missing, Unreadable, Read };
+enum class StoredRecord { Missing, Unreadable, Repaired, Read };
 
-// Reads one stored record. Text that does not parse is handed to the store to keep and logged.
+// Reads one stored record. A record that reads only in part keeps the fields that read (each
+// other field is logged by name and keeps its default); a record that does not read at all, or
+// is stored as a number instead of text, is rebuilt. Either way its text is kept aside first.
 template <typename Record>
-StoredRecord ReadStoredRecord(PreferencesStore& preferences, const char* key, Parser<Record> parse, Record& out) {
-  if (!preferences.HasKey(key)) return StoredRecord::Missing;
-  const std::string text = preferences.GetString(key);
-  if (auto parsed = parse(text)) {
-    out = std::move(*parsed);
+StoredRecord ReadStoredRecord(PreferencesStore& preferences, const char* key, Reader<Record> read, Record& out) {
+  const auto text = preferences.StoredText(key);
+  if (!text) return StoredRecord::Missing;
+  std::string what = "player record \"";
+  what.append(key).append("\"");
+  if (!preferences.HoldsString(key)) {
+    Log::Error(what + " is stored as a number, not as text; rebuilt with defaults");
+    preferences.KeepUnreadableText(key, *text);
+    return StoredRecord::Unreadable;
+  }
+  RecordRead<Record> result = read(*text);
+  if (result.complete()) {
+    out = std::move(result.record);
     return StoredRecord::Read;
   }
-  if (!text.empty()) preferences.KeepUnreadableText(key, text);
-  return StoredRecord::Unreadable;
+  if (!result.isObject) {
+    Log::Error(what + " cannot be read (" + result.problems.front() + "); rebuilt with defaults");
+    preferences.KeepUnreadableText(key, *text);
+    return StoredRecord::Unreadable;
+  }
+  for (const auto& problem : result.problems)
+    Log::Error(what + ": field " + problem + "; it keeps its default, the other fields are kept");
+  preferences.KeepUnreadableText(key, *text);
+  out = std::move(result.record);
+  if constexpr (std::is_same_v<Record, PlayerData>) {
+    // The record was there, so this version ran before and its migration is done (see below).
+    if (!result.Read("checkOldData")) out.checkOldData = true;
+  }
+  return StoredRecord::Repaired;
 }
 
-void LogRebuilt(const char* key, StoredRecord state) {
-  Log::Error(std::string("player record: \"") + key + "\" " +
-             (state == StoredRecord::Missing ? "is missing" : "cannot be read") + "; rebuilt with defaults");
+bool Rebuilt(StoredRecord state) { return state == StoredRecord::Missing || state == StoredRecord::Unreadable; }
+
+void LogMissing(const char* key) {
+  std::string message = "player record: \"";
+  message.append(key).append("\" is missing; rebuilt with defaults, the other records are kept");
+  Log::Error(message);
+}
+
+// Starter skins a player always owns: characters 0 and 1, house 0, background 0.
+void OwnStarterSkins(PlayerSkinData& skins) {
+  const auto own = [](std::optional<OrderedIntMap>& table, int index) {
+    if (!table) return;
+    const auto value = table->Find(index);
+    if (!value || *value <= 0) table->Set(index, 1);
+  };
+  own(skins.dataSkinCharacter, 0);
+  own(skins.dataSkinCharacter, 1);
+  own(skins.dataSkinHouse, 0);
+  own(skins.dataSkinBG, 0);
 }
 
 }  // namespace
@@ -111,6 +154,8 @@ PlayerDataManager* PlayerDataManager::StartUp(const std::filesystem::path& dataD
   manager->Start();
   // Only now: the migration from the older version asks whether the save file existed before.
   stores->saveFile->CreateIfMissing();
+  // The first saves of a start go to the disk before the game goes on.
+  manager->Flush();
   auto& started = Started();
   started = StartedManager{std::move(*stores), std::move(manager)};
   return started->manager.get();
@@ -140,28 +185,32 @@ bool PlayerDataManager::Start() {
 // ---- loading
 
 void PlayerDataManager::LoadStoredRecords() {
-  const StoredRecord player = ReadStoredRecord(preferences_, keys::PlayerData, &ParsePlayerData, _playerData);
-  if (player != StoredRecord::Read) {
-    LogRebuilt(keys::PlayerData, player);
+  const StoredRecord player = ReadStoredRecord(preferences_, keys::PlayerData, &ReadPlayerData, _playerData);
+  if (Rebuilt(player)) {
+    if (player == StoredRecord::Missing) LogMissing(keys::PlayerData);
     _playerData = PlayerData();
-    // The record existed, so this version ran before and its migration has already been done;
+    // Other records exist, so this version ran before and its migration has already been done;
     // running it again would overwrite the skin tables with the older version's values.
     _playerData.checkOldData = true;
   }
-  if (const auto state = ReadStoredRecord(preferences_, keys::PlayerLevelData, &ParsePlayerLevelData, _levelData);
-      state != StoredRecord::Read) {
-    LogRebuilt(keys::PlayerLevelData, state);
+  if (const auto state = ReadStoredRecord(preferences_, keys::PlayerLevelData, &ReadPlayerLevelData, _levelData);
+      Rebuilt(state)) {
+    if (state == StoredRecord::Missing) LogMissing(keys::PlayerLevelData);
     _levelData = PlayerLevelData();
   }
-  if (const auto state = ReadStoredRecord(preferences_, keys::PlayerSkinData, &ParsePlayerSkinData, _skinData);
-      state != StoredRecord::Read) {
-    LogRebuilt(keys::PlayerSkinData, state);
+  if (const auto state = ReadStoredRecord(preferences_, keys::PlayerSkinData, &ReadPlayerSkinData, _skinData);
+      Rebuilt(state)) {
+    if (state == StoredRecord::Missing) LogMissing(keys::PlayerSkinData);
     _skinData = PlayerSkinData();
   }
 }
 
 void PlayerDataManager::LoadData() {
-  if (preferences_.HasKey(keys::PlayerData)) {
+  // A new player only when none of the records is stored: a missing "PlayerData" beside the
+  // others is rebuilt alone, never at the cost of the progress, skins and settings stored.
+  const bool anyRecord = preferences_.HasKey(keys::PlayerData) || preferences_.HasKey(keys::PlayerLevelData) ||
+                         preferences_.HasKey(keys::PlayerSkinData) || preferences_.HasKey(keys::Setting);
+  if (anyRecord) {
     LoadStoredRecords();
   } else {
     _playerData = PlayerData();
@@ -170,9 +219,8 @@ void PlayerDataManager::LoadData() {
     SaveAll();
   }
 
-  const StoredRecord setting = ReadStoredRecord(preferences_, keys::Setting, &ParseDataSetting, _setting);
-  if (setting != StoredRecord::Read) {
-    if (setting == StoredRecord::Unreadable) LogRebuilt(keys::Setting, setting);
+  const StoredRecord setting = ReadStoredRecord(preferences_, keys::Setting, &ReadDataSetting, _setting);
+  if (Rebuilt(setting)) {
     _setting = DataSetting();
     SaveDataSetting();
   }
@@ -180,6 +228,15 @@ void PlayerDataManager::LoadData() {
   CheckNullData();
   CheckDiffData();
   CheckOldData();
+  // After any repair or migration the starter skins are owned: they are the ones in use until
+  // the player picks others.
+  OwnStarterSkins(_skinData);
+  SaveDataSkin();
+}
+
+void PlayerDataManager::Flush() {
+  preferences_.Flush();
+  saveFile_.Flush();
 }
 
 void PlayerDataManager::CheckNullData() {
@@ -246,20 +303,23 @@ void PlayerDataManager::SaveDataPlayer() { preferences_.SetString(keys::PlayerDa
 
 void PlayerDataManager::SaveDataLV() {
   if (!_levelData.dataLVNormal || !_levelData.dataLVBonus) {
-    const auto stored = ParsePlayerLevelData(preferences_.GetString(keys::PlayerLevelData));
-    if (stored) {
+    const auto read = ReadPlayerLevelData(preferences_.GetString(keys::PlayerLevelData));
+    if (const auto* stored = read.isObject ? &read.record : nullptr) {
       if (!_levelData.dataLVNormal) _levelData.dataLVNormal = stored->dataLVNormal;
       if (!_levelData.dataLVBonus) _levelData.dataLVBonus = stored->dataLVBonus;
     }
   }
-  preferences_.SetString(keys::PlayerLevelData, ToJsonText(_levelData));
+  // The largest record (a table entry per level): its text is made off the frame thread, from a
+  // copy of the tables' entries.
+  preferences_.SetStringLater(keys::PlayerLevelData,
+                              [copy = CopyLevelTables(_levelData)] { return ToJsonText(copy); });
 }
 
 void PlayerDataManager::SaveDataSkin() {
   // The stored copy is only needed when a table is absent; reading it otherwise would change nothing.
   if (!_skinData.dataSkinCharacter || !_skinData.dataSkinHouse || !_skinData.dataSkinBG) {
-    const auto stored = ParsePlayerSkinData(preferences_.GetString(keys::PlayerSkinData));
-    if (stored) {
+    const auto read = ReadPlayerSkinData(preferences_.GetString(keys::PlayerSkinData));
+    if (const auto* stored = read.isObject ? &read.record : nullptr) {
       if (!_skinData.dataSkinCharacter) _skinData.dataSkinCharacter = stored->dataSkinCharacter;
       if (!_skinData.dataSkinHouse) _skinData.dataSkinHouse = stored->dataSkinHouse;
       if (!_skinData.dataSkinBG) _skinData.dataSkinBG = stored->dataSkinBG;

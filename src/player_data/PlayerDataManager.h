@@ -58,9 +58,11 @@ class PlayerDataManager {
   bool Start();
 
   // ---- loading and saving
-  // Builds the record from the stores, then CheckNullData, CheckDiffData and CheckOldData. A
-  // stored record that does not parse, or a missing level or skin record beside a stored
-  // "PlayerData", is rebuilt with defaults; unreadable text is kept beside the store.
+  // Builds the record from the stores, then CheckNullData, CheckDiffData and CheckOldData, and
+  // owns the starter skins. A stored record keeps every field that reads; a field of the wrong
+  // type or out of range keeps its default (logged by name). A record that does not read at
+  // all, or is missing while other records are stored, is rebuilt alone with defaults. The text
+  // of any record not read whole is kept beside the store first.
   void LoadData();
   // Builds every absent table (an absent or empty skin table) from the catalogues; SaveAll.
   void CheckNullData();
@@ -77,6 +79,10 @@ class PlayerDataManager {
   void SaveDataSetting();
   // SaveDataLV, SaveDataSkin, SaveDataPlayer, SaveDataSetting, in this order.
   void SaveAll();
+  // Every save hands the changed record to the stores, which write their files off the frame
+  // thread; this waits until everything changed so far is on the disk. Called on quit (by
+  // ShutDown), on focus loss and on suspend (SaveOnSuspend.h).
+  void Flush();
 
   // ---- changing the record
   // Adds coin (either sign) to coins; no bound below, callers that spend check the balance.

@@ -5,7 +5,8 @@
 #include <type_traits>
 
 #include "platform/clock/Iso8601.h"
-#include "platform/stores/OrderedJson.h"
+#include "platform/json/JsonFields.h"
+#include "platform/json/JsonReader.h"
 
 namespace woffin {
 
@@ -17,11 +18,46 @@ using Json = OrderedJson;
 
 Json ToJson(const DateTime& value) { return ToIso8601(value); }
 
-Json ToJson(const std::optional<OrderedIntMap>& table) {
-  if (!table) return nullptr;
-  Json object = Json::object();
-  for (const auto& [key, value] : *table) AppendMember(object, std::to_string(key), value);
-  return object;
+// A table as JSON text, written directly: a level table of 10,000 entries is the bulk of the
+// record, and building a JSON tree of it first would cost several times as much.
+void AppendEntries(std::string& text, const std::vector<OrderedIntMap::Entry>& entries) {
+  text.reserve(text.size() + entries.size() * 10 + 2);
+  text += '{';
+  char number[16];
+  bool first = true;
+  for (const auto& [key, value] : entries) {
+    if (!first) text += ',';
+    first = false;
+    text += '"';
+    text.append(number, std::to_chars(number, number + sizeof number, key).ptr);
+    text += "\":";
+    text.append(number, std::to_chars(number, number + sizeof number, value).ptr);
+  }
+  text += '}';
+}
+
+void AppendTable(std::string& text, const std::optional<OrderedIntMap>& table) {
+  if (table)
+    AppendEntries(text, table->entries());
+  else
+    text += "null";
+}
+
+void AppendTable(std::string& text, const std::optional<std::vector<OrderedIntMap::Entry>>& entries) {
+  if (entries)
+    AppendEntries(text, *entries);
+  else
+    text += "null";
+}
+
+template <typename Table>
+std::string LevelText(const Table& normal, const Table& bonus) {
+  std::string text = "{\"dataLVNormal\":";
+  AppendTable(text, normal);
+  text += ",\"dataLVBonus\":";
+  AppendTable(text, bonus);
+  text += '}';
+  return text;
 }
 
 Json ToJson(const TryNewSkin& record) {
@@ -40,53 +76,38 @@ Json ToJson(const RemoveAdsParttime& record) {
   return object;
 }
 
-// ---- reading: each Read takes one member's value and says whether it had the right type
+// ---- reading: each Read takes one member's value and says why it was refused
 
-bool Read(const Json& value, bool& out) {
-  if (!value.is_boolean()) return false;
-  out = value.get<bool>();
-  return true;
+using Status = FieldStatus;
+
+Status Read(const Json& value, bool& out) { return ReadBool(&value, out); }
+
+Status Read(const Json& value, std::int64_t& out) {
+  return ReadInteger(&value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), out);
 }
 
-std::optional<std::int64_t> IntegerOf(const Json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-    return static_cast<std::int64_t>(number);
-  }
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  return std::nullopt;
-}
-
-bool Read(const Json& value, std::int64_t& out) {
-  const auto number = IntegerOf(value);
-  if (!number) return false;
-  out = *number;
-  return true;
-}
-
-bool Read(const Json& value, int& out) {
-  const auto number = IntegerOf(value);
-  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) return false;
-  out = static_cast<int>(*number);
-  return true;
+Status Read(const Json& value, int& out) {
+  std::int64_t number = 0;
+  const Status status = ReadInteger(&value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number);
+  if (status == Status::Ok) out = static_cast<int>(number);
+  return status;
 }
 
 template <typename Enum>
   requires std::is_enum_v<Enum>
-bool Read(const Json& value, Enum& out) {
+Status Read(const Json& value, Enum& out) {
   int number = 0;
-  if (!Read(value, number)) return false;
-  out = static_cast<Enum>(number);
-  return true;
+  const Status status = Read(value, number);
+  if (status == Status::Ok) out = static_cast<Enum>(number);
+  return status;
 }
 
-bool Read(const Json& value, DateTime& out) {
-  if (!value.is_string()) return false;
+Status Read(const Json& value, DateTime& out) {
+  if (!value.is_string()) return Status::WrongType;
   const auto parsed = ParseIso8601(value.get_ref<const std::string&>());
-  if (!parsed) return false;
+  if (!parsed) return Status::OutOfRange;
   out = *parsed;
-  return true;
+  return Status::Ok;
 }
 
 std::optional<int> DecimalKey(const std::string& name) {
@@ -97,70 +118,123 @@ std::optional<int> DecimalKey(const std::string& name) {
   return key;
 }
 
-bool Read(const Json& value, std::optional<OrderedIntMap>& out) {
+// Collects the problems of one record, each under the dotted name of its field.
+class Problems {
+ public:
+  explicit Problems(std::vector<std::string>& list) : list_(list) {}
+  void Add(const std::string& field, std::string_view what) { list_.push_back(field + ": " + std::string(what)); }
+
+ private:
+  std::vector<std::string>& list_;
+};
+
+// A table keeps every entry that reads; an entry that does not is left out and named.
+Status ReadTable(const Json& value, std::optional<OrderedIntMap>& out, const std::string& field, Problems& problems) {
   if (value.is_null()) {
     out.reset();
-    return true;
+    return Status::Ok;
   }
-  if (!value.is_object()) return false;
+  if (!value.is_object()) return Status::WrongType;
   OrderedIntMap table;
-  for (const auto& [name, entry] : value.items()) {
+  for (const auto& [name, entry] : value.get_ref<const Json::object_t&>()) {
     const auto key = DecimalKey(name);
     int number = 0;
-    if (!key || !Read(entry, number)) return false;
-    table.Set(*key, number);
+    const Status status = key ? Read(entry, number) : Status::WrongType;
+    if (status == Status::Ok && !table.Contains(*key))
+      table.Set(*key, number);
+    else if (status != Status::Ok)
+      problems.Add(field + "[\"" + name + "\"]", key ? DescribeFieldStatus(status) : "not a level or skin number");
+  }
+  // A table whose every entry was refused reads as absent, to be built afresh.
+  if (table.empty() && !value.empty()) {
+    out.reset();
+    return Status::Ok;
   }
   out = std::move(table);
-  return true;
+  return Status::Ok;
 }
 
-bool Read(const Json& value, TryNewSkin& out);
-bool Read(const Json& value, RemoveAdsParttime& out);
-
-// Reads the known members of one object.
+// Reads the known members of one object, each on its own.
 class MemberReader {
  public:
-  explicit MemberReader(const Json& object) : object_(object), ok_(object.is_object()) {}
+  MemberReader(const Json& object, std::string prefix, Problems& problems, std::vector<std::string>* fieldsRead = nullptr)
+      : object_(object), prefix_(std::move(prefix)), problems_(problems), fieldsRead_(fieldsRead) {}
 
   template <typename T>
   MemberReader& Field(const char* name, T& out) {
-    if (!ok_) return *this;
-    const auto found = object_.find(name);
-    if (found != object_.end() && !Read(*found, out)) ok_ = false;
+    const Json* value = FindMember(object_, name);
+    if (value == nullptr) return *this;
+    T read = out;
+    const Status status = ReadMember(*value, read, prefix_ + name);
+    if (status == Status::Ok) {
+      out = std::move(read);
+      if (fieldsRead_ != nullptr) fieldsRead_->push_back(prefix_ + name);
+    } else
+      problems_.Add(prefix_ + name, DescribeFieldStatus(status));
     return *this;
   }
 
-  bool ok() const { return ok_; }
-
  private:
+  template <typename T>
+  Status ReadMember(const Json& value, T& out, const std::string&) {
+    return Read(value, out);
+  }
+  Status ReadMember(const Json& value, std::optional<OrderedIntMap>& out, const std::string& field) {
+    return ReadTable(value, out, field, problems_);
+  }
+  Status ReadMember(const Json& value, TryNewSkin& out, const std::string& field);
+  Status ReadMember(const Json& value, RemoveAdsParttime& out, const std::string& field);
+
   const Json& object_;
-  bool ok_;
+  std::string prefix_;
+  Problems& problems_;
+  std::vector<std::string>* fieldsRead_;
 };
 
 // A nested record written as null reads as its defaults.
-bool Read(const Json& value, TryNewSkin& out) {
-  if (value.is_null()) return true;
-  return MemberReader(value).Field("isActive", out.isActive).Field("typeSkin", out.typeSkin).Field("idSkin", out.idSkin).ok();
+Status MemberReader::ReadMember(const Json& value, TryNewSkin& out, const std::string& field) {
+  if (value.is_null()) return Status::Ok;
+  if (!value.is_object()) return Status::WrongType;
+  MemberReader(value, field + ".", problems_)
+      .Field("isActive", out.isActive)
+      .Field("typeSkin", out.typeSkin)
+      .Field("idSkin", out.idSkin);
+  return Status::Ok;
 }
 
-bool Read(const Json& value, RemoveAdsParttime& out) {
-  if (value.is_null()) return true;
-  return MemberReader(value)
+Status MemberReader::ReadMember(const Json& value, RemoveAdsParttime& out, const std::string& field) {
+  if (value.is_null()) return Status::Ok;
+  if (!value.is_object()) return Status::WrongType;
+  MemberReader(value, field + ".", problems_)
       .Field("isActive", out.isActive)
       .Field("currentNoAdsStep", out.currentNoAdsStep)
-      .Field("timeRemaining", out.timeRemaining)
-      .ok();
+      .Field("timeRemaining", out.timeRemaining);
+  return Status::Ok;
 }
 
 template <typename Record, typename ReadMembers>
-std::optional<Record> ParseRecord(std::string_view text, ReadMembers readMembers) {
-  const Json root = ParseOrderedJson(text);
-  if (root.is_discarded() || !root.is_object()) return std::nullopt;
-  Record record;
-  MemberReader reader(root);
-  readMembers(reader, record);
-  if (!reader.ok()) return std::nullopt;
-  return record;
+RecordRead<Record> ReadRecord(std::string_view text, ReadMembers readMembers) {
+  RecordRead<Record> result;
+  auto parsed = ReadJson(text);
+  if (!parsed.ok()) {
+    result.problems.push_back("the text " + parsed.error->Describe());
+    return result;
+  }
+  if (!parsed.value.is_object()) {
+    result.problems.push_back("the text is not a JSON object");
+    return result;
+  }
+  result.isObject = true;
+  Problems problems(result.problems);
+  MemberReader reader(parsed.value, "", problems, &result.fieldsRead);
+  readMembers(reader, result.record);
+  return result;
+}
+
+template <typename Record>
+std::optional<Record> CompleteOnly(RecordRead<Record> read) {
+  if (!read.complete()) return std::nullopt;
+  return std::move(read.record);
 }
 
 }  // namespace
@@ -192,19 +266,26 @@ std::string ToJsonText(const PlayerData& record) {
   return object.dump();
 }
 
-std::string ToJsonText(const PlayerLevelData& record) {
-  Json object = Json::object();
-  object["dataLVNormal"] = ToJson(record.dataLVNormal);
-  object["dataLVBonus"] = ToJson(record.dataLVBonus);
-  return object.dump();
+std::string ToJsonText(const PlayerLevelData& record) { return LevelText(record.dataLVNormal, record.dataLVBonus); }
+
+LevelTablesCopy CopyLevelTables(const PlayerLevelData& record) {
+  LevelTablesCopy copy;
+  if (record.dataLVNormal) copy.normal = record.dataLVNormal->entries();
+  if (record.dataLVBonus) copy.bonus = record.dataLVBonus->entries();
+  return copy;
 }
 
+std::string ToJsonText(const LevelTablesCopy& copy) { return LevelText(copy.normal, copy.bonus); }
+
 std::string ToJsonText(const PlayerSkinData& record) {
-  Json object = Json::object();
-  object["dataSkinCharacter"] = ToJson(record.dataSkinCharacter);
-  object["dataSkinHouse"] = ToJson(record.dataSkinHouse);
-  object["dataSkinBG"] = ToJson(record.dataSkinBG);
-  return object.dump();
+  std::string text = "{\"dataSkinCharacter\":";
+  AppendTable(text, record.dataSkinCharacter);
+  text += ",\"dataSkinHouse\":";
+  AppendTable(text, record.dataSkinHouse);
+  text += ",\"dataSkinBG\":";
+  AppendTable(text, record.dataSkinBG);
+  text += '}';
+  return text;
 }
 
 std::string ToJsonText(const DataSetting& record) {
@@ -215,8 +296,8 @@ std::string ToJsonText(const DataSetting& record) {
   return object.dump();
 }
 
-std::optional<PlayerData> ParsePlayerData(std::string_view text) {
-  return ParseRecord<PlayerData>(text, [](MemberReader& reader, PlayerData& record) {
+RecordRead<PlayerData> ReadPlayerData(std::string_view text) {
+  return ReadRecord<PlayerData>(text, [](MemberReader& reader, PlayerData& record) {
     reader.Field("checkOldData", record.checkOldData)
         .Field("coins", record.coins)
         .Field("currentLV", record.currentLV)
@@ -242,26 +323,35 @@ std::optional<PlayerData> ParsePlayerData(std::string_view text) {
   });
 }
 
-std::optional<PlayerLevelData> ParsePlayerLevelData(std::string_view text) {
-  return ParseRecord<PlayerLevelData>(text, [](MemberReader& reader, PlayerLevelData& record) {
+RecordRead<PlayerLevelData> ReadPlayerLevelData(std::string_view text) {
+  return ReadRecord<PlayerLevelData>(text, [](MemberReader& reader, PlayerLevelData& record) {
     reader.Field("dataLVNormal", record.dataLVNormal).Field("dataLVBonus", record.dataLVBonus);
   });
 }
 
-std::optional<PlayerSkinData> ParsePlayerSkinData(std::string_view text) {
-  return ParseRecord<PlayerSkinData>(text, [](MemberReader& reader, PlayerSkinData& record) {
+RecordRead<PlayerSkinData> ReadPlayerSkinData(std::string_view text) {
+  return ReadRecord<PlayerSkinData>(text, [](MemberReader& reader, PlayerSkinData& record) {
     reader.Field("dataSkinCharacter", record.dataSkinCharacter)
         .Field("dataSkinHouse", record.dataSkinHouse)
         .Field("dataSkinBG", record.dataSkinBG);
   });
 }
 
-std::optional<DataSetting> ParseDataSetting(std::string_view text) {
-  return ParseRecord<DataSetting>(text, [](MemberReader& reader, DataSetting& record) {
+RecordRead<DataSetting> ReadDataSetting(std::string_view text) {
+  return ReadRecord<DataSetting>(text, [](MemberReader& reader, DataSetting& record) {
     reader.Field("enableMusic", record.enableMusic)
         .Field("enableSound", record.enableSound)
         .Field("enableVibrate", record.enableVibrate);
   });
 }
+
+std::optional<PlayerData> ParsePlayerData(std::string_view text) { return CompleteOnly(ReadPlayerData(text)); }
+std::optional<PlayerLevelData> ParsePlayerLevelData(std::string_view text) {
+  return CompleteOnly(ReadPlayerLevelData(text));
+}
+std::optional<PlayerSkinData> ParsePlayerSkinData(std::string_view text) {
+  return CompleteOnly(ReadPlayerSkinData(text));
+}
+std::optional<DataSetting> ParseDataSetting(std::string_view text) { return CompleteOnly(ReadDataSetting(text)); }
 
 }  // namespace woffin

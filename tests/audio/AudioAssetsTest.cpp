@@ -9,6 +9,7 @@
 #include <set>
 
 #include "audio/AudioConfig.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin {
 namespace {
@@ -16,8 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path AudioFolder() {
-  const char* assets = std::getenv("WOFFIN_ASSETS");
-  return fs::path(assets ? assets : "assets") / "audio";
+  return fs::path(AssetsDirectory()) / "audio";
 }
 
 struct WavInfo {

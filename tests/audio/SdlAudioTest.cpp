@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -17,8 +18,7 @@ namespace {
 
 class SdlAudioTest : public ::testing::Test {
  protected:
-  SdlAudioTest() : audio(std::filesystem::path(std::getenv("WOFFIN_ASSETS") ? std::getenv("WOFFIN_ASSETS") : "assets") /
-                         "audio") {
+  SdlAudioTest() : audio(std::filesystem::path(AssetsDirectory()) / "audio") {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     opened = audio.Open();
     SetAudioOutput(&audio);
@@ -104,6 +104,29 @@ TEST_F(SdlAudioTest, ComingBackFromTheBackgroundKeepsMusicThePlayerPausedPaused)
   EXPECT_EQ(audio.pausedChannels(), 2);
   audio.ResumeAll();
   EXPECT_EQ(audio.pausedChannels(), 0);
+}
+
+// A machine without a sound card: the search for a device through the system's sound library
+// leaves one info line and nothing on the terminal.
+TEST(SdlAudioDeviceTest, AMissingSoundDeviceIsOneInfoLine) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  LogCapture capture;
+  testing::internal::CaptureStderr();
+  bool opened = false;
+  {
+    SdlAudio audio(std::filesystem::path(AssetsDirectory()) / "audio");
+    opened = audio.Open();
+  }
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+  if (!capture.Contains(LogLevel::Info, "no sound device")) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_TRUE(opened) << "the dummy driver takes over";
+  EXPECT_EQ(terminal, "") << "the sound library's own messages stay off the terminal";
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].level, LogLevel::Info);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
@@ -12,10 +13,7 @@
 
 namespace woffin::desktop_test {
 
-inline std::string AssetsDir() {
-  const char* env = std::getenv("WOFFIN_ASSETS");
-  return env ? env : "assets";
-}
+inline std::string AssetsDir() { return AssetsDirectory(); }
 inline std::string ArtDir() { return AssetsDir() + "/art"; }
 
 // Before SDL starts: never need a display or a sound device.

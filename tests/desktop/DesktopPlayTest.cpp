@@ -1,6 +1,8 @@
 // Playing the shipped levels on the desktop until the screens exist: wins move on, losses try
 // again, keys cycle the levels, and the caption says where the player is.
 
+#include <limits>
+
 #include "DesktopFixture.h"
 #include "gameplay/Level.h"
 #include "platform/ui/Text.h"
@@ -113,6 +115,16 @@ TEST(DesktopPlayProgressTest, ThePlayersLevelIsKeptInTheRecordAsTheLevelsChange)
   play->OnKey("P");
   host.Step();
   EXPECT_EQ(record.manager._playerData.currentLV, 2);
+}
+
+TEST(DesktopPlayProgressTest, AnyStoredLevelBelowOneOpensTheFirstLevel) {
+  struct Case {
+    int currentLV;
+    int expected;
+  };
+  const Case cases[] = {{std::numeric_limits<int>::min(), 0}, {-7, 0}, {0, 0}, {1, 0}, {2, 1}, {15, 14},
+                        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1}};
+  for (const Case& c : cases) EXPECT_EQ(FirstLevelOfRecord(c.currentLV), c.expected) << c.currentLV;
 }
 
 }  // namespace

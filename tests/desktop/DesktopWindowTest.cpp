@@ -1,6 +1,6 @@
 // The desktop window on SDL's dummy video driver: it runs the game in real time, hands keys to
 // the game, pauses while it has no focus (no frames, the engine told in the platform's order),
-// and quits cleanly when closed.
+// and quits cleanly when closed. Without a display the game's window refuses to run unseen.
 
 #include <SDL2/SDL.h>
 
@@ -55,6 +55,7 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
   int pausedAt = -1, resumedAt = -1, frames = 0;
   DesktopOptions options;
   options.assetsDir = desktop_test::AssetsDir();
+  options.allowNoDisplay = true;
   DesktopHooks hooks;
   hooks.start = [&](Engine& engine, std::string&) {
     BuildScope scope(engine);
@@ -84,12 +85,35 @@ TEST(DesktopWindow, AGameThatCannotStartClosesTheWindowWithAnError) {
   desktop_test::UseDummyDrivers();
   DesktopOptions options;
   options.assetsDir = desktop_test::AssetsDir();
+  options.allowNoDisplay = true;
   DesktopHooks hooks;
   hooks.start = [](Engine&, std::string& error) {
     error = "the level catalogue is missing";
     return false;
   };
   EXPECT_EQ(RunDesktop(options, hooks), 1);
+}
+
+// Where SDL finds no display it runs on a driver that shows nothing; the window says so and
+// returns instead of running a game nobody can see.
+TEST(DesktopWindow, WithoutADisplayItSaysSoAndReturnsAtOnce) {
+  desktop_test::UseDummyDrivers();
+  DesktopOptions options;
+  options.assetsDir = desktop_test::AssetsDir();
+  bool started = false;
+  DesktopHooks hooks;
+  hooks.start = [&](Engine&, std::string&) {
+    started = true;
+    Push(SDL_QUIT);  // so that a window which did open still ends the test
+    return true;
+  };
+  testing::internal::CaptureStderr();
+  const int code = RunDesktop(options, hooks);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(started) << "the game is not built for a window nobody sees";
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
+  EXPECT_NE(said.find("\"dummy\""), std::string::npos) << "names the driver: " << said;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "DesktopFixture.h"
 #include "gameplay/Level.h"
@@ -161,6 +162,47 @@ TEST_F(LevelScreenshot, TheScreenshotCommandWritesAPngOrExplainsWhyNot) {
   EXPECT_EQ(RenderScreenshot(options, other.engine(), bad), 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("no-such-level.json"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Art that the level needs but cannot be had: the command fails, names the file, writes no
+// picture of a bare lawn.
+TEST_F(LevelScreenshot, MissingOrBrokenArtFailsAndNamesTheFile) {
+  namespace fs = std::filesystem;
+  const auto files = CatalogueLevels();
+  ASSERT_FALSE(files.empty());
+  struct Case {
+    const char* name;
+    std::string file;  // under art/
+    bool remove;       // else its content is replaced by text that is not SVG
+  };
+  const Case cases[] = {
+      {"background removed", "backgrounds/garden.svg", true},
+      {"background not SVG", "backgrounds/garden.svg", false},
+      {"dog rig removed", "dogs/male_0/rig.json", true},
+  };
+  for (const Case& c : cases) {
+    const fs::path assets = fs::path(testing::TempDir()) / "broken-assets";
+    fs::remove_all(assets);
+    fs::create_directories(assets);
+    fs::copy(desktop_test::ArtDir(), assets / "art", fs::copy_options::recursive);
+    if (c.remove) fs::remove(assets / "art" / c.file);
+    else std::ofstream(assets / "art" / c.file, std::ios::trunc) << "not a picture";
+
+    ScreenshotOptions options;
+    options.file = (assets / "shot.png").string();
+    options.assetsDir = assets.string();
+    PreparedLevel level;
+    HeadlessHost host;
+    ScreenshotHooks hooks{[&](Engine&, std::string& error) {
+      return PrepareLevelScreenshot(host, {files.front(), 0, false}, level, error);
+    }};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RenderScreenshot(options, host.engine(), hooks), 1) << c.name;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((assets / "art" / c.file).string()), std::string::npos) << c.name << ": " << said;
+    EXPECT_FALSE(fs::exists(options.file)) << c.name;
+    fs::remove_all(assets);
+  }
 }
 
 }  // namespace

@@ -134,8 +134,7 @@ TEST_F(LevelBuildTest, AGoodFileBuildsItsObjectsInFileOrder) {
 }
 
 std::string Assets() {
-  const char* env = std::getenv("WOFFIN_ASSETS");
-  return env ? env : "assets";
+  return AssetsDirectory();
 }
 
 TEST(ShippedLevelsTest, EveryCatalogueLevelIsWonByItsHintPaths) {

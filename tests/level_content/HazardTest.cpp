@@ -58,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "before", false}),
     [](const auto& info) { return info.param.name; });
 
+class HazardRepeatTest : public LevelContentFixture {};
+
+// After the loss the swarm keeps flying over the stopped dog and touches it again and again:
+// every touch still reaches the dog, but the player feels the loss once.
+TEST_F(HazardRepeatTest, ASwarmPassingTheStoppedDogAgainVibratesOnce) {
+  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
+      R"({"Bee": {"position": [0, -3], "end": [0, 3], "duration": 0.3}})"));
+  Frames(2);
+  int touches = 0;
+  UnitAt(0).WasCollision += Delegate<>::Keyed(&touches, [&touches] { ++touches; });
+  Draw({{0, -6, 0}, {0, 6, 0}});
+  for (int i = 0; i < 150 && outcome.empty(); ++i) Frames(1);
+  ASSERT_EQ(outcome, "lost");
+  Seconds(4);
+  ASSERT_GE(touches, 3) << "the swarm came back over the dog";
+  EXPECT_EQ(services.nativeBridge.vibrations(), std::vector<std::int64_t>{250});
+}
+
 class HazardMotionTest : public LevelContentFixture {};
 
 TEST_F(HazardMotionTest, ABeeSwarmFliesToItsEndAndBackEveryTwoLegs) {

@@ -1,5 +1,7 @@
-// A process killed at any instant while it saves leaves both store files readable, holding the
-// state it last reported as saved or the one it was saving.
+// A process killed at any instant while it saves leaves both store files readable and whole.
+// Saves are written off the frame thread, so a kill can lose the changes of its last moments
+// (those not yet written), never a change that a flush had returned for, and the files never
+// hold a state that no step made (a later value ahead of an earlier one).
 
 #include <gtest/gtest.h>
 
@@ -55,28 +57,37 @@ std::optional<SavedState> ReadFiles(const std::filesystem::path& dir) {
                     saveFile[kCounterKey]["value"].get<int>()};
 }
 
-// The child: starts the manager on the files and saves step after step, reporting each state
-// once it is saved. Never returns.
+// What the saver reports through its pipe.
+struct Report {
+  int step = -1;      // the last step handed to the stores (-1: started, none yet)
+  bool flushed = false;  // true when everything up to `step` is on the disk
+};
+
+// The child: starts the manager on the files and saves step after step, reporting each step
+// once it is handed over, and flushing every few steps. Never returns.
 [[noreturn]] void RunSaver(const std::filesystem::path& dir, const IGameCatalogue& catalogue, int reportFd) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   FilePreferencesStore preferences(dir / kPreferencesFileName);
   FileSaveFileStore saveFile(dir / kSaveFileName);
   PlayerDataManager manager(preferences, saveFile, catalogue);
   manager.Start();
-  const int started = -1;
-  if (::write(reportFd, &started, sizeof started) != sizeof started) ::_exit(1);
+  const auto report = [&](Report r) {
+    if (::write(reportFd, &r, sizeof r) != sizeof r) ::_exit(1);
+  };
+  report({});
   for (int step = 0; step < 1'000'000; ++step) {
     manager.ChangPlayerCoin(1);
     const int target = manager._playerData.coins;
     manager.ChangeLevelScore(ETypeLevel::Normal, 1, target);
     saveFile.SaveInt(kCounterKey, target);
-    if (::write(reportFd, &target, sizeof target) != sizeof target) ::_exit(1);
+    report({target, false});
+    if (step % 4 == 3) {
+      manager.Flush();
+      report({target, true});
+    }
   }
   ::_exit(0);
 }
-
-// True when `value` is `last` or `last + 1`.
-bool LastOrNext(int value, int last) { return value == last || value == last + 1; }
 
 TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) {
   testing::TempDirectory dir;
@@ -111,39 +122,43 @@ TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) 
     }
     ::close(pipeFds[1]);
 
-    // Even rounds kill while the child saves step after step (after its first saved step);
+    // Even rounds kill while the child saves step after step (after its first flushed step);
     // odd rounds at any moment from its start, so also while it loads and repairs.
-    int report = -1;
-    std::optional<int> lastSaved;
+    Report report;
+    std::optional<int> lastHanded;   // the last step handed to the stores
+    std::optional<int> lastFlushed;  // the last step known to be on the disk
+    const auto take = [&](const Report& r) {
+      if (r.step < 0) return;
+      lastHanded = r.step;
+      if (r.flushed) lastFlushed = r.step;
+    };
     const bool whileSaving = round % 2 == 0;
     if (whileSaving) {
-      while (report < 0 && ::read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
-      }
-      if (report >= 0) lastSaved = report;
+      while (!lastFlushed && ::read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report))
+        take(report);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(whileSaving ? savingDelay(random) : loadingDelay(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself";
-    ASSERT_TRUE(lastSaved || !whileSaving) << "the saver stopped before saving";
+    ASSERT_TRUE(lastFlushed || !whileSaving) << "the saver stopped before saving";
 
-    while (::read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report))
-      if (report >= 0) lastSaved = report;
+    while (::read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) take(report);
     ::close(pipeFds[0]);
 
     const auto after = ReadFiles(dir.path());
     ASSERT_TRUE(after);
-    if (lastSaved) {
-      EXPECT_TRUE(LastOrNext(after->coins, *lastSaved)) << after->coins << " after " << *lastSaved;
-      EXPECT_TRUE(LastOrNext(after->levelScore, *lastSaved)) << after->levelScore << " after " << *lastSaved;
-      EXPECT_TRUE(LastOrNext(after->counter, *lastSaved)) << after->counter << " after " << *lastSaved;
-    } else {
-      // Nothing reported: each value is as before or the first step's.
-      const int next = state->coins + 1;
-      EXPECT_TRUE(after->coins == state->coins || after->coins == next);
-      EXPECT_TRUE(after->levelScore == state->levelScore || after->levelScore == next);
-      EXPECT_TRUE(after->counter == state->counter || after->counter == next);
+    // Never behind what was flushed (with nothing flushed: behind the state before the round),
+    // never ahead of the step being made.
+    const int ceiling = lastHanded.value_or(state->coins) + 1;
+    const SavedState before = *state;
+    const std::pair<int, int> values[] = {{after->coins, before.coins},
+                                          {after->levelScore, before.levelScore},
+                                          {after->counter, before.counter}};
+    for (const auto& [value, previous] : values) {
+      EXPECT_GE(value, lastFlushed.value_or(previous)) << "a saved change was lost";
+      EXPECT_LE(value, ceiling) << "ahead of every step made";
     }
     // The files are written in step order, so no later value can run ahead of an earlier one.
     EXPECT_GE(after->coins, after->levelScore);

@@ -209,7 +209,7 @@ TEST_F(MigrationTest, AdFreePeriodIsActiveOnlyWithAWholeSecondLeft) {
   }
 }
 
-TEST_F(MigrationTest, SkinOwnershipComesFromTheSkinNamesExceptBackgrounds) {
+TEST_F(MigrationTest, SkinOwnershipComesFromTheSkinNamesExceptBackgroundsAndStarterSkins) {
   saveFile_->SaveInt("dog0", 1);
   saveFile_->SaveInt("dog1", 1);
   saveFile_->SaveInt("dog4", 1);
@@ -218,7 +218,8 @@ TEST_F(MigrationTest, SkinOwnershipComesFromTheSkinNamesExceptBackgrounds) {
   PlayerDataManager& manager = Start();
   EXPECT_EQ(Entries(manager._skinData.dataSkinCharacter),
             (std::vector<OrderedIntMap::Entry>{{0, 1}, {1, 1}, {2, -1}, {3, -1}, {4, 1}, {5, -1}}));
-  EXPECT_EQ(Entries(manager._skinData.dataSkinHouse), (std::vector<OrderedIntMap::Entry>{{0, -1}, {1, -1}, {2, 1}}));
+  // House 0 is a starter skin: owned whatever the older version stored for it.
+  EXPECT_EQ(Entries(manager._skinData.dataSkinHouse), (std::vector<OrderedIntMap::Entry>{{0, 1}, {1, -1}, {2, 1}}));
   EXPECT_EQ(Entries(manager._skinData.dataSkinBG), (std::vector<OrderedIntMap::Entry>{{0, 1}, {1, -1}}));
 }
 

@@ -147,8 +147,10 @@ TEST_F(StoreFileTest, PreferencesFileIsRewrittenOnEveryChangeAndReadBack) {
     FilePreferencesStore store(path);
     EXPECT_FALSE(std::filesystem::exists(path));
     store.SetInt("currentLanguage", 3);
+    store.Flush();
     EXPECT_EQ(ReadText(path), R"({"ints":{"currentLanguage":3},"floats":{},"strings":{}})");
     store.SetString("PlayerData", R"({"coins":5})");
+    store.Flush();
     EXPECT_EQ(ReadText(path), R"({"ints":{"currentLanguage":3},"floats":{},"strings":{"PlayerData":"{\"coins\":5}"}})");
     EXPECT_TRUE(store.lastWriteSucceeded());
   }
@@ -181,11 +183,15 @@ TEST_F(StoreFileTest, AChangeThatLeavesTheTextAsItIsWritesNothing) {
   const ino_t saveFileInode = InodeOf(saveFilePath);
   preferences.SetString("Setting", "{}");
   saveFile.SaveInt("Rate", 1);
+  preferences.Flush();
+  saveFile.Flush();
   EXPECT_EQ(InodeOf(preferencesPath), preferencesInode);
   EXPECT_EQ(InodeOf(saveFilePath), saveFileInode);
 
   preferences.SetString("Setting", "{\"enableMusic\":false}");
   saveFile.SaveInt("Rate", 2);
+  preferences.Flush();
+  saveFile.Flush();
   EXPECT_NE(InodeOf(preferencesPath), preferencesInode);
   EXPECT_NE(InodeOf(saveFilePath), saveFileInode);
 }
@@ -198,6 +204,7 @@ TEST_F(StoreFileTest, SaveFileExistsOnceWrittenAndReadsBack) {
     store.SaveInt("Rate", 1);
     EXPECT_TRUE(store.FileExists());
     store.SaveDateTime("lastReceiveDailyBonusTime", *DateTime::FromParts(2024, 5, 6, 23, 59, 59, 10));
+    store.Flush();
     EXPECT_EQ(ReadText(path), R"({"Rate":{"type":"int","value":1},)"
                               R"("lastReceiveDailyBonusTime":{"type":"datetime","value":"2024-05-06T23:59:59.000001"}})");
   }
@@ -223,6 +230,7 @@ TEST_F(StoreFileTest, StoreFileThatIsNotAJsonObjectIsMovedAsideAndTheStoreStarts
     EXPECT_EQ(ReadText(kept), content);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, kept.string()));
     store.SetInt("fresh", 1);
+    store.Flush();
     EXPECT_EQ(ReadText(path), R"({"ints":{"fresh":1},"floats":{},"strings":{}})");
     std::filesystem::remove(kept);
   }
@@ -276,6 +284,7 @@ TEST_F(StoreFileTest, FailedWriteLeavesWhatWasThereAndNoTemporary) {
   // A folder where the file should be: the rename cannot replace it.
   std::filesystem::create_directory(path);
   store.SaveInt("a", 1);
+  store.Flush();
   EXPECT_FALSE(store.lastWriteSucceeded());
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "save file not saved: cannot replace"));
   EXPECT_TRUE(std::filesystem::is_directory(path));
@@ -284,6 +293,7 @@ TEST_F(StoreFileTest, FailedWriteLeavesWhatWasThereAndNoTemporary) {
   // Once the way is clear, saving the same value again writes what the failed write could not.
   std::filesystem::remove(path);
   store.SaveInt("a", 1);
+  store.Flush();
   EXPECT_TRUE(store.lastWriteSucceeded());
   EXPECT_EQ(ReadText(path), R"({"a":{"type":"int","value":1}})");
 

@@ -46,6 +46,23 @@ Matrix4 Matrix4::RotationEuler(const Vector3& d) {
 }
 
 Matrix4 Matrix4::TRS(const Vector3& t, const Vector3& e, const Vector3& s) {
+  if (e.x == 0 && e.y == 0) {
+    // Only a turn about z (every flat object of the game): the product below written out, the
+    // same values without the multiplications by the identity's zeros and ones.
+    const float rad = e.z * std::numbers::pi_v<float> / 180.0f;
+    const float c = e.z == 0 ? 1.0f : std::cos(rad), sn = e.z == 0 ? 0.0f : std::sin(rad);
+    Matrix4 r;
+    r.at(0, 0) = c * s.x;
+    r.at(1, 0) = sn * s.x;
+    r.at(0, 1) = -sn * s.y;
+    r.at(1, 1) = c * s.y;
+    r.at(2, 2) = s.z;
+    r.at(0, 3) = t.x;
+    r.at(1, 3) = t.y;
+    r.at(2, 3) = t.z;
+    r.at(3, 3) = 1;
+    return r;
+  }
   return Translation(t) * RotationEuler(e) * Scale(s);
 }
 

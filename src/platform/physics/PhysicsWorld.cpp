@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace woffin {
 
@@ -32,6 +33,48 @@ constexpr float kMinHalfExtent = 1e-4f;
 // Longest ray handed to Bullet (an unbounded cast is clamped to this).
 constexpr float kMaxRayLength = 1e5f;
 
+// What a collider's world box is made of: its own centre and size, and the local position,
+// rotation and scale of its object and of every parent. While these stay the same the box
+// does, and the collider need not be moved again.
+struct Placement {
+  Vector3 center, size;
+  std::vector<const GameObject*> chain;
+  std::vector<Vector3> locals;  // position, rotation, scale of each object of the chain
+
+  // Reads the collider's placement into this one; false when nothing changed.
+  bool Update(const Collider& collider) {
+    bool changed = false;
+    auto set = [&changed](Vector3& slot, const Vector3& value) {
+      if (!(slot == value)) slot = value, changed = true;
+    };
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+      set(center, box->center());
+      set(size, box->size());
+    }
+    std::size_t n = 0;
+    for (const GameObject* go = &collider.gameObject(); go != nullptr; go = go->parentObject(), ++n) {
+      if (n == chain.size()) {
+        chain.push_back(go);
+        locals.resize(locals.size() + 3);
+        changed = true;
+      } else if (chain[n] != go) {
+        chain[n] = go;
+        changed = true;
+      }
+      const Transform& t = go->transform();
+      set(locals[3 * n], t.localPosition());
+      set(locals[3 * n + 1], t.localEulerAngles());
+      set(locals[3 * n + 2], t.localScale());
+    }
+    if (n != chain.size()) {
+      chain.resize(n);
+      locals.resize(3 * n);
+      changed = true;
+    }
+    return changed;
+  }
+};
+
 // One collider mirrored into the collision world.
 struct Entry {
   Collider* collider = nullptr;
@@ -42,6 +85,8 @@ struct Entry {
   int layer = -1;
   bool trigger = false;
   bool inWorld = false;
+  Placement placement;
+  OrientedBox box;  // the collider's world box as of the last sync
 };
 
 Entry& EntryOf(const btCollisionObject* object) { return *static_cast<Entry*>(object->getUserPointer()); }
@@ -145,18 +190,20 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
-  // Moves each Bullet object to where its collider stands now.
+  // Moves each Bullet object whose collider moved (or changed) to where it stands now.
   void Sync() {
     for (auto& ptr : entries) {
       Entry& e = *ptr;
+      const int layer = e.collider->gameObject().layer();
+      const bool trigger = e.collider->isTrigger();
+      if (!e.placement.Update(*e.collider) && e.inWorld && layer == e.layer && trigger == e.trigger) continue;
       const OrientedBox box = e.collider->WorldBox();
+      e.box = box;
       const Vector3 half{std::max(box.half.x, kMinHalfExtent), std::max(box.half.y, kMinHalfExtent),
                          std::max(box.half.z, kMinHalfExtent)};
       const btMatrix3x3 basis(box.axis[0].x, box.axis[1].x, box.axis[2].x, box.axis[0].y, box.axis[1].y,
                               box.axis[2].y, box.axis[0].z, box.axis[1].z, box.axis[2].z);
       e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
-      const int layer = e.collider->gameObject().layer();
-      const bool trigger = e.collider->isTrigger();
       const bool reshape = !e.shape || std::fabs(half.x - e.half.x) > 1e-6f || std::fabs(half.y - e.half.y) > 1e-6f ||
                            std::fabs(half.z - e.half.z) > 1e-6f;
       if (reshape || trigger != e.trigger || !e.inWorld) {
@@ -183,11 +230,30 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()), engine_(engine) {
+namespace {
+// The Bullet world of the last engine that lost its last collider, kept for the next engine
+// that gets one: building a collision configuration allocates and clears megabytes of pools, a
+// cost a headless run of many levels (an engine each) would otherwise pay per level.
+std::unique_ptr<PhysicsWorld::Impl>& SpareImpl() {
+  static std::unique_ptr<PhysicsWorld::Impl> spare;
+  return spare;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+  impl_ = std::move(SpareImpl());
+  if (!impl_) impl_ = std::make_unique<Impl>();
   engine_.AddSystem(FramePhase::Physics, this);
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+  // An empty world holds no object and no pair: the next engine may take it as it is.
+  if (impl_ && impl_->entries.empty() && impl_->world.getNumCollisionObjects() == 0) {
+    impl_->touching.clear();
+    impl_->byId.clear();
+    SpareImpl() = std::move(impl_);
+  }
+}
 
 PhysicsWorld& PhysicsWorld::Acquire(Engine& engine) {
   auto& slot = Worlds()[&engine];
@@ -250,7 +316,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   for (const btCollisionObject* object : candidates.objects) {
     Entry& e = EntryOf(object);
     RaycastHit hit;
-    if (!IntersectBox(e.collider->WorldBox(), ray.origin, dir, length, hit.distance, hit.normal)) continue;
+    if (!IntersectBox(e.box, ray.origin, dir, length, hit.distance, hit.normal)) continue;
     hit.point = ray.origin + dir * hit.distance;
     hit.collider = e.collider;
     found.emplace_back(e.id, hit);
@@ -298,7 +364,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
 void PhysicsWorld::Step(float /*dt*/, float /*unscaledDt*/) {
   stepping_ = true;
   impl_->Sync();
-  impl_->world.performDiscreteCollisionDetection();
+  // Bullet's performDiscreteCollisionDetection without its first part, the bounds of every
+  // object recomputed: Sync has just updated the bounds of exactly those that moved.
+  impl_->world.computeOverlappingPairs();
+  impl_->dispatcher.dispatchAllCollisionPairs(impl_->broadphase.getOverlappingPairCache(),
+                                              impl_->world.getDispatchInfo(), &impl_->dispatcher);
 
   std::set<std::pair<std::uint64_t, std::uint64_t>> now;
   btDispatcher& dispatcher = *impl_->world.getDispatcher();

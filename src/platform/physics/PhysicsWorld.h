@@ -41,11 +41,12 @@ class PhysicsWorld final : public FrameSystem {
 
   ~PhysicsWorld() override;
 
+  struct Impl;  // the Bullet side, defined in the .cpp file
+
  private:
   explicit PhysicsWorld(Engine& engine);
   void RemoveIfEmpty();
 
-  struct Impl;
   std::unique_ptr<Impl> impl_;
   Engine& engine_;
   bool stepping_ = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/log/Log.h"
@@ -61,6 +62,19 @@ bool OpenWindow(const DesktopOptions& options, Window& out) {
   return true;
 }
 
+// A failure of the window or the screenshot, on the terminal and in the log file.
+void Say(const std::string& text) {
+  std::fprintf(stderr, "woffin: %s\n", text.c_str());
+  Log::Record(LogLevel::Error, text);
+}
+
+// SDL's video drivers that run without any screen: a window on them is never seen.
+bool IsDriverWithoutDisplay(const char* driver) {
+  if (driver == nullptr) return true;
+  const std::string name = driver;
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
@@ -68,14 +82,20 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "woffin: no window can be opened: %s\n", SDL_GetError());
+    Say(std::string("no window can be opened: ") + SDL_GetError());
+    return 1;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !options.allowNoDisplay && IsDriverWithoutDisplay(driver)) {
+    Say(std::string("no display to open a window on (SDL's \"") + (driver ? driver : "") +
+        "\" video driver shows nothing); set DISPLAY or WAYLAND_DISPLAY, or use --headless or --screenshot");
+    SDL_Quit();
     return 1;
   }
   int code = 0;
   {
     Window window;
     if (!OpenWindow(options, window)) {
-      std::fprintf(stderr, "woffin: no window can be opened: %s\n", SDL_GetError());
+      Say(std::string("no window can be opened: ") + SDL_GetError());
       SDL_Quit();
       return 1;
     }
@@ -94,7 +114,7 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
       engine.SetScreenSize(window.viewport.width, window.viewport.height);
       std::string startError;
       if (hooks.start && !hooks.start(engine, startError)) {
-        std::fprintf(stderr, "woffin: the game cannot start: %s\n", startError.c_str());
+        Say("the game cannot start: " + startError);
         code = 1;
       }
       bool running = code == 0;
@@ -177,23 +197,28 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
 
 int RenderScreenshot(const ScreenshotOptions& options, Engine& engine, const ScreenshotHooks& hooks) {
   if (options.file.empty()) {
-    std::fprintf(stderr, "woffin: --screenshot needs a file name\n");
+    Say("--screenshot needs a file name");
     return 1;
   }
   engine.SetScreenSize(options.width, options.height);
   std::string error;
   if (hooks.prepare && !hooks.prepare(engine, error)) {
-    std::fprintf(stderr, "woffin: %s\n", error.c_str());
+    Say(error);
     return 1;
   }
   OffscreenRenderer offscreen(options.width, options.height, options.assetsDir + "/art");
   if (!offscreen.ok()) {
-    std::fprintf(stderr, "woffin: cannot render offscreen: %s\n", SDL_GetError());
+    Say(std::string("cannot render offscreen: ") + SDL_GetError());
     return 1;
   }
   offscreen.Render(engine);
+  // A frame with art missing is not the picture asked for: say which files, and write nothing.
+  if (const auto& problems = offscreen.pictures().problems(); !problems.empty()) {
+    for (const std::string& problem : problems) Say("missing or unreadable art: " + problem);
+    return 1;
+  }
   if (!offscreen.SavePng(options.file)) {
-    std::fprintf(stderr, "woffin: cannot write %s: %s\n", options.file.c_str(), IMG_GetError());
+    Say("cannot write " + options.file + ": " + IMG_GetError());
     return 1;
   }
   return 0;

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/assets/AssetsDirectory.h"
+
 namespace woffin {
 
 class Engine;
@@ -21,8 +23,11 @@ class Engine;
 struct DesktopOptions {
   int windowWidth = 540;
   int windowHeight = 960;
-  std::string assetsDir = "assets";  // holds art/ and audio/
+  std::string assetsDir = AssetsDirectory();  // holds art/ and audio/
   std::string title = "Woffin";
+  // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display; the
+  // game then refuses to run unseen. Tests of the window loop allow them.
+  bool allowNoDisplay = false;
 };
 
 struct DesktopHooks {
@@ -40,7 +45,7 @@ struct ScreenshotOptions {
   std::string file;  // the PNG to write
   int width = 1080;
   int height = 1920;
-  std::string assetsDir = "assets";
+  std::string assetsDir = AssetsDirectory();
 };
 
 struct ScreenshotHooks {

@@ -25,6 +25,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string& a
   }
   fonts_ = std::make_unique<FontChain>();
   scene_ = std::make_unique<SceneRenderer>(renderer_, *pictures_, *fonts_);
+  scene_->SetTargetSurface(surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -56,6 +56,7 @@ RsvgHandle* PictureLibrary::Handle(const std::string& id) {
   // Ids come from game data; refuse anything that would leave the art folder.
   if (id.empty() || id.find("..") != std::string::npos || id.front() == '/') {
     Log::Error("picture id \"" + id + "\" is not a path under the art folder");
+    NoteProblem(id + ": not a path under the art folder " + root_);
     failed_.insert(id);
     return nullptr;
   }
@@ -64,12 +65,19 @@ RsvgHandle* PictureLibrary::Handle(const std::string& id) {
   RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
   if (handle == nullptr) {
     Log::Error("picture \"" + id + "\" cannot be read: " + (error ? error->message : path));
+    NoteProblem(path + ": " + (error ? error->message : "cannot be read"));
     if (error) g_error_free(error);
     failed_.insert(id);
     return nullptr;
   }
   handles_[id] = handle;
   return handle;
+}
+
+void PictureLibrary::NoteProblem(const std::string& fileAndReason) {
+  for (const std::string& known : problems_)
+    if (known == fileAndReason) return;
+  problems_.push_back(fileAndReason);
 }
 
 std::optional<Vector2> PictureLibrary::NaturalSize(const std::string& id) {
@@ -98,9 +106,11 @@ SDL_Surface* PictureLibrary::Rasterize(const std::string& id, int width, int hei
     const RsvgRectangle natural{0, 0, w, h};
     if (!rsvg_handle_render_document(handle, cr, &natural, &error)) {
       Log::Error("picture \"" + id + "\" cannot be drawn: " + (error ? error->message : "unknown error"));
+      NoteProblem(root_ + "/" + id + ".svg: cannot be drawn");
     }
   } else if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
     Log::Error("picture \"" + id + "\" cannot be drawn: " + (error ? error->message : "unknown error"));
+    NoteProblem(root_ + "/" + id + ".svg: cannot be drawn");
   }
   if (error) g_error_free(error);
   cairo_destroy(cr);

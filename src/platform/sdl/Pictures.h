@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/math/Vector3.h"
 
@@ -42,12 +43,18 @@ class PictureLibrary {
   // Reads every picture under the art folder (for start-up checks and the memory benchmark).
   std::size_t PreloadAll();
 
+  // Every picture (or rig) asked for so far that is missing or could not be read or drawn, one
+  // entry per file: "FILE: reason". A screenshot with any of them is not a true picture.
+  const std::vector<std::string>& problems() const { return problems_; }
+  void NoteProblem(const std::string& fileAndReason);
+
  private:
   _RsvgHandle* Handle(const std::string& id);
 
   std::string root_;
   std::map<std::string, _RsvgHandle*> handles_;
   std::set<std::string> failed_;
+  std::vector<std::string> problems_;
 };
 
 // Snaps a pixel length up to the cache's size steps.

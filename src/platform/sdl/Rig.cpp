@@ -167,15 +167,22 @@ std::vector<std::string> Rig::AnimationNames() const {
   return names;
 }
 
-std::vector<RigDrawItem> Rig::Pose(const std::string& animation, double seconds, bool loop) const {
+const RigAnimation* Rig::Find(const std::string& animation) const {
   auto it = animations_.find(animation);
   if (it == animations_.end()) it = animations_.find("idle");
-  const RigAnimation* anim = it == animations_.end() ? nullptr : &it->second;
-  float t = 0;
-  if (anim != nullptr) {
-    const double d = anim->duration;
-    t = static_cast<float>(loop ? std::fmod(std::max(seconds, 0.0), d) : std::min(std::max(seconds, 0.0), d));
-  }
+  return it == animations_.end() ? nullptr : &it->second;
+}
+
+float Rig::AnimationTime(const std::string& animation, double seconds, bool loop) const {
+  const RigAnimation* anim = Find(animation);
+  if (anim == nullptr) return 0;
+  const double d = anim->duration;
+  return static_cast<float>(loop ? std::fmod(std::max(seconds, 0.0), d) : std::min(std::max(seconds, 0.0), d));
+}
+
+std::vector<RigDrawItem> Rig::Pose(const std::string& animation, double seconds, bool loop) const {
+  const RigAnimation* anim = Find(animation);
+  const float t = AnimationTime(animation, seconds, loop);
 
   std::vector<Affine2> world(bones_.size());
   for (std::size_t i = 0; i < bones_.size(); ++i) {

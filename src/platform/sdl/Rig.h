@@ -75,8 +75,13 @@ class Rig {
   // The pictures to draw, back to front, for an animation played for `seconds` (looping or
   // holding its last frame). An unknown or empty name plays "idle", or the set-up pose.
   std::vector<RigDrawItem> Pose(const std::string& animation, double seconds, bool loop) const;
+  // The moment of the animation that Pose shows after `seconds` of play: wrapped when looping,
+  // held at the end otherwise; 0 for a rig without the animation and without "idle".
+  float AnimationTime(const std::string& animation, double seconds, bool loop) const;
 
  private:
+  const RigAnimation* Find(const std::string& animation) const;
+
   std::vector<RigBone> bones_;
   std::vector<RigSlot> slots_;
   std::map<std::string, RigAnimation> animations_;

@@ -17,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/Effects.h"
 #include "platform/sdl/FontChain.h"
+#include "platform/sdl/SurfaceFill.h"
+#include "platform/sdl/WorldLayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +30,36 @@ namespace woffin {
 namespace {
 
 constexpr std::uint64_t kTextIdleFrames = 90;
+// Frames a sprite or line must look the same before it joins the world layer, so that a thing
+// that moves now and then does not redraw the layer at every move.
+constexpr std::uint64_t kSteadyFrames = 6;
+// Pixels around an item's computed bounds, for the rasteriser's rounding.
+constexpr int kBoundsPad = 2;
+
+// A 64-bit FNV-1a digest.
+struct Digest {
+  std::uint64_t value = 1469598103934665603ull;
+  void Bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Add(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+  void Add(const std::string& s) {
+    Add(s.size());
+    Bytes(s.data(), s.size());
+  }
+};
+
+bool Intersects(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -55,7 +87,13 @@ std::uint32_t EffectSeed(double startTime, const Vector3& p) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, FontChain& fonts)
-    : renderer_(renderer), fonts_(fonts), textures_(renderer, pictures) {}
+    : renderer_(renderer),
+      fonts_(fonts),
+      textures_(renderer, pictures),
+      poseRasters_(renderer, [this](const std::string& id, const Affine2& map) { DrawPicture(id, map, {1, 1, 1, 1}); }),
+      worldLayer_(std::make_unique<WorldLayer>(renderer)) {}
+
+std::uint64_t SceneRenderer::worldLayerRedraws() const { return worldLayer_->redraws(); }
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [_, entry] : texts_)
@@ -69,7 +107,10 @@ const Rig* SceneRenderer::RigFor(const std::string& skeletonId) {
     const std::string path = textures_.pictures().artRoot() + "/" + skeletonId + "/rig.json";
     std::string error;
     if (auto loaded = Rig::Load(path, skeletonId, error)) rig = std::make_unique<Rig>(std::move(*loaded));
-    else Log::Error("skeleton \"" + skeletonId + "\" has no usable rig: " + error);
+    else {
+      Log::Error("skeleton \"" + skeletonId + "\" has no usable rig: " + error);
+      textures_.pictures().NoteProblem(error);
+    }
   }
   const Rig* out = rig.get();
   rigs_[skeletonId] = std::move(rig);
@@ -78,26 +119,42 @@ const Rig* SceneRenderer::RigFor(const std::string& skeletonId) {
 
 void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
   viewport_ = viewport;
+  redrawnPixels_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // Only the letterbox bars are cleared: the frame covers the viewport.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const SDL_Rect bars[4] = {{0, 0, outW, viewport.y},
+                            {0, viewport.y + viewport.height, outW, outH - viewport.y - viewport.height},
+                            {0, viewport.y, viewport.x, viewport.height},
+                            {viewport.x + viewport.width, viewport.y, outW - viewport.x - viewport.width, viewport.height}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0x1e, 0x17, 0x19, 255);
-  SDL_RenderClear(renderer_);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   const SDL_Rect clip{viewport.x, viewport.y, viewport.width, viewport.height};
   SDL_RenderSetClipRect(renderer_, &clip);
 
   Camera* camera = Camera::main();
   if (camera != nullptr && camera->isActiveAndEnabled()) {
-    const SDL_Color bg = ToSdl(camera->backgroundColor());
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    background_ = camera->backgroundColor();
     DrawWorld(engine, *camera);
   } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    background_ = {0, 0, 0, 1};
+    FillBackground(viewport);
   }
   DrawUi(engine);
   DrawToasts();
   SDL_RenderSetClipRect(renderer_, nullptr);
   EndFrame();
+}
+
+void SceneRenderer::FillBackground(const PixelRect& rect) {
+  const SDL_Color bg = ToSdl(background_);
+  const SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &r);
 }
 
 // ---- world -------------------------------------------------------------------------------
@@ -136,25 +193,106 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   });
 
   const double now = engine.time().time;
+  std::vector<WorldItem> world;
+  world.reserve(items.size());
   for (const Item& item : items) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer)) DrawSprite(*sprite);
-    else if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(item.renderer)) DrawSkeleton(*skeleton, now);
-    else if (auto* particles = dynamic_cast<ParticleSystem*>(item.renderer)) DrawParticles(*particles, now);
-    else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) DrawLine(*line);
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer)) world.push_back(PrepareSprite(*sprite));
+    else if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(item.renderer)) world.push_back(PrepareSkeleton(*skeleton, now));
+    else if (auto* particles = dynamic_cast<ParticleSystem*>(item.renderer)) world.push_back(PrepareParticles(*particles, now));
+    else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) world.push_back(PrepareLine(*line));
   }
+
+  const SDL_Rect view{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  if (!worldLayerEnabled_ || !worldLayer_->usable()) {
+    FillBackground(viewport_);
+    for (const WorldItem& item : world) DrawItem(item);
+    redrawnPixels_ = static_cast<std::int64_t>(view.w) * view.h;
+    return;
+  }
+
+  // The layer holds the sprites and lines that have looked the same for a few frames; the rest
+  // is drawn where it is, over the layer's copy.
+  std::map<std::uint64_t, std::uint64_t> steady;
+  std::vector<bool> inLayer(world.size(), false);
+  Digest content;
+  content.Add(view);
+  content.Add(ToSdl(background_));
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    const WorldItem& item = world[i];
+    if (!item.mayStay) continue;
+    auto it = steadySince_.find(item.digest);
+    const std::uint64_t since = it == steadySince_.end() ? frame_ : it->second;
+    steady.emplace(item.digest, since);
+    if (frame_ - since >= kSteadyFrames) {
+      inLayer[i] = true;
+      content.Add(item.digest);
+    }
+  }
+  steadySince_ = std::move(steady);
+
+  if (worldLayer_->BeginRedraw(content.value, viewport_)) {
+    FillBackground(viewport_);
+    for (std::size_t i = 0; i < world.size(); ++i)
+      if (inLayer[i]) DrawItem(world[i]);
+    worldLayer_->EndRedraw();
+  }
+  SDL_RenderSetClipRect(renderer_, &view);
+  if (!worldLayer_->usable()) {
+    FillBackground(viewport_);
+    for (const WorldItem& item : world) DrawItem(item);
+    return;
+  }
+  worldLayer_->CopyTo(viewport_);
+
+  // Where something outside the layer draws: rectangles merged until none overlaps another,
+  // so that no pixel is drawn twice.
+  std::vector<SDL_Rect> dirty;
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    const WorldItem& item = world[i];
+    if (inLayer[i] || item.x1 <= item.x0 || item.y1 <= item.y0) continue;
+    SDL_Rect r{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0}, clipped;
+    if (!SDL_IntersectRect(&r, &view, &clipped)) continue;
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t k = 0; k < dirty.size(); ++k) {
+        if (!Intersects(dirty[k], clipped)) continue;
+        clipped = Union(dirty[k], clipped);
+        dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(k));
+        merged = true;
+        break;
+      }
+    }
+    dirty.push_back(clipped);
+  }
+  for (const SDL_Rect& rect : dirty) {
+    SDL_RenderSetClipRect(renderer_, &rect);
+    FillBackground({rect.x, rect.y, rect.w, rect.h});
+    for (const WorldItem& item : world) {
+      const SDL_Rect bounds{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0};
+      if (Intersects(bounds, rect)) DrawItem(item);
+    }
+    redrawnPixels_ += static_cast<std::int64_t>(rect.w) * rect.h;
+  }
+  SDL_RenderSetClipRect(renderer_, &view);
 }
 
-void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
-  if (sprite.sprite().empty() || sprite.color().a <= 0) return;
-  const Vector2 size = sprite.size();
-  const Affine2 map =
-      worldToPixels_ * ObjectMap(sprite.gameObject()) * ScaleBy(sprite.flipX() ? -size.x : size.x, size.y);
-  DrawPicture(sprite.sprite(), map, sprite.color());
+SceneRenderer::WorldItem SceneRenderer::PrepareSprite(const SpriteRenderer& sprite) {
+  WorldItem item;
+  item.mayStay = true;
+  if (!sprite.sprite().empty() && sprite.color().a > 0) {
+    const Vector2 size = sprite.size();
+    const Affine2 map =
+        worldToPixels_ * ObjectMap(sprite.gameObject()) * ScaleBy(sprite.flipX() ? -size.x : size.x, size.y);
+    item.pictures.push_back({sprite.sprite(), map, sprite.color()});
+  }
+  Finish(item);
+  return item;
 }
 
-void SceneRenderer::DrawSkeleton(const SkeletonAnimation& skeleton, double now) {
+SceneRenderer::WorldItem SceneRenderer::PrepareSkeleton(const SkeletonAnimation& skeleton, double now) {
+  WorldItem item;
   const Rig* rig = RigFor(skeleton.skeletonData().id);
-  if (rig == nullptr) return;
+  if (rig == nullptr || skeleton.color().a <= 0.001f) return item;
   std::string animation;
   double seconds = now;  // the idle pose runs on the scene clock
   bool loop = true;
@@ -164,45 +302,117 @@ void SceneRenderer::DrawSkeleton(const SkeletonAnimation& skeleton, double now) 
     loop = track->loop;
   }
   const Affine2 base = worldToPixels_ * ObjectMap(skeleton.gameObject());
-  for (const RigDrawItem& item : rig->Pose(animation, seconds, loop))
-    DrawPicture(item.picture->id, base * item.placement * ScaleBy(item.picture->width, item.picture->height),
-                skeleton.color());
+  const Affine2 linear{base.a, base.b, base.c, base.d, 0, 0};
+  if (poseRastersEnabled_) {
+    if (const PoseRasters::Raster* raster =
+            poseRasters_.Get(*rig, skeleton.skeletonData().id, animation, seconds, loop, linear)) {
+      item.raster = raster;
+      item.rasterX = static_cast<int>(std::lround(base.tx)) + raster->x;
+      item.rasterY = static_cast<int>(std::lround(base.ty)) + raster->y;
+      item.rasterTint = skeleton.color();
+      Finish(item);
+      return item;
+    }
+  }
+  for (const RigDrawItem& part : rig->Pose(animation, seconds, loop))
+    item.pictures.push_back({part.picture->id,
+                             base * part.placement * ScaleBy(part.picture->width, part.picture->height),
+                             skeleton.color()});
+  Finish(item);
+  return item;
 }
 
-void SceneRenderer::DrawParticles(const ParticleSystem& particles, double now) {
-  if (!particles.isPlaying()) return;
+SceneRenderer::WorldItem SceneRenderer::PrepareParticles(const ParticleSystem& particles, double now) {
+  WorldItem item;
+  if (!particles.isPlaying()) return item;
   double seconds = now - particles.startTime();
   if (particles.loop() && particles.duration() > 0) seconds = std::fmod(seconds, particles.duration());
   const Vector3 at = particles.transform().position();
   const Vector3 scale = particles.transform().lossyScale();
   const float s = std::max(std::fabs(scale.x), 1e-3f);
+  const Color c = particles.color();
   for (const EffectPiece& piece : EvaluateEffect(particles.effect(), static_cast<float>(seconds),
                                                  particles.duration(), EffectSeed(particles.startTime(), at))) {
     const Affine2 map = worldToPixels_ * Translate(at.x + piece.offset.x * s, at.y + piece.offset.y * s) *
                         Rotate(piece.rotation) * ScaleBy(piece.size * s, piece.size * s);
-    const Color c = particles.color();
-    DrawPicture(piece.picture, map, {c.r, c.g, c.b, c.a * piece.alpha});
+    item.pictures.push_back({piece.picture, map, {c.r, c.g, c.b, c.a * piece.alpha}});
   }
+  Finish(item);
+  return item;
 }
 
-void SceneRenderer::DrawLine(const LineRenderer& line) {
+SceneRenderer::WorldItem SceneRenderer::PrepareLine(const LineRenderer& line) {
+  WorldItem item;
+  item.mayStay = true;
   const auto& positions = line.positions();
-  if (positions.empty()) return;
-  float total = 0;
-  for (std::size_t i = 1; i < positions.size(); ++i) total += Vector3::Distance(positions[i - 1], positions[i]);
-  std::vector<PolylinePoint> points;
-  points.reserve(positions.size());
-  float along = 0;
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    if (i > 0) along += Vector3::Distance(positions[i - 1], positions[i]);
-    const float t = total > 0 ? along / total : 0;
-    const float width = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * pixelsPerUnit_;
-    const Vector2 p = worldToPixels_.Apply({positions[i].x, positions[i].y});
-    points.push_back({p, std::max(width, 1.0f), line.colorGradient().Evaluate(t)});
+  if (!positions.empty()) {
+    float total = 0;
+    for (std::size_t i = 1; i < positions.size(); ++i) total += Vector3::Distance(positions[i - 1], positions[i]);
+    std::vector<PolylinePoint> points;
+    points.reserve(positions.size());
+    float along = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (i > 0) along += Vector3::Distance(positions[i - 1], positions[i]);
+      const float t = total > 0 ? along / total : 0;
+      const float width = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * pixelsPerUnit_;
+      const Vector2 p = worldToPixels_.Apply({positions[i].x, positions[i].y});
+      points.push_back({p, std::max(width, 1.0f), line.colorGradient().Evaluate(t)});
+    }
+    AppendPolyline(points, line.material() == "dashed", item.mesh);
   }
-  std::vector<MeshVertex> mesh;
-  AppendPolyline(points, line.material() == "dashed", mesh);
-  DrawMesh(mesh);
+  Finish(item);
+  return item;
+}
+
+// Bounds and digest of what the item draws.
+void SceneRenderer::Finish(WorldItem& item) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  auto extend = [&](float x, float y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  };
+  Digest digest;
+  for (const WorldItem::Picture& p : item.pictures) {
+    digest.Add(p.id);
+    digest.Add(p.map);
+    digest.Add(p.tint);
+    for (const Vector2 corner : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}}) {
+      const Vector2 q = p.map.Apply(corner);
+      extend(q.x, q.y);
+    }
+  }
+  digest.Add(item.mesh.size());
+  for (const MeshVertex& v : item.mesh) {
+    digest.Add(v);
+    extend(v.x, v.y);
+  }
+  if (item.raster != nullptr) {
+    digest.Add(item.raster->texture);
+    digest.Add(item.rasterX);
+    digest.Add(item.rasterY);
+    digest.Add(item.rasterTint);
+    extend(static_cast<float>(item.rasterX), static_cast<float>(item.rasterY));
+    extend(static_cast<float>(item.rasterX + item.raster->width), static_cast<float>(item.rasterY + item.raster->height));
+  }
+  item.digest = digest.value;
+  if (x1 < x0) return;
+  item.x0 = static_cast<int>(std::floor(x0)) - kBoundsPad;
+  item.y0 = static_cast<int>(std::floor(y0)) - kBoundsPad;
+  item.x1 = static_cast<int>(std::ceil(x1)) + kBoundsPad;
+  item.y1 = static_cast<int>(std::ceil(y1)) + kBoundsPad;
+}
+
+void SceneRenderer::DrawItem(const WorldItem& item) {
+  for (const WorldItem::Picture& p : item.pictures) DrawPicture(p.id, p.map, p.tint);
+  DrawMesh(item.mesh);
+  if (item.raster != nullptr) {
+    const SDL_Color c = ToSdl(item.rasterTint);
+    SDL_SetTextureColorMod(item.raster->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(item.raster->texture, c.a);
+    const SDL_Rect dst{item.rasterX, item.rasterY, item.raster->width, item.raster->height};
+    SDL_RenderCopy(renderer_, item.raster->texture, nullptr, &dst);
+    SDL_SetTextureColorMod(item.raster->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(item.raster->texture, 255);
+  }
 }
 
 // ---- UI ----------------------------------------------------------------------------------
@@ -291,6 +501,25 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
     part = unit * Translate(0, (fill - 1) / 2) * ScaleBy(1, fill);
   }
   if (image.sprite().empty()) {
+    if (std::fabs(part.b) < 1e-4f && std::fabs(part.c) < 1e-4f) {
+      // An upright plain box (a dimmer, a panel): a rectangle fill, far cheaper than triangles.
+      const Vector2 p = part.Apply({-0.5f, 0.5f}), q = part.Apply({0.5f, -0.5f});
+      const int x0 = static_cast<int>(std::lround(std::min(p.x, q.x))), y0 = static_cast<int>(std::lround(std::min(p.y, q.y)));
+      const SDL_Rect box{x0, y0, static_cast<int>(std::lround(std::max(p.x, q.x))) - x0,
+                         static_cast<int>(std::lround(std::max(p.y, q.y))) - y0};
+      const SDL_Color sc = ToSdl(color);
+      if (sc.a < 255 && targetSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr) {
+        SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+        SDL_Rect clip{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+        if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+        BlendFill(targetSurface_, {box.x, box.y, box.w, box.h}, {clip.x, clip.y, clip.w, clip.h}, sc.r, sc.g, sc.b, sc.a);
+        return;
+      }
+      SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
+      SDL_RenderFillRect(renderer_, &box);
+      return;
+    }
     std::vector<MeshVertex> quad;
     const Vector2 a = part.Apply({-0.5f, 0.5f}), b = part.Apply({0.5f, 0.5f}), c = part.Apply({0.5f, -0.5f}),
                   d = part.Apply({-0.5f, -0.5f});
@@ -430,6 +659,7 @@ SDL_Texture* SceneRenderer::TextTexture(const std::string& text, int pixelSize, 
 void SceneRenderer::EndFrame() {
   ++frame_;
   textures_.EndFrame();
+  poseRasters_.EndFrame();
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

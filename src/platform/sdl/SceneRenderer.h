@@ -15,11 +15,13 @@
 #include "platform/math/Vector3.h"
 #include "platform/sdl/Geometry.h"
 #include "platform/sdl/Pictures.h"
+#include "platform/sdl/PoseRasters.h"
 #include "platform/sdl/Rig.h"
 #include "platform/sdl/Toasts.h"
 #include "platform/ui/RectTransform.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace woffin {
@@ -39,6 +41,8 @@ struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;  // top-left origin, as SDL
 };
 
+class WorldLayer;
+
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, FontChain& fonts);
@@ -46,8 +50,22 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears the whole target to the letterbox colour and draws the frame into `viewport`.
+  // Fills the letterbox bars around `viewport` and draws the frame into it.
   void Draw(Engine& engine, const PixelRect& viewport);
+
+  // Whether the unchanging part of the world is kept in a layer (on by default; off, every
+  // renderer is drawn every frame: the same pixels, more slowly).
+  void SetWorldLayerEnabled(bool enabled) { worldLayerEnabled_ = enabled; }
+  // Whether posed dogs are drawn from composed rasters (on by default; off, part by part).
+  void SetPoseRastersEnabled(bool enabled) { poseRastersEnabled_ = enabled; }
+  // Times the world layer was redrawn, and pixels of the world redrawn in the last frame
+  // outside it (where something moves), for the benchmarks and tests.
+  std::uint64_t worldLayerRedraws() const;
+  std::int64_t lastFrameRedrawnPixels() const { return redrawnPixels_; }
+  PoseRasters& poseRasters() { return poseRasters_; }
+  // The surface a software renderer draws into, when the caller has it: translucent boxes are
+  // then blended into its pixels directly, many at a time, instead of by SDL pixel by pixel.
+  void SetTargetSurface(SDL_Surface* surface) { targetSurface_ = surface; }
 
   Toasts& toasts() { return toasts_; }
   TextureCache& textures() { return textures_; }
@@ -55,11 +73,31 @@ class SceneRenderer {
   const Rig* RigFor(const std::string& skeletonId);
 
  private:
+  // What one world renderer draws this frame, its pixel bounds, and a digest of both.
+  struct WorldItem {
+    struct Picture {
+      std::string id;
+      Affine2 map;
+      Color tint;
+    };
+    std::vector<Picture> pictures;
+    std::vector<MeshVertex> mesh;
+    const PoseRasters::Raster* raster = nullptr;  // a posed dog, at (rasterX, rasterY)
+    int rasterX = 0, rasterY = 0;
+    Color rasterTint;
+    std::uint64_t digest = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixel bounds, empty when x1 <= x0
+    bool mayStay = false;                // a sprite or a line: may be kept in the world layer
+  };
+
   void DrawWorld(Engine& engine, const Camera& camera);
-  void DrawSprite(const SpriteRenderer& sprite);
-  void DrawSkeleton(const SkeletonAnimation& skeleton, double now);
-  void DrawParticles(const ParticleSystem& particles, double now);
-  void DrawLine(const LineRenderer& line);
+  void FillBackground(const PixelRect& rect);
+  WorldItem PrepareSprite(const SpriteRenderer& sprite);
+  WorldItem PrepareSkeleton(const SkeletonAnimation& skeleton, double now);
+  WorldItem PrepareParticles(const ParticleSystem& particles, double now);
+  WorldItem PrepareLine(const LineRenderer& line);
+  void Finish(WorldItem& item);
+  void DrawItem(const WorldItem& item);
   void DrawUi(Engine& engine);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
@@ -83,6 +121,15 @@ class SceneRenderer {
   Affine2 worldToPixels_;
   float pixelsPerUnit_ = 100;
   std::map<std::string, std::unique_ptr<Rig>> rigs_;
+  PoseRasters poseRasters_;
+  std::unique_ptr<WorldLayer> worldLayer_;
+  bool worldLayerEnabled_ = true;
+  bool poseRastersEnabled_ = true;
+  Color background_;
+  // Digests of the sprites and lines drawn, with the frame since which each looks the same.
+  std::map<std::uint64_t, std::uint64_t> steadySince_;
+  std::int64_t redrawnPixels_ = 0;
+  SDL_Surface* targetSurface_ = nullptr;
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;

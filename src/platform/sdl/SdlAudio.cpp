@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef WOFFIN_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 
@@ -12,6 +16,12 @@ namespace woffin {
 
 namespace {
 constexpr int kChannels = 32;
+
+#ifdef WOFFIN_HAS_ALSA
+// ALSA prints every step of a failed device search on standard error (nine lines on a machine
+// without a sound card); the one line that matters is SDL's reason, logged by Open.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -39,17 +49,20 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Open() {
   if (open_) return true;
+#ifdef WOFFIN_HAS_ALSA
+  snd_lib_error_set_handler(&IgnoreAlsaMessage);
+#endif
   Mix_Init(MIX_INIT_OGG);
   open_ = OpenMixer();
   if (!open_) {
-    Log::Warning(std::string("no sound device (") + SDL_GetError() + "); trying the dummy audio driver");
+    // A desktop without a sound device is an expected situation: one info line, no warning.
+    const std::string reason = SDL_GetError();
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     open_ = OpenMixer();
+    Log::Info("no sound device (" + reason + "); " +
+              (open_ ? std::string("sounds play silently") : "running muted (" + std::string(SDL_GetError()) + ")"));
   }
-  if (!open_) {
-    Log::Warning(std::string("audio unavailable (") + SDL_GetError() + "); running muted");
-    return false;
-  }
+  if (!open_) return false;
   audioSubsystem_ = true;
   Mix_AllocateChannels(kChannels);
   owners_.assign(kChannels, nullptr);

@@ -12,19 +12,31 @@ constexpr const char* kStoreName = "preferences store";
 
 FilePreferencesStore::FilePreferencesStore(std::filesystem::path file) : writer_(std::move(file), kStoreName) {
   StoreFileContent content = OpenStoreFile(path(), kStoreName);
-  if (!Assign(content.root)) KeepPartlyUnreadableFile(path(), kStoreName, content.text);
+  if (content.keepUntouched) writer_.KeepFileUntouched();
+  if (!Assign(content.root) && !KeepPartlyUnreadableFile(path(), kStoreName, content.text))
+    writer_.KeepFileUntouched();
   if (content.stillOnDisk) writer_.SetTextOnDisk(std::move(content.text));
 }
 
-void FilePreferencesStore::Persist() { writer_.Write(ToText()); }
+FilePreferencesStore::~FilePreferencesStore() { Flush(); }
 
-void FilePreferencesStore::KeepUnreadableText(std::string_view key, std::string_view text) {
+void FilePreferencesStore::Persist() {
+  writer_.Submit([snapshot = Snapshot()] { return snapshot.ToText(); });
+}
+
+void FilePreferencesStore::Flush() { StoreFileWriter::FlushAll(); }
+
+bool FilePreferencesStore::KeepUnreadableText(std::string_view key, std::string_view text) {
   std::string error;
   const std::string what = "preferences store: \"" + std::string(key) + "\" cannot be read";
-  if (const auto kept = KeepTextAside(path(), key, text, error))
+  if (const auto kept = KeepTextAside(path(), key, text, error)) {
     Log::Error(what + "; its text is kept as " + kept->string());
-  else
-    Log::Error(what + "; " + error);
+    return true;
+  }
+  Log::Error(what + "; " + error);
+  if (savesToDisk()) LogRunningInMemory(path(), kStoreName);
+  writer_.KeepFileUntouched();
+  return false;
 }
 
 }  // namespace woffin

@@ -10,21 +10,25 @@ constexpr const char* kStoreName = "save file";
 
 FileSaveFileStore::FileSaveFileStore(std::filesystem::path file) : writer_(std::move(file), kStoreName) {
   StoreFileContent content = OpenStoreFile(path(), kStoreName);
-  if (!Assign(content.root)) KeepPartlyUnreadableFile(path(), kStoreName, content.text);
+  if (content.keepUntouched) writer_.KeepFileUntouched();
+  if (!Assign(content.root) && !KeepPartlyUnreadableFile(path(), kStoreName, content.text))
+    writer_.KeepFileUntouched();
+  exists_ = content.stillOnDisk || content.keepUntouched;
   if (content.stillOnDisk) writer_.SetTextOnDisk(std::move(content.text));
 }
 
-bool FileSaveFileStore::FileExists() const {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path(), ec);
-}
+FileSaveFileStore::~FileSaveFileStore() { Flush(); }
 
 void FileSaveFileStore::CreateIfMissing() {
-  if (FileExists()) return;
-  writer_.SetTextOnDisk({});
+  if (exists_) return;
   Persist();
 }
 
-void FileSaveFileStore::Persist() { writer_.Write(ToText()); }
+void FileSaveFileStore::Persist() {
+  exists_ = true;
+  writer_.Submit([snapshot = Snapshot()] { return snapshot.dump(); });
+}
+
+void FileSaveFileStore::Flush() { StoreFileWriter::FlushAll(); }
 
 }  // namespace woffin

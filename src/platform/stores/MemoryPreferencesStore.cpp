@@ -1,18 +1,19 @@
 #include "platform/stores/MemoryPreferencesStore.h"
 
 #include "platform/log/Log.h"
-#include "platform/stores/OrderedJson.h"
+#include "platform/json/JsonReader.h"
 
 namespace woffin {
 
 MemoryPreferencesStore::MemoryPreferencesStore(std::string_view storedText) {
-  const auto root = ParseOrderedJson(storedText);
+  const auto root = ReadJson(storedText).value;
   if (!Assign(root)) KeepUnreadableText({}, storedText);
 }
 
-void MemoryPreferencesStore::KeepUnreadableText(std::string_view key, std::string_view text) {
+bool MemoryPreferencesStore::KeepUnreadableText(std::string_view key, std::string_view text) {
   Log::Error("preferences store: \"" + std::string(key) + "\" cannot be read; its text is kept in memory");
   unreadable_.emplace_back(std::string(key), std::string(text));
+  return true;
 }
 
 }  // namespace woffin

@@ -21,7 +21,7 @@ class MemoryPreferencesStore final : public PreferencesStore {
   // Texts handed to KeepUnreadableText, with their keys ("" for the stored form as a whole).
   const std::vector<std::pair<std::string, std::string>>& unreadable() const { return unreadable_; }
 
-  void KeepUnreadableText(std::string_view key, std::string_view text) override;
+  bool KeepUnreadableText(std::string_view key, std::string_view text) override;
 
  protected:
   void Persist() override { ++changeCount_; }

@@ -6,51 +6,118 @@ namespace woffin {
 
 namespace {
 
-constexpr const char* kInts = "ints";
-constexpr const char* kFloats = "floats";
-constexpr const char* kStrings = "strings";
-constexpr const char* kSections[] = {kInts, kFloats, kStrings};
+constexpr std::size_t kInts = 0;
+constexpr std::size_t kFloats = 1;
+constexpr std::size_t kStrings = 2;
+constexpr const char* kSectionNames[] = {"ints", "floats", "strings"};
 
-bool IsStoredInt(const nlohmann::ordered_json& value) {
+bool IsStoredInt(const OrderedJson& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
   if (!value.is_number_integer()) return false;
   const auto number = value.get<std::int64_t>();
   return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
-bool Accepts(const char* section, const nlohmann::ordered_json& value) {
+bool IsStoredFloat(const OrderedJson& value) {
+  if (!value.is_number()) return false;
+  const double number = value.get<double>();
+  return number >= -std::numeric_limits<float>::max() && number <= std::numeric_limits<float>::max();
+}
+
+bool Accepts(std::size_t section, const OrderedJson& value) {
   if (section == kInts) return IsStoredInt(value);
-  if (section == kFloats) return value.is_number();
+  if (section == kFloats) return IsStoredFloat(value);
   return value.is_string();
 }
 
-nlohmann::ordered_json EmptyRoot() {
-  nlohmann::ordered_json root = nlohmann::ordered_json::object();
-  for (const char* section : kSections) root[section] = nlohmann::ordered_json::object();
-  return root;
+void AppendEntries(std::string& text, const PreferencesSnapshot::Entries& entries) {
+  bool first = true;
+  for (const auto& [key, value] : entries) {
+    if (!first) text += ',';
+    first = false;
+    text += OrderedJson(key).dump();
+    text += ':';
+    text += value->json().dump();
+  }
 }
 
 }  // namespace
 
-PreferencesStore::PreferencesStore() : root_(EmptyRoot()) {}
-
-const nlohmann::ordered_json* PreferencesStore::Find(const char* section, std::string_view key) const {
-  const auto& values = root_[section];
-  const auto found = values.find(std::string(key));
-  return found == values.end() ? nullptr : &*found;
+const OrderedJson& StoredValue::json() const {
+  if (!made_) {
+    std::call_once(once_, [this] {
+      json_ = produce_();
+      produce_ = nullptr;
+    });
+  }
+  return json_;
 }
 
-void PreferencesStore::Put(const char* section, std::string_view key, nlohmann::ordered_json value) {
-  const std::string name(key);
-  for (const char* other : kSections)
-    if (other != section) root_[other].erase(name);
-  root_[section][name] = std::move(value);
+std::string PreferencesSnapshot::ToText() const {
+  std::string text = "{";
+  for (std::size_t section = 0; section < sections.size(); ++section) {
+    if (section > 0) text += ',';
+    text += '"';
+    text += kSectionNames[section];
+    text += "\":{";
+    AppendEntries(text, sections[section]);
+    text += '}';
+  }
+  if (!others.empty()) {
+    text += ',';
+    AppendEntries(text, others);
+  }
+  text += '}';
+  return text;
+}
+
+const SharedJson* PreferencesStore::Section::Find(std::string_view key) const {
+  const auto found = index_.find(std::string(key));
+  return found == index_.end() ? nullptr : &entries_[found->second].second;
+}
+
+void PreferencesStore::Section::Put(std::string_view key, SharedJson value) {
+  const auto [found, added] = index_.emplace(std::string(key), entries_.size());
+  if (added)
+    entries_.emplace_back(std::string(key), std::move(value));
+  else
+    entries_[found->second].second = std::move(value);
+}
+
+bool PreferencesStore::Section::Erase(std::string_view key) {
+  const auto found = index_.find(std::string(key));
+  if (found == index_.end()) return false;
+  const std::size_t at = found->second;
+  index_.erase(found);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  for (auto& [name, position] : index_)
+    if (position > at) --position;
+  return true;
+}
+
+const OrderedJson* PreferencesStore::Find(std::size_t section, std::string_view key) const {
+  const SharedJson* value = sections_[section].Find(key);
+  return value != nullptr ? &(*value)->json() : nullptr;
+}
+
+void PreferencesStore::Put(std::size_t section, std::string_view key, OrderedJson value) {
+  PutValue(section, key, std::make_shared<const StoredValue>(std::move(value)));
+}
+
+void PreferencesStore::PutValue(std::size_t section, std::string_view key, SharedJson value) {
+  for (std::size_t other = 0; other < sections_.size(); ++other)
+    if (other != section) sections_[other].Erase(key);
+  sections_[section].Put(key, std::move(value));
   Persist();
 }
 
+void PreferencesStore::SetStringLater(std::string_view key, std::function<std::string()> produce) {
+  PutValue(kStrings, key, std::make_shared<const StoredValue>(std::move(produce)));
+}
+
 bool PreferencesStore::HasKey(std::string_view key) const {
-  for (const char* section : kSections)
-    if (Find(section, key) != nullptr) return true;
+  for (const auto& section : sections_)
+    if (section.Find(key) != nullptr) return true;
   return false;
 }
 
@@ -69,43 +136,59 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
   return value != nullptr ? value->get<std::string>() : std::string(defaultValue);
 }
 
+std::optional<std::string> PreferencesStore::StoredText(std::string_view key) const {
+  if (const auto* text = Find(kStrings, key)) return text->get<std::string>();
+  for (const std::size_t section : {kInts, kFloats})
+    if (const auto* value = Find(section, key)) return value->dump();
+  return std::nullopt;
+}
+
 void PreferencesStore::SetInt(std::string_view key, int value) { Put(kInts, key, value); }
 void PreferencesStore::SetFloat(std::string_view key, float value) { Put(kFloats, key, value); }
-void PreferencesStore::SetString(std::string_view key, std::string_view value) { Put(kStrings, key, std::string(value)); }
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+  Put(kStrings, key, std::string(value));
+}
 
 void PreferencesStore::DeleteKey(std::string_view key) {
-  const std::string name(key);
-  for (const char* section : kSections) root_[section].erase(name);
+  for (auto& section : sections_) section.Erase(key);
   Persist();
 }
 
 void PreferencesStore::DeleteAll() {
-  root_ = EmptyRoot();
+  sections_ = {};
+  others_.clear();
   Persist();
 }
 
-std::string PreferencesStore::ToText() const { return root_.dump(); }
+PreferencesSnapshot PreferencesStore::Snapshot() const {
+  PreferencesSnapshot snapshot;
+  for (std::size_t section = 0; section < sections_.size(); ++section)
+    snapshot.sections[section] = sections_[section].entries();
+  snapshot.others = others_;
+  return snapshot;
+}
 
-bool PreferencesStore::Assign(const nlohmann::ordered_json& root) {
-  root_ = EmptyRoot();
-  bool complete = root.is_object();
-  if (!complete) return false;
-  for (const auto& [name, member] : root.items()) {
-    const char* section = nullptr;
-    for (const char* candidate : kSections)
-      if (name == candidate) section = candidate;
-    if (section == nullptr) {
+bool PreferencesStore::Assign(const OrderedJson& root) {
+  sections_ = {};
+  others_.clear();
+  if (!root.is_object()) return false;
+  bool complete = true;
+  for (const auto& [name, member] : root.get_ref<const OrderedJson::object_t&>()) {
+    std::optional<std::size_t> section;
+    for (std::size_t candidate = 0; candidate < sections_.size(); ++candidate)
+      if (name == kSectionNames[candidate]) section = candidate;
+    if (!section) {
       // A member this version does not know: kept as it is.
-      root_[name] = member;
+      others_.emplace_back(name, std::make_shared<const StoredValue>(member));
       continue;
     }
     if (!member.is_object()) {
       complete = false;
       continue;
     }
-    for (const auto& [key, value] : member.items()) {
-      if (Accepts(section, value))
-        root_[section][key] = value;
+    for (const auto& [key, value] : member.get_ref<const OrderedJson::object_t&>()) {
+      if (Accepts(*section, value))
+        sections_[*section].Put(key, std::make_shared<const StoredValue>(value));
       else
         complete = false;
     }

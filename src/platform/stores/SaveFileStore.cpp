@@ -1,6 +1,7 @@
 #include "platform/stores/SaveFileStore.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "platform/clock/Iso8601.h"
 #include "platform/log/Log.h"
@@ -41,7 +42,12 @@ std::optional<SaveValue> Decode(const nlohmann::ordered_json& entry) {
     return SaveValue(std::in_place_index<0>, static_cast<int>(*number));
   }
   if (name == "bool" && value->is_boolean()) return SaveValue(std::in_place_index<2>, value->get<bool>());
-  if (name == "float" && value->is_number()) return SaveValue(std::in_place_index<3>, value->get<float>());
+  if (name == "float" && value->is_number()) {
+    const double number = value->get<double>();
+    if (!(number >= -std::numeric_limits<float>::max() && number <= std::numeric_limits<float>::max()))
+      return std::nullopt;
+    return SaveValue(std::in_place_index<3>, static_cast<float>(number));
+  }
   if (name == "string" && value->is_string()) return SaveValue(std::in_place_index<4>, value->get<std::string>());
   if (name == "datetime" && value->is_string()) {
     if (auto parsed = ParseIso8601(value->get_ref<const std::string&>()))
@@ -145,11 +151,19 @@ bool SaveFileStore::Assign(const nlohmann::ordered_json& root) {
   root_ = nlohmann::ordered_json::object();
   if (!root.is_object()) return false;
   bool complete = true;
-  for (const auto& [key, entry] : root.items()) {
-    if (Decode(entry))
-      root_[key] = entry;
-    else
+  // Appending, with an index of the keys taken: linear however many entries the file holds.
+  auto& members = root_.get_ref<nlohmann::ordered_json::object_t&>();
+  std::unordered_map<std::string, std::size_t> taken;
+  for (const auto& [key, entry] : root.get_ref<const nlohmann::ordered_json::object_t&>()) {
+    if (!Decode(entry)) {
       complete = false;
+      continue;
+    }
+    const auto [found, added] = taken.emplace(key, members.size());
+    if (added)
+      members.emplace_back(key, entry);
+    else
+      (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second = entry;  // a repeated key: the later value, as a store would have it
   }
   return complete;
 }

@@ -55,6 +55,11 @@ class SaveFileStore {
 
   // The whole store in its stored form.
   std::string ToText() const;
+  // A copy of the stored form, for a save made on another thread.
+  nlohmann::ordered_json Snapshot() const { return root_; }
+
+  // Waits until every change so far is saved (a file store); nothing for a memory store.
+  virtual void Flush() {}
 
  protected:
   virtual void Persist() = 0;

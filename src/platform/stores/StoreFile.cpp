@@ -1,66 +1,66 @@
 #include "platform/stores/StoreFile.h"
 
+#include "platform/json/TextFile.h"
 #include "platform/log/Log.h"
 #include "platform/stores/AtomicFile.h"
-#include "platform/stores/OrderedJson.h"
 
 namespace woffin {
 
 namespace {
 
-void MoveAside(const std::filesystem::path& path, std::string_view storeName, std::string_view reason) {
+// True when the file went aside.
+bool MoveAside(const std::filesystem::path& path, std::string_view storeName, std::string_view reason) {
   std::string error;
   const std::string what = std::string(storeName) + " " + path.string() + " " + std::string(reason);
-  if (const auto kept = MoveFileAside(path, error))
+  if (const auto kept = MoveFileAside(path, error)) {
     Log::Error(what + "; kept as " + kept->string() + ", starting empty");
-  else
-    Log::Error(what + "; " + error + "; starting empty");
+    return true;
+  }
+  Log::Error(what + "; " + error);
+  LogRunningInMemory(path, storeName);
+  return false;
 }
 
 }  // namespace
 
+void LogRunningInMemory(const std::filesystem::path& path, std::string_view storeName) {
+  Log::Error(std::string(storeName) + ": its text cannot be kept aside, so " + path.string() +
+             " is left as it is and this run keeps its changes in memory only (they will not be saved)");
+}
+
 StoreFileContent OpenStoreFile(const std::filesystem::path& path, std::string_view storeName) {
   RemoveStaleTemporaries(path);
-  StoreFileContent content{nlohmann::ordered_json::object(), {}};
-  std::string error;
-  switch (ReadFileText(path, content.text, error)) {
-    case ReadStatus::Missing: return content;
-    case ReadStatus::Failed:
-      MoveAside(path, storeName, "cannot be read (" + error + ")");
+  StoreFileContent content;
+  TextFile file = ReadTextFile(path.string());
+  switch (file.status) {
+    case TextFileStatus::Missing: return content;
+    case TextFileStatus::Ok: break;
+    default:
+      content.keepUntouched = !MoveAside(path, storeName, file.error);
       return content;
-    case ReadStatus::Read: break;
   }
-  auto parsed = ParseOrderedJson(content.text);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    MoveAside(path, storeName, "is not a JSON object");
+  content.text = std::move(file.text);
+  auto read = ReadJson(content.text);
+  if (!read.ok() || !read.value.is_object()) {
+    const std::string why = read.ok() ? "is not a JSON object" : "is not a JSON object (" + read.error->Describe() + ")";
+    content.keepUntouched = !MoveAside(path, storeName, why);
     return content;
   }
-  content.root = std::move(parsed);
+  content.root = std::move(read.value);
   content.stillOnDisk = true;
   return content;
 }
 
-void KeepPartlyUnreadableFile(const std::filesystem::path& path, std::string_view storeName, std::string_view text) {
+bool KeepPartlyUnreadableFile(const std::filesystem::path& path, std::string_view storeName, std::string_view text) {
   std::string error;
   const std::string what = std::string(storeName) + " " + path.string() + " held entries that cannot be read";
-  if (const auto kept = KeepTextAside(path, {}, text, error))
+  if (const auto kept = KeepTextAside(path, {}, text, error)) {
     Log::Error(what + "; they are left out, the file as it was is kept as " + kept->string());
-  else
-    Log::Error(what + "; they are left out; " + error);
-}
-
-StoreFileWriter::StoreFileWriter(std::filesystem::path path, std::string storeName)
-    : path_(std::move(path)), storeName_(std::move(storeName)) {}
-
-bool StoreFileWriter::Write(std::string text) {
-  if (lastWriteSucceeded_ && onDisk_ == text) return true;
-  std::string error;
-  lastWriteSucceeded_ = WriteFileAtomically(path_, text, error);
-  if (lastWriteSucceeded_)
-    onDisk_ = std::move(text);
-  else
-    Log::Error(storeName_ + " not saved: " + error);
-  return lastWriteSucceeded_;
+    return true;
+  }
+  Log::Error(what + "; " + error);
+  LogRunningInMemory(path, storeName);
+  return false;
 }
 
 }  // namespace woffin

@@ -31,9 +31,16 @@ void Stores::Use(PreferencesStore* preferences, SaveFileStore* saveFile) {
   current.saveFile = saveFile != nullptr ? saveFile : &current.memorySaveFile;
 }
 
+void Stores::Flush() {
+  Current().preferences->Flush();
+  Current().saveFile->Flush();
+}
+
 std::optional<FileStores> OpenFileStores(const std::filesystem::path& dataDirectory, std::string& error) {
   if (!EnsureDataDirectory(dataDirectory, error)) return std::nullopt;
   FileStores stores;
+  stores.lock = DataFolderLock::Acquire(dataDirectory, error);
+  if (!stores.lock) return std::nullopt;
   stores.preferences = std::make_unique<FilePreferencesStore>(dataDirectory / kPreferencesFileName);
   stores.saveFile = std::make_unique<FileSaveFileStore>(dataDirectory / kSaveFileName);
   return stores;

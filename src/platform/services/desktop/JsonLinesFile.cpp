@@ -13,10 +13,10 @@ bool JsonLinesFile::Open() {
   if (failed_) return false;
   std::error_code error;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
-  out_.open(path_, std::ios::app | std::ios::binary);
-  if (!out_.is_open()) {
+  std::string reason;
+  if (!out_.OpenForAppend(path_, reason)) {
     failed_ = true;
-    Log::Warning("cannot write " + path_.string() + (error ? ": " + error.message() : std::string()));
+    Log::Warning("cannot write " + reason + (error ? " (" + error.message() + ")" : std::string()));
     return false;
   }
   return true;
@@ -25,8 +25,8 @@ bool JsonLinesFile::Open() {
 void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
   if (!Open()) return;
   // Invalid UTF-8 in a name or value is replaced rather than thrown: reporting never fails the game.
-  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  out_.flush();
+  // One write per line: the line is on its way to the disk before Append returns.
+  out_.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n');
 }
 
 }  // namespace woffin

@@ -1,13 +1,15 @@
 #pragma once
 // Appends JSON documents, one per line, to a report file, flushing each line so that a report
-// survives the process ending right after it. The folder is created when missing. A file that
-// cannot be written costs one warning in the log; later lines are dropped silently.
+// survives the process ending right after it. The folder is created when missing; the file is
+// the owner's alone (mode 0600, tightened when an older one is wider). A file that cannot be
+// written costs one warning in the log; later lines are dropped silently.
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/files/PrivateFile.h"
 
 namespace woffin {
 
@@ -22,7 +24,7 @@ class JsonLinesFile {
   bool Open();
 
   std::filesystem::path path_;
-  std::ofstream out_;
+  PrivateFile out_;
   bool failed_ = false;
 };
 

@@ -1,0 +1,111 @@
+// The renderer's shortcuts against drawing every renderer every frame, on shipped levels with
+// their lines drawn and their dogs walking: the world layer (the unchanging part kept in a
+// texture, only the moving rectangles redrawn) gives the very same pixels, even when a piece of
+// the layer moves; posed dogs drawn from composed rasters stay within a small tolerance.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "DesktopFixture.h"
+#include "gameplay/Level.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "scenes/DesktopScreenshot.h"
+#include "scenes/LevelCatalogue.h"
+
+namespace woffin {
+namespace {
+
+struct FrameDifference {
+  std::int64_t differing = 0;  // pixels with any channel off by more than `slack`
+  double meanChannelError = 0;  // over every channel of every pixel, in 0..255
+};
+
+FrameDifference Compare(const OffscreenRenderer& a, const OffscreenRenderer& b, float slack) {
+  FrameDifference d;
+  double total = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+      const float e[4] = {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)};
+      total += (e[0] + e[1] + e[2] + e[3]) * 255.0;
+      d.differing += *std::max_element(e, e + 4) > slack;
+    }
+  d.meanChannelError = total / (4.0 * a.width() * a.height());
+  return d;
+}
+
+std::vector<std::string> ShippedLevels() {
+  std::string error;
+  const auto catalogue = ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error);
+  return catalogue ? catalogue->normal : std::vector<std::string>{};
+}
+
+class FrameShortcuts : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    desktop_test::UseDummyDrivers();
+    const std::vector<std::string> files = ShippedLevels();
+    ASSERT_FALSE(files.empty());
+    // The first level, one from the middle, the last (the busiest ones are late).
+    const int which = GetParam();
+    file = files[which == 0 ? 0 : which == 1 ? files.size() / 2 : files.size() - 1];
+    std::string error;
+    ASSERT_TRUE(PrepareLevelScreenshot(host, {file, 0.3, true}, prepared, error)) << error;
+    plain.scene().SetWorldLayerEnabled(false);
+    plain.scene().SetPoseRastersEnabled(false);
+  }
+
+  // A sprite of the level that is not its background (a home, a barrier, a prop).
+  SpriteRenderer* SomePiece() {
+    SpriteRenderer* found = nullptr;
+    prepared.level->gameObject().ForEachInHierarchy([&](GameObject& go) {
+      if (auto* s = go.GetComponent<SpriteRenderer>(); s && !found && s->sortingOrder() >= 0) found = s;
+    });
+    return found;
+  }
+
+  std::string file;
+  HeadlessHost host;
+  PreparedLevel prepared;
+  OffscreenRenderer plain{1080, 1920, desktop_test::ArtDir()};
+};
+
+TEST_P(FrameShortcuts, TheWorldLayerGivesTheSamePixelsAsDrawingEverything) {
+  OffscreenRenderer layered{1080, 1920, desktop_test::ArtDir()};
+  layered.scene().SetPoseRastersEnabled(false);
+  SpriteRenderer* piece = SomePiece();
+  ASSERT_NE(piece, nullptr) << file;
+  bool layerUsed = false;
+  for (int frame = 0; frame < 24; ++frame) {
+    if (frame == 14) piece->transform().SetPosition(piece->transform().position() + Vector3{0.5f, -0.25f, 0});
+    host.Step();
+    layered.Render(host.engine());
+    plain.Render(host.engine());
+    layerUsed = layerUsed || layered.scene().lastFrameRedrawnPixels() < 1080 * 1920;
+    const FrameDifference d = Compare(layered, plain, 0);
+    ASSERT_EQ(d.differing, 0) << file << " frame " << frame;
+  }
+  EXPECT_TRUE(layerUsed) << file << ": every frame was redrawn whole";
+  EXPECT_GE(layered.scene().worldLayerRedraws(), 2u) << file << ": the moved piece did not redraw the layer";
+}
+
+TEST_P(FrameShortcuts, DogsFromComposedRastersStayWithinTolerance) {
+  OffscreenRenderer fast{1080, 1920, desktop_test::ArtDir()};
+  for (int frame = 0; frame < 12; ++frame) {
+    host.Step();
+    fast.Render(host.engine());
+    plain.Render(host.engine());
+    // Edges of a dog may move by half a pixel; nothing else may change.
+    const FrameDifference d = Compare(fast, plain, 40.0f / 255);
+    EXPECT_LT(d.differing, 1080 * 1920 / 500) << file << " frame " << frame;
+    EXPECT_LT(d.meanChannelError, 0.25) << file << " frame " << frame;
+  }
+  EXPECT_GT(fast.scene().poseRasters().rasterCount(), 0u) << file << ": no dog was drawn from a raster";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, FrameShortcuts, testing::Values(0, 1, 2));
+
+}  // namespace
+}  // namespace woffin

@@ -1,0 +1,109 @@
+// Finding the assets folder from an executable's path: the build tree, an install prefix, the
+// override, and the refusals that must name where the search looked.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetsDirectory.h"
+
+namespace woffin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssetsDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("woffin-assets-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void MakeAssets(const fs::path& folder) {
+    fs::create_directories(folder / "levels");
+    std::ofstream(folder / kAssetsMarker) << "{}";
+  }
+
+  fs::path root;
+};
+
+TEST_F(AssetsDirectoryTest, FindsTheFolderFromTheExecutable) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> assetFolders;  // under root, each gets the marker
+    std::vector<std::string> emptyFolders;  // under root, look like assets but hold no marker
+    std::string executable;                 // under root
+    std::string expected;                   // under root; empty: nothing found
+  };
+  const std::vector<Case> cases = {
+      {"game in the build tree", {"checkout/assets"}, {}, "checkout/build/release/app/woffin", "checkout/assets"},
+      {"test binary in the build tree", {"checkout/assets"}, {}, "checkout/build/sanitize/tests/woffin_gameplay_tests",
+       "checkout/assets"},
+      {"installed under a prefix", {"opt/share/woffin"}, {}, "opt/bin/woffin", "opt/share/woffin"},
+      {"an assets folder without levels is passed over", {"checkout/assets"}, {"checkout/build/assets"},
+       "checkout/build/release/app/woffin", "checkout/assets"},
+      {"the nearest folder wins", {"checkout/assets", "checkout/build/release/share/woffin"}, {},
+       "checkout/build/release/app/woffin", "checkout/build/release/share/woffin"},
+      {"too far below the checkout", {"checkout/assets"}, {}, "checkout/a/b/c/d/e/woffin", ""},
+      {"nothing anywhere", {}, {"checkout/assets"}, "checkout/build/release/app/woffin", ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const std::string& folder : c.assetFolders) MakeAssets(root / folder);
+    for (const std::string& folder : c.emptyFolders) fs::create_directories(root / folder);
+    std::string error;
+    const auto found = LocateAssets(root / c.executable, nullptr, error);
+    if (c.expected.empty()) {
+      EXPECT_FALSE(found) << c.name << ": found " << found.value_or("").string();
+      EXPECT_NE(error.find((root / c.executable).string()), std::string::npos) << c.name << ": " << error;
+      EXPECT_NE(error.find("WOFFIN_ASSETS"), std::string::npos) << c.name << ": " << error;
+    } else {
+      ASSERT_TRUE(found) << c.name << ": " << error;
+      EXPECT_EQ(fs::weakly_canonical(*found), fs::weakly_canonical(root / c.expected)) << c.name;
+    }
+  }
+}
+
+TEST_F(AssetsDirectoryTest, TheOverrideWinsAndMustHoldTheLevels) {
+  MakeAssets(root / "checkout/assets");
+  MakeAssets(root / "mine");
+  fs::create_directories(root / "empty");
+  const fs::path game = root / "checkout/build/release/app/woffin";
+  std::string error;
+
+  const auto chosen = LocateAssets(game, (root / "mine").c_str(), error);
+  ASSERT_TRUE(chosen) << error;
+  EXPECT_EQ(*chosen, root / "mine");
+
+  error.clear();
+  EXPECT_FALSE(LocateAssets(game, (root / "empty").c_str(), error)) << "a wrong override is not silently passed over";
+  EXPECT_NE(error.find("WOFFIN_ASSETS"), std::string::npos) << error;
+  EXPECT_NE(error.find((root / "empty").string()), std::string::npos) << error;
+
+  error.clear();
+  const auto unset = LocateAssets(game, "", error);
+  ASSERT_TRUE(unset) << "an empty override counts as none: " << error;
+  EXPECT_EQ(*unset, root / "checkout/assets");
+}
+
+TEST_F(AssetsDirectoryTest, ThisProcessFindsTheShippedAssetsWhateverItsWorkingDirectory) {
+  const fs::path before = fs::current_path();
+  fs::current_path(root);  // nothing here: the search must not depend on it
+  const AssetsLocation& location = ProcessAssets();
+  fs::current_path(before);
+  ASSERT_TRUE(location.ok) << location.error;
+  EXPECT_TRUE(location.folder.is_absolute()) << location.folder;
+  EXPECT_TRUE(fs::is_regular_file(location.folder / kAssetsMarker));
+  EXPECT_TRUE(fs::is_directory(location.folder / "art"));
+}
+
+}  // namespace
+}  // namespace woffin
