@@ -1,23 +1,19 @@
 // Fuzz target: catalogue text through the level catalogue reader. Fails on a crash, a sanitizer
 // report, a hang, a refusal that does not name the file, and an accepted catalogue that lists a
-// file outside its folder, lists a name twice or has no normal level.
+// file outside its folder, lists a name twice or has an empty list.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "level_content/LevelCatalogue.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "level_catalogue: %s\n%s\n", what, detail.c_str());
-  std::abort();
-}
+[[noreturn]] void Fail(const char* what, const std::string& detail) { woffin::fuzz::Fail(std::string(what) + "\n" + detail); }
 
 }  // namespace
 
@@ -29,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.rfind("levels/catalogue.json: ", 0) != 0) Fail("a refusal does not name the file", error);
     return 0;
   }
-  if (catalogue->normal.empty()) Fail("accepted without a normal level", "");
+  if (catalogue->normal.empty() || catalogue->bonus.empty()) Fail("accepted with an empty list", "");
   std::set<std::string> seen;
   for (const std::string& path : catalogue->All()) {
     const std::string name = path.substr(std::string("levels/").size());

@@ -4,20 +4,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "level_content/LevelDocumentReader.h"
 #include "level_content/LevelDocumentWriter.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "level_file: %s\n%s\n", what, detail.c_str());
-  std::abort();
-}
+[[noreturn]] void Fail(const char* what, const std::string& detail) { woffin::fuzz::Fail(std::string(what) + "\n" + detail); }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ def courses():
     L.append(("row_boars", single("The boar brothers", FEMALE, CABIN, (-3, -6.3), (2.8, 3.8), [
         (-3.0, 0.0, 2.4, "boar"), (0.6, 2.6, 2.0, "hedge")])))
     L.append(("row_gatelow", single("The lever before the gate", MALE, HOUSE, (-2.5, -6.3), (2.5, 3.8), [
-        (-3.6, -3.2, 1.8, "hedge"), (-0.4, 2.6, 2.4, "gate", (-3.4, -1.6))])))
+        (-3.6, -3.2, 1.8, "hedge"), (-0.4, 2.6, 2.4, "gate", (-3.4, -2.0))])))
     L.append(("row_twogates", single("Two gates, one way", FEMALE, HOUSE, (0, -6.3), (0, 3.8), [
         (-2.8, 2.9, 2.4, "gate", (-3.6, -5.0), "blue"), (0.6, -2.6, 2.4, "gate", (3.6, -1.0))])))
     L.append(("row_fourrows", single("Four rows", MALE, CABIN, (-3.6, -6.4), (3.2, 3.8), [
@@ -75,18 +75,18 @@ def lane_levels():
 def bonus():
     L = []
     L.append(("bonus_01", single("Coin meadow", MALE, HOUSE, (-2.5, -6.3), (2.5, 3.8), [
-        (-1.5, 2.4, 3.0, "hedge")], coins=1.6)))
+        (-1.5, 2.4, 3.0, "hedge")], coins=1.2)))
     L.append(("bonus_02", single("Gold path", FEMALE, CABIN, (2.5, -6.3), (-2.5, 3.8), [
-        (-3.2, -2.4, 3.0, "hedge"), (0.4, 2.6, 3.0, "hedge")], coins=1.6)))
+        (-3.2, -2.4, 3.0, "hedge"), (0.4, 2.6, 3.0, "hedge")], coins=1.2)))
     L.append(("bonus_03", single("Treasure hunt", MALE, CABIN, (0, -6.3), (0, 3.8), [
-        (-3.6, 3.0, 2.6, "hedge"), (-0.8, -3.0, 2.6, "hedge"), (1.8, 1.5, 2.6, "hedge")], coins=1.5)))
+        (-3.6, 3.0, 2.6, "hedge"), (-0.8, -3.0, 2.6, "hedge"), (1.8, 1.5, 2.6, "hedge")], coins=1.2)))
     L.append(("bonus_04", lanes("Coin lanes", [(MALE, None), (FEMALE, None)], [(MALE, HOUSE), (FEMALE, CABIN)],
-        [[(-3.0, -1.0, 2.2, "hedge")], [(-1.0, 1.0, 2.2, "hedge")]], coins=1.6)))
+        [[(-3.0, -1.0, 2.2, "hedge")], [(-1.0, 1.0, 2.2, "hedge")]], coins=1.2)))
     L.append(("bonus_05", single("Piggy bank", FEMALE, HOUSE, (-3.5, -6.3), (3.0, 3.8), [
-        (-3.6, 3.0, 2.4, "hedge"), (-0.6, -3.0, 2.4, "wall")], coins=1.4)))
+        (-3.6, 3.0, 2.4, "hedge"), (-0.6, -3.0, 2.4, "wall")], coins=1.2)))
     L.append(("bonus_06", lanes("Golden trio", [(MALE, None), (FEMALE, None), (MALE, None)],
         [(MALE, HOUSE), (FEMALE, CABIN), (BOTH, HOUSE)],
-        [[(-1.5, -2.4, 1.8, "hedge")], [(-1.5, 0.9, 1.8, "hedge")], [(-1.5, 4.0, 1.8, "hedge")]], coins=1.6)))
+        [[(-1.5, -2.4, 1.8, "hedge")], [(-1.5, 0.9, 1.8, "hedge")], [(-1.5, 4.0, 1.8, "hedge")]], coins=1.2)))
     L.append(("bonus_07", single("Rich walk", MALE, HOUSE, (3.5, -6.3), (-3.0, 3.8), [
-        (-4.0, -3.0, 2.4, "hedge"), (-1.3, 3.0, 2.4, "hedge"), (1.4, -1.0, 2.4, "hedge")], coins=1.4)))
+        (-4.0, -3.0, 2.4, "hedge"), (-1.3, 3.0, 2.4, "hedge"), (1.4, -1.0, 2.4, "hedge")], coins=1.2)))
     return L
