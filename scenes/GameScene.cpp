@@ -11,6 +11,7 @@
 #include "gameplay/SpawnerLines.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "player_data/SaveOnSuspend.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelCatalogue.h"
 #include "scenes/ui/LoadingScreen.h"
@@ -20,8 +21,11 @@
 
 namespace woffin {
 
-void BuildLoadingScene(Engine& /*engine*/, const GameSceneSetup& setup) {
+void BuildLoadingScene(Engine& engine, const GameSceneSetup& setup) {
   GameObject::Create("LoadingScene");
+  // The record's saves are written off the frame: losing focus or being suspended puts them on
+  // the disk before the system may kill the game.
+  SaveOnSuspend::AttachTo(engine);
   std::string error;
   const auto audio = LoadAudioCatalogue(AssetsDirectory() + "/audio/audio.json", error);
   if (audio) CreateAudioManager(*audio);

@@ -20,7 +20,7 @@
 #include "platform/stores/DataFolderLock.h"
 #include "platform/stores/FilePreferencesStore.h"
 #include "platform/stores/FileSaveFileStore.h"
-#include "platform/stores/PrivateFile.h"
+#include "platform/files/PrivateFile.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PlayerRecordJson.h"
 #include "player_data/SaveOnSuspend.h"
@@ -232,14 +232,15 @@ TEST_F(StoreFaultTest, FilesOfTheDataFolderArePrivateWhateverTheUmask) {
   ASSERT_TRUE(lock) << error;
   WriteText(dir_ / "analytics.jsonl", "{}\n");
   ::chmod((dir_ / "analytics.jsonl").c_str(), 0666);
-  const int appended = OpenPrivateFileForAppend(dir_ / "analytics.jsonl", error);
-  const int created = OpenPrivateFileForAppend(dir_ / "crash.jsonl", error);
+  PrivateFile appended, created;
+  const bool appendedOpen = appended.OpenForAppend(dir_ / "analytics.jsonl", error);
+  const bool createdOpen = created.OpenForAppend(dir_ / "crash.jsonl", error);
   ::umask(previous);
-  ASSERT_GE(appended, 0) << error;
-  ASSERT_GE(created, 0) << error;
-  ASSERT_EQ(::write(appended, "{}\n", 3), 3);
-  ::close(appended);
-  ::close(created);
+  ASSERT_TRUE(appendedOpen) << error;
+  ASSERT_TRUE(createdOpen) << error;
+  ASSERT_TRUE(appended.Append("{}\n"));
+  appended.Close();
+  created.Close();
 
   for (const char* name : {kPreferencesFileName, "preferences.json.PlayerData.corrupt-20240506T080000Z", kLockFileName,
                            "analytics.jsonl", "crash.jsonl"})
@@ -251,7 +252,8 @@ TEST_F(StoreFaultTest, FilesOfTheDataFolderArePrivateWhateverTheUmask) {
   ASSERT_EQ(::symlink("/dev/null", (dir_ / "log2").c_str()), 0);
   for (const char* name : {"log", "log2"}) {
     error.clear();
-    EXPECT_LT(OpenPrivateFileForAppend(dir_ / name, error), 0) << name;
+    PrivateFile file;
+    EXPECT_FALSE(file.OpenForAppend(dir_ / name, error)) << name;
     EXPECT_NE(error.find((dir_ / name).string()), std::string::npos) << error;
   }
 }
