@@ -111,6 +111,69 @@ TEST_P(FrameShortcuts, DogsFromComposedRastersStayWithinTolerance) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, FrameShortcuts, testing::Values(0, 1, 2));
 
+// One picture used by a piece kept in the world layer and by another copy of it, of another
+// size, that moves or grows, beside it or across its edge: the texture cache picks the
+// picture's raster from every use of it (a size it snaps to while the picture varies, drawn
+// scaled), and a scaled copy redrawn where the other one passes must not be sampled anew. The
+// kept piece looks as it does when everything is drawn, frame after frame.
+TEST(FrameShortcutsSharedPicture, APieceInTheLayerLooksTheSameWhileAnotherCopyOfItsPictureChanges) {
+  desktop_test::UseDummyDrivers();
+  struct Case {
+    const char* name;
+    bool keptMirrored;
+    Vector3 movingStart;
+    float movingSize;     // world units, the kept piece is 2 x 2 at (-2.5, 3)
+    Vector3 stepPerFrame;  // the other copy's move each frame
+    float growthPerFrame;  // the other copy's growth each frame, for the first 20 frames
+  };
+  const Case cases[] = {
+      {"a smaller copy moving", false, {1.5f, -3, 0}, 1.3f, {0.05f, 0.02f, 0}, 0},
+      {"a larger copy moving", false, {1.5f, -3, 0}, 3.1f, {-0.04f, 0.03f, 0}, 0},
+      {"a copy growing, then still", false, {1.5f, -3, 0}, 1.0f, {0, 0, 0}, 0.03f},
+      {"a copy moving across the kept piece's lower edge", false, {-4.5f, 1.6f, 0}, 1.3f, {0.06f, 0.005f, 0}, 0},
+      {"a copy moving across a mirrored kept piece", true, {-2.2f, 4.9f, 0}, 1.3f, {0.01f, -0.05f, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    HeadlessHost host;
+    desktop_test::AddMainCamera(host.engine()).SetBackgroundColor({0.55f, 0.78f, 0.45f, 1});
+    SpriteRenderer* moving = nullptr;
+    {
+      BuildScope scope(host.engine());
+      GameObject& kept = GameObject::Create("Kept");
+      kept.transform().SetPosition({-2.5f, 3, 0});
+      auto& a = kept.AddComponent<SpriteRenderer>();
+      a.SetSprite("homes/house_female");
+      a.SetColor({1, 1, 1, 1});
+      a.SetSize({2, 2});
+      a.SetFlipX(c.keptMirrored);
+      GameObject& other = GameObject::Create("Other");
+      other.transform().SetPosition(c.movingStart);
+      moving = &other.AddComponent<SpriteRenderer>();
+      moving->SetSprite("homes/house_female");
+      moving->SetColor({1, 1, 1, 1});
+      moving->SetSize({c.movingSize, c.movingSize});
+    }
+    OffscreenRenderer plain{1080, 1920, desktop_test::ArtDir()};
+    plain.scene().SetWorldLayerEnabled(false);
+    OffscreenRenderer layered{1080, 1920, desktop_test::ArtDir()};
+    bool layerUsed = false;
+    for (int frame = 0; frame < 64; ++frame) {
+      Transform& t = moving->transform();
+      t.SetPosition(t.position() + c.stepPerFrame);
+      if (frame < 20 && c.growthPerFrame > 0) {
+        const float size = c.movingSize + c.growthPerFrame * static_cast<float>(frame + 1);
+        moving->SetSize({size, size});
+      }
+      host.Step();
+      layered.Render(host.engine());
+      plain.Render(host.engine());
+      layerUsed = layerUsed || layered.scene().lastFrameRedrawnPixels() < 1080 * 1920;
+      ASSERT_EQ(Compare(layered, plain, 0).differing, 0) << c.name << ", frame " << frame;
+    }
+    EXPECT_TRUE(layerUsed) << c.name << ": every frame was redrawn whole";
+  }
+}
+
 // Translucent boxes and faded pictures of the UI are blended straight into the frame's pixels:
 // over the camera's colour they give the colour of the blend, for every alpha.
 TEST(FrameBlending, TranslucentBoxesAndFadedPicturesShowTheBlendOverTheWorld) {

@@ -57,6 +57,7 @@ struct Digest {
 bool Intersects(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
@@ -248,22 +249,45 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   // Where something outside the layer draws: rectangles merged until none overlaps another,
   // so that no pixel is drawn twice.
   std::vector<SDL_Rect> dirty;
-  for (std::size_t i = 0; i < world.size(); ++i) {
-    const WorldItem& item = world[i];
-    if (inLayer[i] || item.x1 <= item.x0 || item.y1 <= item.y0) continue;
-    SDL_Rect r{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0}, clipped;
-    if (!SDL_IntersectRect(&r, &view, &clipped)) continue;
+  auto addDirty = [&dirty](SDL_Rect r) {
     for (bool merged = true; merged;) {
       merged = false;
       for (std::size_t k = 0; k < dirty.size(); ++k) {
-        if (!Intersects(dirty[k], clipped)) continue;
-        clipped = Union(dirty[k], clipped);
+        if (!Intersects(dirty[k], r)) continue;
+        r = Union(dirty[k], r);
         dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(k));
         merged = true;
         break;
       }
     }
-    dirty.push_back(clipped);
+    dirty.push_back(r);
+  };
+  auto boundsInView = [&view](const WorldItem& item, SDL_Rect& out) {
+    if (item.x1 <= item.x0 || item.y1 <= item.y0) return false;
+    const SDL_Rect r{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0};
+    return SDL_IntersectRect(&r, &view, &out) == SDL_TRUE;
+  };
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    SDL_Rect r;
+    if (!inLayer[i] && boundsInView(world[i], r)) addDirty(r);
+  }
+  // A scaled or mirrored copy samples its picture from where its clipped part starts, so one
+  // drawn clipped to a rectangle differs from the same copy drawn whole: a rectangle that meets
+  // such an item grows to hold all of it.
+  for (bool grown = !dirty.empty(); grown;) {
+    grown = false;
+    for (const WorldItem& item : world) {
+      SDL_Rect r;
+      if (item.clipExact || !boundsInView(item, r)) continue;
+      for (std::size_t k = 0; k < dirty.size() && !grown; ++k) {
+        if (!Intersects(dirty[k], r) || Union(dirty[k], r) == dirty[k]) continue;
+        const SDL_Rect wider = Union(dirty[k], r);
+        dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(k));
+        addDirty(wider);
+        grown = true;
+      }
+      if (grown) break;
+    }
   }
   for (const SDL_Rect& rect : dirty) {
     SDL_RenderSetClipRect(renderer_, &rect);
@@ -284,7 +308,7 @@ SceneRenderer::WorldItem SceneRenderer::PrepareSprite(const SpriteRenderer& spri
     const Vector2 size = sprite.size();
     const Affine2 map =
         worldToPixels_ * ObjectMap(sprite.gameObject()) * ScaleBy(sprite.flipX() ? -size.x : size.x, size.y);
-    item.pictures.push_back({sprite.sprite(), map, sprite.color()});
+    AddPicture(item, sprite.sprite(), map, sprite.color());
   }
   Finish(item);
   return item;
@@ -316,9 +340,8 @@ SceneRenderer::WorldItem SceneRenderer::PrepareSkeleton(const SkeletonAnimation&
     }
   }
   for (const RigDrawItem& part : rig->Pose(animation, seconds, loop))
-    item.pictures.push_back({part.picture->id,
-                             base * part.placement * ScaleBy(part.picture->width, part.picture->height),
-                             skeleton.color()});
+    AddPicture(item, part.picture->id, base * part.placement * ScaleBy(part.picture->width, part.picture->height),
+               skeleton.color());
   Finish(item);
   return item;
 }
@@ -336,7 +359,7 @@ SceneRenderer::WorldItem SceneRenderer::PrepareParticles(const ParticleSystem& p
                                                  particles.duration(), EffectSeed(particles.startTime(), at))) {
     const Affine2 map = worldToPixels_ * Translate(at.x + piece.offset.x * s, at.y + piece.offset.y * s) *
                         Rotate(piece.rotation) * ScaleBy(piece.size * s, piece.size * s);
-    item.pictures.push_back({piece.picture, map, {c.r, c.g, c.b, c.a * piece.alpha}});
+    AddPicture(item, piece.picture, map, {c.r, c.g, c.b, c.a * piece.alpha});
   }
   Finish(item);
   return item;
@@ -365,6 +388,25 @@ SceneRenderer::WorldItem SceneRenderer::PrepareLine(const LineRenderer& line) {
   return item;
 }
 
+void SceneRenderer::AddPicture(WorldItem& item, const std::string& id, const Affine2& map, const Color& tint) {
+  if (tint.a <= 0.001f) return;
+  const float w = ColumnLength(map.a, map.b), h = ColumnLength(map.c, map.d);
+  if (w < 0.5f || h < 0.5f) return;
+  // Every visible picture asks the cache every frame, whether it is then drawn or kept in the
+  // world layer: the cache's choice of raster depends on every use of the picture.
+  SDL_Texture* texture = textures_.Get(id, w, h);
+  if (texture == nullptr) return;
+  item.pictures.push_back({map, tint, texture});
+  // As DrawTexture draws it: geometry when turned, else a copy, plain when unscaled and upright.
+  if (std::fabs(map.b) >= 1e-4f || std::fabs(map.c) >= 1e-4f) return;
+  const Vector2 p = map.Apply({-0.5f, 0.5f}), q = map.Apply({0.5f, -0.5f});
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (q.x < p.x || q.y < p.y || tw != static_cast<int>(std::lround(std::fabs(q.x - p.x))) ||
+      th != static_cast<int>(std::lround(std::fabs(q.y - p.y))))
+    item.clipExact = false;
+}
+
 // Bounds and digest of what the item draws.
 void SceneRenderer::Finish(WorldItem& item) {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -373,7 +415,7 @@ void SceneRenderer::Finish(WorldItem& item) {
   };
   Digest digest;
   for (const WorldItem::Picture& p : item.pictures) {
-    digest.Add(p.id);
+    digest.Add(p.texture);
     digest.Add(p.map);
     digest.Add(p.tint);
     for (const Vector2 corner : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}}) {
@@ -403,7 +445,7 @@ void SceneRenderer::Finish(WorldItem& item) {
 }
 
 void SceneRenderer::DrawItem(const WorldItem& item) {
-  for (const WorldItem::Picture& p : item.pictures) DrawPicture(p.id, p.map, p.tint);
+  for (const WorldItem::Picture& p : item.pictures) DrawTexture(p.texture, p.map, p.tint, 0, 1, 0, 1);
   DrawMesh(item.mesh);
   if (item.raster != nullptr) {
     const SDL_Color c = ToSdl(item.rasterTint);

@@ -80,9 +80,12 @@ class SceneRenderer {
   // What one world renderer draws this frame, its pixel bounds, and a digest of both.
   struct WorldItem {
     struct Picture {
-      std::string id;
       Affine2 map;
       Color tint;
+      // The raster chosen this frame: the texture cache may pick another one for the same
+      // picture later (a size it snaps to while the picture varies), so the choice is part of
+      // the item's look and of its digest.
+      SDL_Texture* texture = nullptr;
     };
     std::vector<Picture> pictures;
     std::vector<MeshVertex> mesh;
@@ -92,6 +95,7 @@ class SceneRenderer {
     std::uint64_t digest = 0;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixel bounds, empty when x1 <= x0
     bool mayStay = false;                // a sprite or a line: may be kept in the world layer
+    bool clipExact = true;               // drawn clipped to a rectangle, gives the same pixels there
   };
 
   void DrawWorld(Engine& engine, const Camera& camera);
@@ -100,6 +104,9 @@ class SceneRenderer {
   WorldItem PrepareSkeleton(const SkeletonAnimation& skeleton, double now);
   WorldItem PrepareParticles(const ParticleSystem& particles, double now);
   WorldItem PrepareLine(const LineRenderer& line);
+  // Adds a picture to `item` with the raster it is drawn from this frame; nothing when it would
+  // draw nothing.
+  void AddPicture(WorldItem& item, const std::string& id, const Affine2& map, const Color& tint);
   void Finish(WorldItem& item);
   void DrawItem(const WorldItem& item);
   void DrawUi(Engine& engine);
