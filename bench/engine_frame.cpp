@@ -1,9 +1,10 @@
 // One frame of a scene with 200 objects (each with an updating component, in a small hierarchy)
-// and 100 running tweens: the engine layer's own share of the 16.7 ms frame budget.
+// and 100 running tweens: the engine layer's own share of the 16.7 ms frame budget ("of_budget").
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "FrameBudget.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/tween/Tweens.h"
 
@@ -43,9 +44,11 @@ void BM_FrameWith200ObjectsAnd100Tweens(benchmark::State& state) {
     else DOScale(t, 1.2f, 0.8f).SetLoops(-1, LoopType::Yoyo);
   }
   host.StepFrames(2);
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.counters["objects"] = static_cast<double>(objects.size());
   state.counters["tweens"] = 100;
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWith200ObjectsAnd100Tweens)->Unit(benchmark::kMicrosecond);
 

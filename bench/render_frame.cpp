@@ -184,6 +184,11 @@ void TimeFixedRun(benchmark::State& state, bool withPanel) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   OffscreenRenderer frame(1080, 1920, ArtDirectory());
   if (!frame.ok()) Refuse("the offscreen renderer cannot be made");
+  // WOFFIN_RENDER_PLAIN=1 draws every renderer every frame and dogs part by part, to compare.
+  if (const char* plain = std::getenv("WOFFIN_RENDER_PLAIN"); plain && std::string(plain) == "1") {
+    frame.scene().SetWorldLayerEnabled(false);
+    frame.scene().SetPoseRastersEnabled(false);
+  }
   {
     BusyScene warm;  // rasterise what the frames show once, as the game does
     if (withPanel) FadingPanel(warm.host.engine()).Fade(0, 1);
@@ -211,7 +216,9 @@ void TimeFixedRun(benchmark::State& state, bool withPanel) {
   }
   const double ms = seconds * 1e3 / static_cast<double>(std::max<std::int64_t>(frames, 1));
   const std::string& file = BusiestLevel();
-  state.SetLabel(file.substr(file.find_last_of('/') + 1) + (withPanel ? " + fading panel" : ""));
+  char share[48];
+  std::snprintf(share, sizeof share, ": %.3g %% of the frame budget", ms / kBudgetMs * 100);
+  state.SetLabel(file.substr(file.find_last_of('/') + 1) + (withPanel ? " + fading panel" : "") + share);
   state.counters["frame_ms"] = ms;
   state.counters["of_budget"] = ms / kBudgetMs;  // goal: at most 0.25
   state.counters["textures"] = static_cast<double>(frame.scene().textures().textureCount());

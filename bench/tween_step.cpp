@@ -1,9 +1,11 @@
 // Cost of the tween phase: many running transform tweens and sequences stepped per frame, and
-// making a tween that finishes in its first step.
+// making a tween that finishes in its first step. Each frame benchmark reports its share of the
+// 16.7 ms frame budget ("of_budget"); making a tween is a per-call cost, not a frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "FrameBudget.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/tween/Tweens.h"
 
@@ -18,8 +20,10 @@ void BM_FrameWithMoveAndScaleTweens(benchmark::State& state) {
     DOMove(t, {static_cast<float>(i), 5, 0}, 1.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutQuad);
     DOScale(t, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo);
   }
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * objects * 2);
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWithMoveAndScaleTweens)->Arg(10)->Arg(100)->Arg(1000);
 
@@ -32,8 +36,10 @@ void BM_FrameWithPathTweens(benchmark::State& state) {
         .SetLoops(-1)
         .SetEase(Ease::Linear);
   }
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * objects);
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWithPathTweens)->Arg(10)->Arg(100);
 
@@ -49,8 +55,10 @@ void BM_FrameWithSequences(benchmark::State& state) {
         .AppendInterval(0.1f)
         .SetLoops(-1);
   }
+  const bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step();
   state.SetItemsProcessed(state.iterations() * sequences);
+  budget.Report(state);
 }
 BENCHMARK(BM_FrameWithSequences)->Arg(10)->Arg(100);
 

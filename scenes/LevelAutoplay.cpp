@@ -20,6 +20,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/HintFinger.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelStage.h"
 #include "scenes/SimulationReport.h"
@@ -28,11 +29,6 @@ namespace woffin {
 
 namespace {
 
-std::string At(const Vector3& p) {
-  char text[64];
-  std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
-  return text;
-}
 
 // Sits on a character beside its collision handler and notes what it ran into, for the report.
 class CollisionWitness : public Component {
@@ -41,7 +37,7 @@ class CollisionWitness : public Component {
   void OnTriggerEnter(Collider& other) override {
     ICollision* thing = other.gameObject().GetComponent<ICollision>();
     if (thing == nullptr || !thing->IsObstacle() || !out_.empty()) return;
-    out_ = name() + " ran into " + other.gameObject().name() + " at " + At(transform().position());
+    out_ = name() + " ran into " + other.gameObject().name() + " at " + DescribePoint(transform().position());
   }
 
  private:
@@ -56,11 +52,7 @@ class LevelRun {
     GameObject& levelObject = file.MakeTemplate().Instantiate();
     level_ = levelObject.GetComponent<Level>();
     AttachLevel(stage_, *level_);
-    Camera* camera = stage_.camera;
-    host_.pointer().SetWorldToScreen([camera](const Vector3& world) {
-      const Vector3 s = camera->WorldToScreenPoint(world);
-      return Vector2{s.x, s.y};
-    });
+    HintFinger(host_, stage_, settings_.fingerSpeed).AimWithCamera();
     level_->LevelComplete += Delegate<>::Keyed(this, [this] { won_ = true; });
     level_->LevelFail += Delegate<>::Keyed(this, [this] { lost_ = true; });
     for (const Ref<Unit>& unit : *level_->Units()) unit->gameObject().AddComponent<CollisionWitness>(collision_);
@@ -79,13 +71,13 @@ class LevelRun {
     LevelPlayOutcome outcome;
     if (paths.empty()) return Lost("the level has no hint path");
     for (const std::vector<Vector3>& path : paths) {
-      std::string problem = DrawHint(path);
+      std::string problem = HintFinger(host_, stage_, settings_.fingerSpeed).Draw(path);
       if (!problem.empty()) return Lost(problem);
       if (lost_) break;
     }
     for (const Ref<Unit>& unit : *level_->Units())
       if (!unit->PathAlreadyExist())
-        return Lost("no hint path leads " + unit->name() + " at " + At(unit->transform().position()) + " home");
+        return Lost("no hint path leads " + unit->name() + " at " + DescribePoint(unit->transform().position()) + " home");
 
     const int frames = static_cast<int>(std::ceil(settings_.timeout / HeadlessHost::kFrame));
     for (int i = 0; i < frames && !won_ && !lost_; ++i) {
@@ -154,64 +146,6 @@ class LevelRun {
   }
   // The engine's clock after the frame just stepped.
   double GameSeconds() { return host_.engine().time().time + host_.engine().time().deltaTime; }
-
-  GameObject* ObjectUnder(const Vector3& world) const {
-    const Vector3 screen = stage_.camera->WorldToScreenPoint(world);
-    RaycastHit hit;
-    if (!Physics::Raycast(stage_.camera->ScreenPointToRay(screen), hit, 100)) return nullptr;
-    return &hit.collider->gameObject();
-  }
-
-  // Draws one hint path; returns what went wrong, or nothing.
-  std::string DrawHint(const std::vector<Vector3>& points) {
-    if (points.size() < 2) return "a hint path has fewer than 2 points";
-    const Vector3 start = points.front();
-    const Vector3 end = points.back();
-    host_.pointer().PressAt(start);
-    host_.Step();
-    Ref<Unit> unit = stage_.gameStateHandler->SelectedUnit();
-    if (!unit) {
-      GameObject* under = ObjectUnder(start);
-      Unit* there = under ? under->GetComponent<Unit>() : nullptr;
-      if (there && there->PathAlreadyExist()) return "the press at " + At(start) + " is on " + there->name() + ", which already has a line";
-      return "the press at " + At(start) + " found no dog" + (under ? " (it is on " + under->name() + ")" : "");
-    }
-
-    // Along the path at the finger's speed, one pointer move per frame.
-    const float stepLength = settings_.fingerSpeed * HeadlessHost::kFrame;
-    Vector3 finger = start;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      const Vector3 target = points[i];
-      for (;;) {
-        const Vector3 towards = target - finger;
-        const float remaining = Vector3::Distance({finger.x, finger.y, 0}, {target.x, target.y, 0});
-        if (remaining <= stepLength) {
-          finger = target;
-          break;
-        }
-        finger = finger + Vector3{towards.x, towards.y, 0} * (stepLength / remaining);
-        host_.pointer().MoveToWorld(finger);
-        host_.Step();
-      }
-    }
-    host_.pointer().MoveToWorld(end);
-    host_.StepFrames(2);  // the line samples the last point in a physics step
-
-    const bool cut = unit->IsBeyondBarrierDrawMode();
-    GameObject* under = ObjectUnder(end);
-    ToiletEditor* home = under ? under->GetComponent<ToiletEditor>() : nullptr;
-    const bool homeWasTaken = home && home->isLined;
-    host_.pointer().ReleaseAt(end);
-    host_.Step();
-    if (unit && unit->CurrentToilet() != nullptr) return {};
-
-    const std::string refused = "the line of " + (unit ? unit->name() : std::string("a dog")) + " was refused: ";
-    if (cut) return refused + "it is cut by a barrier";
-    if (under == nullptr) return refused + "nothing is under the release point " + At(end);
-    if (home == nullptr) return refused + "the release point " + At(end) + " is on " + under->name() + ", not a home";
-    if (homeWasTaken) return refused + home->name() + " is already taken";
-    return refused + home->name() + " does not take a " + (unit ? unit->Gender() : std::string("")) + " dog";
-  }
 
   AutoplaySettings settings_;
   HeadlessHost host_;
@@ -282,9 +216,11 @@ int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, con
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
     const int number = static_cast<int>(i) + 1;
-    if (settings.levelStarting) settings.levelStarting(number);
+    // A file that cannot be read is never played: its caller hears of neither start nor end.
+    const bool playable = static_cast<bool>(LoadLevelFile(file));
+    if (playable && settings.levelStarting) settings.levelStarting(number);
     const LevelPlayOutcome outcome = PlayLevelByHints(file, settings);
-    if (settings.levelEnded) settings.levelEnded(number, outcome);
+    if (playable && settings.levelEnded) settings.levelEnded(number, outcome);
     gameSeconds += outcome.gameSeconds;
     if (outcome.won) {
       ++won;

@@ -20,7 +20,8 @@ struct LevelPlayOutcome;
 struct AutoplaySettings {
   float fingerSpeed = 12;  // world units per second while drawing
   float timeout = 15;      // game seconds after the last line before giving up
-  // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1).
+  // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1, the
+  // file's place in the list); a file that cannot be read is not played and told of neither.
   std::function<void(int levelNumber)> levelStarting;
   std::function<void(int levelNumber, const LevelPlayOutcome& outcome)> levelEnded;
   // What the wall time of the simulated-time line counts from; the call of AutoplayLevels when
@@ -34,14 +35,14 @@ struct LevelPlayOutcome {
   // "won", or what went wrong: the file refused (with every problem), a line refused and why,
   // a collision and with what, no outcome in time.
   std::string detail;
+  // Game time the level's engine simulated, from its clock (seconds).
+  double gameSeconds = 0;
   // The nearest a walking dog's body came, during the walk, to an obstacle it did not run into
   // (a hazard, a trap, a closed gate) and to another dog: the gap between their boxes in world
   // units, or infinity when there was none. `nearestHazardName` names that obstacle.
   float nearestHazard = std::numeric_limits<float>::infinity();
   std::string nearestHazardName;
   float nearestDog = std::numeric_limits<float>::infinity();
-  // Game time the level's engine simulated, from its clock (seconds).
-  double gameSeconds = 0;
 };
 
 // Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).

@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's data lives (AssetsDirectory) and the level catalogue
-// (level_content/LevelCatalogue.h: the normal and the bonus lists).
+// Where the game's data lives and how its level catalogue is read: the catalogue itself is read
+// by level_content/LevelCatalogue.h, the assets folder is found by the engine layer.
 
 #include "level_content/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"

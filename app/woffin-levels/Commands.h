@@ -13,6 +13,7 @@ using Arguments = std::vector<std::string>;
 int Validate(const Arguments& args);
 int Format(const Arguments& args);
 int Curve(const Arguments& args);
+int Sequence(const Arguments& args);
 
 // The catalogue's file, <assets>/levels/catalogue.json.
 std::string CataloguePath();

@@ -37,6 +37,10 @@ const Command kCommands[] = {
      "format [--check] FILES...\n"
      "      rewrite level files in the canonical layout; with --check, only list the files\n"
      "      that are not in it (exit 1 when any is not)"},
+    {"sequence", woffin::levels::Sequence,
+     "sequence\n"
+     "      list the combined play sequence of the catalogue, a bonus level at every tenth entry\n"
+     "      while normal levels last: one line per entry, \"<position> normal|bonus <file>\""},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,5 +1,8 @@
 #include "GameSession.h"
 
+#include <cstdlib>
+#include <system_error>
+
 #include "platform/log/Log.h"
 #include "platform/stores/DataDirectory.h"
 #include "player_data/PlayerDataManager.h"
@@ -8,10 +11,32 @@
 
 namespace woffin {
 
-std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& error) {
+namespace {
+
+std::optional<std::filesystem::path> MakeTemporaryDirectory(std::string& error) {
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / "woffin-run-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    error = "cannot create a temporary data folder under " + base.string();
+    return std::nullopt;
+  }
+  return std::filesystem::path(pattern);
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& error, bool needsContent) {
   std::unique_ptr<GameSession> session(new GameSession());
   std::optional<std::filesystem::path> override;
-  if (options.dataDir) override = *options.dataDir;
+  if (options.dataDir) {
+    override = *options.dataDir;
+  } else if (options.autoplay || options.campaign) {
+    session->temporaryDir_ = MakeTemporaryDirectory(error);
+    if (!session->temporaryDir_) return nullptr;
+    override = *session->temporaryDir_;
+  }
   const auto dir = ResolveDataDirectory(override, ProcessEnvironment(), error);
   if (!dir) return nullptr;
   session->dataDir_ = *dir;
@@ -19,6 +44,11 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   auto catalogue = LoadGameCatalogue(AssetsDirectory(), error);
   if (!catalogue) return nullptr;
   session->catalogue_ = std::move(*catalogue);
+  if (needsContent) {
+    auto content = LoadGameContent(AssetsDirectory(), error);
+    if (!content) return nullptr;
+    session->content_ = std::move(*content);
+  }
 
   // The services first, so that anything the record's start logs or reports has somewhere to go.
   ServiceOptions services;
@@ -29,6 +59,10 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   session->logFileOpen_ = OpenLogFile(*dir);
   session->services_ = StartServices(services);
 
+  ParseAdFill(options.ads, session->fill_);
+  if (options.offline) session->fill_ = AdFill::NoFill;
+  session->UseMediation(std::make_unique<SimulatedAdMediation>(session->fill_, options.seed.value_or(7)));
+
   if (PlayerDataManager::StartUp(*dir, session->catalogue_) == nullptr) {
     error = "the player record in " + dir->string() + " cannot be opened";
     return nullptr;
@@ -38,9 +72,19 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   return session;
 }
 
+void GameSession::UseMediation(std::unique_ptr<SimulatedAdMediation> mediation) {
+  mediation_ = std::move(mediation);
+  AdSdks::Install(mediation_.get(), &network_);
+}
+
 GameSession::~GameSession() {
   if (playerDataStarted_) PlayerDataManager::ShutDown();
   if (logFileOpen_) Log::CloseFile();
+  AdSdks::Reset();
+  if (temporaryDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(*temporaryDir_, ec);
+  }
 }
 
 }  // namespace woffin

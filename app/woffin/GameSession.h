@@ -1,7 +1,11 @@
 #pragma once
 // What every run of the game starts before its first frame and stops after its last: the data
-// directory, the player record on its stores, and the platform services (analytics, crash
-// reports, remote configuration) writing into that directory.
+// directory, the player record on its stores, the platform services (analytics, crash reports,
+// remote configuration) writing into that directory, the game's content (levels and advertising
+// account) and the simulated advert SDKs.
+//
+// Tool runs (--autoplay, --campaign) never touch the player's own record: without --data-dir
+// they work in a fresh temporary folder, removed when the session ends.
 
 #include <filesystem>
 #include <memory>
@@ -9,27 +13,43 @@
 #include <string>
 
 #include "Options.h"
+#include "platform/services/AdSdks.h"
+#include "platform/services/SimulatedAdMediation.h"
 #include "platform/services/desktop/DesktopServices.h"
 #include "player_data/IGameCatalogue.h"
+#include "scenes/GameContent.h"
 
 namespace woffin {
 
 class GameSession {
  public:
-  // Nothing, with `error` set, when the data directory or the catalogue cannot be used.
-  static std::unique_ptr<GameSession> Open(const Options& options, std::string& error);
+  // Nothing, with `error` set, when the data directory, the catalogue or the game's content
+  // cannot be used. `needsContent` false skips the level catalogue and the account (autoplay of
+  // files).
+  static std::unique_ptr<GameSession> Open(const Options& options, std::string& error, bool needsContent = true);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
   const std::filesystem::path& dataDir() const { return dataDir_; }
   DesktopServices& services() { return *services_; }
+  const GameContent& content() const { return content_; }
+  // The simulated mediation SDK in use (headless answers, or the desktop's drawn test advert).
+  SimulatedAdMediation& mediation() { return *mediation_; }
+  // Replaces the mediation SDK (the window's drawn adverts); installed at once.
+  void UseMediation(std::unique_ptr<SimulatedAdMediation> mediation);
+  AdFill fill() const { return fill_; }
 
  private:
   GameSession() = default;
   std::filesystem::path dataDir_;
+  std::optional<std::filesystem::path> temporaryDir_;
   StaticGameCatalogue catalogue_;
+  GameContent content_;
   std::unique_ptr<DesktopServices> services_;
+  AdFill fill_ = AdFill::Fill;
+  std::unique_ptr<SimulatedAdMediation> mediation_;
+  SimulatedAdNetwork network_;
   bool playerDataStarted_ = false;
   bool logFileOpen_ = false;
 };

@@ -28,10 +28,18 @@ std::string UsageText() {
          "  --remote-config FILE   read the remote configuration from this JSON file (keys to values)\n"
          "  --verbose              show info lines on the terminal too (every line is always in\n"
          "                         DATA/woffin.log)\n"
+         "  --ads fill|no-fill|slow\n"
+         "                         readiness of the test adverts (default fill; --offline means no-fill)\n"
          "\n"
          "  --headless --autoplay --levels FILES...\n"
          "                         play each level file by drawing its hint paths; prints one line\n"
          "                         per level and \"N won, M lost\"; exits 1 when a level is lost\n"
+         "  --headless --campaign N [--bonus accept]\n"
+         "                         play N levels from the player's current level through the level\n"
+         "                         sequence, drawing each level's hint paths; bonus offers are declined\n"
+         "                         unless --bonus accept; prints one line per level and \"N won, M lost\"\n"
+         "                         --autoplay and --campaign use a fresh temporary data folder unless\n"
+         "                         --data-dir names one\n"
          "  --screenshot FILE --level PATH [--at SECONDS] [--draw-hints]\n"
          "                         render the level offscreen at 1080x1920 to a PNG, optionally after\n"
          "                         drawing its hint paths and stepping SECONDS of game time\n";
@@ -103,6 +111,32 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--levels needs at least one level file";
         return std::nullopt;
       }
+    } else if (a == "--campaign") {
+      const std::string* v = value("a number of levels");
+      if (!v) return std::nullopt;
+      int n = 0;
+      auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || ptr != v->data() + v->size() || n < 1) {
+        error = "--campaign: \"" + *v + "\" is not a number of levels (1 or more)";
+        return std::nullopt;
+      }
+      o.campaign = n;
+    } else if (a == "--bonus") {
+      const std::string* v = value("\"accept\" or \"decline\"");
+      if (!v) return std::nullopt;
+      if (*v != "accept" && *v != "decline") {
+        error = "--bonus: \"" + *v + "\" is neither accept nor decline";
+        return std::nullopt;
+      }
+      o.acceptBonus = *v == "accept";
+    } else if (a == "--ads") {
+      const std::string* v = value("fill, no-fill or slow");
+      if (!v) return std::nullopt;
+      if (*v != "fill" && *v != "no-fill" && *v != "slow") {
+        error = "--ads: \"" + *v + "\" is not fill, no-fill or slow";
+        return std::nullopt;
+      }
+      o.ads = *v;
     } else if (a == "--screenshot") {
       const std::string* v = value("a PNG file");
       if (!v) return std::nullopt;
@@ -127,6 +161,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.autoplay && (!o.headless || o.levels.empty())) {
     error = "--autoplay needs --headless and --levels FILES...";
+    return std::nullopt;
+  }
+  if (o.campaign && (!o.headless || o.autoplay)) {
+    error = "--campaign needs --headless and goes without --autoplay";
+    return std::nullopt;
+  }
+  if (o.acceptBonus && !o.campaign) {
+    error = "--bonus goes with --campaign";
     return std::nullopt;
   }
   if (!o.levels.empty() && !o.autoplay) {

@@ -21,6 +21,11 @@ struct Options {
   // Headless autoplay of level files by their hint paths.
   bool autoplay = false;
   std::vector<std::string> levels;
+  // Headless campaign through the real level sequence.
+  std::optional<int> campaign;
+  bool acceptBonus = false;
+  // Readiness of the simulated adverts: "fill", "no-fill" or "slow" (--offline means no fill).
+  std::string ads = "fill";
   // Offscreen picture of a level.
   std::optional<std::string> screenshotFile;
   std::optional<std::string> level;

@@ -1,7 +1,8 @@
 // The renderer's shortcuts against drawing every renderer every frame, on shipped levels with
 // their lines drawn and their dogs walking: the world layer (the unchanging part kept in a
 // texture, only the moving rectangles redrawn) gives the very same pixels, even when a piece of
-// the layer moves; posed dogs drawn from composed rasters stay within a small tolerance.
+// the layer moves; posed dogs drawn from composed rasters stay within a small tolerance. And the
+// UI's translucent boxes and faded pictures, blended into the pixels directly, show the blend.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +12,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/LevelCatalogue.h"
 
@@ -38,8 +43,7 @@ FrameDifference Compare(const OffscreenRenderer& a, const OffscreenRenderer& b, 
 
 std::vector<std::string> ShippedLevels() {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error);
-  return catalogue ? catalogue->normal : std::vector<std::string>{};
+  return ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error).value_or(LevelCatalogue{}).All();
 }
 
 class FrameShortcuts : public testing::TestWithParam<int> {
@@ -106,6 +110,52 @@ TEST_P(FrameShortcuts, DogsFromComposedRastersStayWithinTolerance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, FrameShortcuts, testing::Values(0, 1, 2));
+
+// Translucent boxes and faded pictures of the UI are blended straight into the frame's pixels:
+// over the camera's colour they give the colour of the blend, for every alpha.
+TEST(FrameBlending, TranslucentBoxesAndFadedPicturesShowTheBlendOverTheWorld) {
+  desktop_test::UseDummyDrivers();
+  const Color background{0.55f, 0.78f, 0.45f, 1};
+  const Color box{0.9f, 0.1f, 0.3f, 1};
+  for (const float alpha : {0.2f, 0.5f, 0.85f}) {
+    HeadlessHost host;
+    desktop_test::AddMainCamera(host.engine()).SetBackgroundColor(background);
+    Image* plain = nullptr;
+    Image* picture = nullptr;
+    CanvasGroup* group = nullptr;
+    {
+      BuildScope scope(host.engine());
+      GameObject& canvas = GameObject::Create("Canvas");
+      canvas.AddComponent<Canvas>();
+      canvas.AddComponent<RectTransform>();
+      group = &canvas.AddComponent<CanvasGroup>();
+      GameObject& a = GameObject::Create("Box", &canvas);
+      a.AddComponent<RectTransform>().SetSizeDelta({400, 200});  // x 340..740, y 860..1060
+      plain = &a.AddComponent<Image>();
+      plain->SetColor(box);
+      GameObject& b = GameObject::Create("Picture", &canvas);
+      auto& rt = b.AddComponent<RectTransform>();
+      rt.SetAnchoredPosition({0, 500});  // y 360..560 from the top
+      rt.SetSizeDelta({200, 200});
+      picture = &b.AddComponent<Image>();
+      picture->SetSprite("homes/house_female");
+    }
+    OffscreenRenderer frame{1080, 1920, desktop_test::ArtDir()};
+    frame.Render(host.engine());
+    const Color opaquePicture = frame.PixelAt(540, 460);
+    ASSERT_GT(desktop_test::ColourDistance(opaquePicture, background), 0.3f) << "the picture does not cover the probe";
+    group->SetAlpha(alpha);
+    frame.Render(host.engine());
+    auto blend = [&](const Color& over) {
+      return Color{over.r * alpha + background.r * (1 - alpha), over.g * alpha + background.g * (1 - alpha),
+                   over.b * alpha + background.b * (1 - alpha), 1};
+    };
+    EXPECT_LT(desktop_test::ColourDistance(frame.PixelAt(540, 960), blend(box)), 0.02f) << alpha;
+    EXPECT_LT(desktop_test::ColourDistance(frame.PixelAt(540, 460), blend(opaquePicture)), 0.03f) << alpha;
+    EXPECT_EQ(frame.PixelAt(540, 960).a, 1.0f) << alpha;  // the frame stays opaque
+    EXPECT_LT(desktop_test::ColourDistance(frame.PixelAt(200, 960), background), 0.01f) << alpha;  // beside the box
+  }
+}
 
 }  // namespace
 }  // namespace woffin

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,31 @@ TEST(ShippedLevelsTest, EveryCatalogueLevelIsWonByItsHintPaths) {
   std::ostringstream out;
   EXPECT_EQ(AutoplayLevels(levels, out), 0) << out.str();
   EXPECT_THAT(out.str(), ::testing::EndsWith(std::to_string(levels.size()) + " won, 0 lost\n"));
+}
+
+// Just before its summary, autoplay tells how much game time the engines' clocks simulated and
+// in how much wall time: the game time of each level played, a refused file adding none.
+TEST(ShippedLevelsTest, AutoplayTellsTheGameTimeItSimulatedBeforeItsSummary) {
+  std::string error;
+  const auto catalogue = ReadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
+  ASSERT_TRUE(catalogue && catalogue->normal.size() >= 2) << error;
+  const std::vector<std::string> files{catalogue->normal[0], catalogue->normal[1], "no-such-level.json"};
+  double expected = 0;
+  for (const std::string& file : files) expected += PlayLevelByHints(file).gameSeconds;
+  EXPECT_GT(expected, 1.0);
+
+  std::ostringstream out;
+  AutoplayLevels(files, out);
+  std::vector<std::string> lines;
+  std::istringstream in(out.str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 2u) << out.str();
+  EXPECT_EQ(lines.back(), "2 won, 1 lost");
+  double game = -1, wall = -1;
+  ASSERT_EQ(std::sscanf(lines[lines.size() - 2].c_str(), "simulated %lf s of game time in %lf s", &game, &wall), 2)
+      << lines[lines.size() - 2];
+  EXPECT_NEAR(game, expected, 0.01);
+  EXPECT_GT(wall, 0.0);
 }
 
 TEST(ShippedLevelsTest, AutoplayNamesWhatWentWrong) {

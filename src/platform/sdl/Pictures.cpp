@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
+#include "platform/sdl/SurfaceBlend.h"
 
 namespace woffin {
 
@@ -166,7 +167,7 @@ SDL_Texture* TextureCache::Get(const std::string& id, float width, float height)
   ++rasterisations_;
   SDL_Texture* texture = nullptr;
   if (surface != nullptr) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    texture = LockableTexture(renderer_, surface);
     if (texture != nullptr) {
       SDL_SetTextureBlendMode(texture, FullyOpaque(surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -17,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/Effects.h"
 #include "platform/sdl/FontChain.h"
-#include "platform/sdl/SurfaceFill.h"
+#include "platform/sdl/SurfaceBlend.h"
 #include "platform/sdl/WorldLayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -418,6 +418,13 @@ void SceneRenderer::DrawItem(const WorldItem& item) {
 // ---- UI ----------------------------------------------------------------------------------
 
 void SceneRenderer::DrawUi(Engine& engine) {
+  // Fading texts and pictures are blended straight into the target where SDL would be slow.
+  blendDirectly_ = true;
+  DrawCanvases(engine);
+  blendDirectly_ = false;
+}
+
+void SceneRenderer::DrawCanvases(Engine& engine) {
   const float k = Canvas::PixelsPerUnit(viewport_.width, viewport_.height);
   const float offX = (static_cast<float>(viewport_.width) - Canvas::kReferenceWidth * k) / 2;
   const float offY = (static_cast<float>(viewport_.height) - Canvas::kReferenceHeight * k) / 2;
@@ -602,7 +609,9 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const 
     int flip = SDL_FLIP_NONE;
     if (q.x < p.x) flip |= SDL_FLIP_HORIZONTAL;
     if (q.y < p.y) flip |= SDL_FLIP_VERTICAL;
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    if (flip == SDL_FLIP_NONE && BlendDirectly(texture, dst, c)) {
+      // drawn
+    } else if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     else SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   } else {
     const Vector2 tl = map.Apply({u0 - 0.5f, 0.5f - v0}), tr = map.Apply({u1 - 0.5f, 0.5f - v0}),
@@ -617,6 +626,28 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const 
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   if (fadeOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod) {
+  if (!blendDirectly_ || targetSurface_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) return false;  // SDL's own copy is fast
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888 || w != dst.w || h != dst.h)
+    return false;
+  if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_Rect clip{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  BlendCopy(targetSurface_, pixels, pitch, w, h, dst.x, dst.y, {clip.x, clip.y, clip.w, clip.h}, mod.r, mod.g, mod.b,
+            mod.a);
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 void SceneRenderer::DrawMesh(const std::vector<MeshVertex>& mesh) {
@@ -642,7 +673,7 @@ SDL_Texture* SceneRenderer::TextTexture(const std::string& text, int pixelSize, 
   if (it == texts_.end()) {
     TextEntry entry;
     if (SDL_Surface* surface = fonts_.Render(text, pixelSize, bold, color, outline, align)) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.texture = LockableTexture(renderer_, surface);
       entry.width = surface->w;
       entry.height = surface->h;
       SDL_FreeSurface(surface);

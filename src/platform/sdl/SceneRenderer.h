@@ -20,6 +20,8 @@
 #include "platform/sdl/Toasts.h"
 #include "platform/ui/RectTransform.h"
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -99,6 +101,10 @@ class SceneRenderer {
   void Finish(WorldItem& item);
   void DrawItem(const WorldItem& item);
   void DrawUi(Engine& engine);
+  void DrawCanvases(Engine& engine);
+  // Blends an unscaled copy of a lockable texture into the target surface, where that is
+  // faster than SDL; false (nothing drawn) where it does not apply.
+  bool BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
   void DrawToasts();
@@ -130,6 +136,7 @@ class SceneRenderer {
   std::map<std::uint64_t, std::uint64_t> steadySince_;
   std::int64_t redrawnPixels_ = 0;
   SDL_Surface* targetSurface_ = nullptr;
+  bool blendDirectly_ = false;  // while the UI is drawn
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;

@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -15,7 +15,9 @@
 
 namespace woffin {
 
-// The one worker of the process. Jobs are kept in the order their file first became pending.
+// The one worker of the process. Saves are written in the order they were handed over; a save
+// replaces the pending one of its file only when that is the last in the queue, so that no
+// change reaches the disk before one made earlier in another file.
 class StoreWriterThread {
  public:
   static StoreWriterThread& Instance() {
@@ -49,20 +51,21 @@ class StoreWriterThread {
       return;
     }
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-    auto found = pending_.find(file);
-    if (found != pending_.end()) {
-      found->second = std::move(produce);
+    if (!jobs_.empty() && jobs_.back().file == file) {
+      jobs_.back().produce = std::move(produce);
     } else {
-      pending_.emplace(file, std::move(produce));
-      order_.push_back(file);
+      // Saves alternating between files faster than the disk takes them: the caller waits
+      // rather than the queue growing without end.
+      idle_.wait(lock, [&] { return jobs_.size() < kMaxQueued; });
+      jobs_.push_back(Job{file, std::move(produce)});
     }
     wake_.notify_all();
   }
 
   void Drop(StoreFileWriter* file) {
     std::unique_lock lock(mutex_);
-    pending_.erase(file);
-    std::erase(order_, file);
+    std::erase_if(jobs_, [&](const Job& job) { return job.file == file; });
+    idle_.notify_all();
     // A save of this file in progress finishes first.
     idle_.wait(lock, [&] { return writing_ != file; });
   }
@@ -70,13 +73,15 @@ class StoreWriterThread {
   void FlushAll() {
     const LogLater log(*this);
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return order_.empty() && writing_ == nullptr; });
+    idle_.wait(lock, [&] { return jobs_.empty() && writing_ == nullptr; });
   }
 
   void Flush(StoreFileWriter* file) {
     const LogLater log(*this);
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return pending_.count(file) == 0 && writing_ != file; });
+    idle_.wait(lock, [&] {
+      return writing_ != file && std::none_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.file == file; });
+    });
   }
 
   bool LastWriteSucceeded(const StoreFileWriter* file) {
@@ -114,7 +119,7 @@ class StoreWriterThread {
       StoreWriterThread& worker = Instance();
       {
         std::unique_lock lock(worker.mutex_);
-        worker.idle_.wait(lock, [&] { return worker.order_.empty() && worker.writing_ == nullptr; });
+        worker.idle_.wait(lock, [&] { return worker.jobs_.empty() && worker.writing_ == nullptr; });
         worker.stop_ = true;
         worker.wake_.notify_all();
       }
@@ -125,12 +130,11 @@ class StoreWriterThread {
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return stop_ || !order_.empty(); });
-      if (order_.empty()) return;  // stopping, nothing left
-      StoreFileWriter* file = order_.front();
-      order_.pop_front();
-      auto produce = std::move(pending_[file]);
-      pending_.erase(file);
+      wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, nothing left
+      StoreFileWriter* file = jobs_.front().file;
+      auto produce = std::move(jobs_.front().produce);
+      jobs_.pop_front();
       writing_ = file;
       // Skipped when the file holds this text already (and the last save did not fail).
       std::optional<std::string> unchanged;
@@ -153,8 +157,12 @@ class StoreWriterThread {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<StoreFileWriter*> order_;
-  std::unordered_map<StoreFileWriter*, std::function<std::string()>> pending_;
+  struct Job {
+    StoreFileWriter* file;
+    std::function<std::string()> produce;
+  };
+  static constexpr std::size_t kMaxQueued = 64;
+  std::deque<Job> jobs_;
   StoreFileWriter* writing_ = nullptr;
   std::vector<std::string> errors_;  // failures not yet logged
   bool stop_ = false;

@@ -4,9 +4,10 @@
 // thread, shared by every store file of the process, produces the text and replaces the file
 // atomically (temp file, fsync, rename, folder fsync: AtomicFile.h).
 //
-// Pending saves of one file coalesce into the latest. Files are written in the order in which
-// they first became pending, so a change made after another never reaches the disk before it,
-// across files too. A process killed at any instant leaves each file old or new, never mixed;
+// Saves are written in the order they were handed over, so a change made after another never
+// reaches the disk before it, across files too; consecutive saves of one file coalesce into the
+// latest (a burst of changes costs one write). Should saves alternate between files faster
+// than the disk takes them, the caller waits once 64 are queued. A process killed at any instant leaves each file old or new, never mixed;
 // it can lose the changes handed over in the last moments before the kill (those still
 // pending), never a change that Flush() had returned for.
 

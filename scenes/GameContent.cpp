@@ -1,0 +1,54 @@
+#include "scenes/GameContent.h"
+
+#include "level_content/LevelCatalogue.h"
+#include "scenes/LevelLoader.h"
+
+namespace woffin {
+
+namespace {
+
+bool LoadTemplates(const std::vector<std::string>& files, std::vector<Template>& out, std::string& error) {
+  for (const std::string& file : files) {
+    LevelLoadResult loaded = LoadLevelFile(file);
+    if (!loaded) {
+      error = loaded.error;
+      return false;
+    }
+    out.push_back(loaded.level->MakeTemplate());
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<GameContent> LoadGameLevels(const std::string& cataloguePath, std::string& error) {
+  const std::optional<LevelCatalogue> catalogue = ReadLevelCatalogue(cataloguePath, error);
+  if (!catalogue) return std::nullopt;
+  // The sequence offers a bonus level at fixed points of progress: without one it has nothing to
+  // play when the offer is taken.
+  if (catalogue->normal.empty()) {
+    error = cataloguePath + ": normal: lists no level";
+    return std::nullopt;
+  }
+  if (catalogue->bonus.empty()) {
+    error = cataloguePath + ": bonus: lists no level";
+    return std::nullopt;
+  }
+  GameContent content;
+  content.normalFiles = catalogue->normal;
+  content.bonusFiles = catalogue->bonus;
+  if (!LoadTemplates(catalogue->normal, content.levels._levels, error)) return std::nullopt;
+  if (!LoadTemplates(catalogue->bonus, content.levels._levelsBonus, error)) return std::nullopt;
+  return content;
+}
+
+std::optional<GameContent> LoadGameContent(const std::string& assetsDir, std::string& error) {
+  std::optional<GameContent> content = LoadGameLevels(assetsDir + "/levels/catalogue.json", error);
+  if (!content) return std::nullopt;
+  std::optional<AdsAccount> account = ReadAdsAccount(assetsDir + "/ads/ads.json", error);
+  if (!account) return std::nullopt;
+  content->adsAccount = std::move(*account);
+  return content;
+}
+
+}  // namespace woffin

@@ -1,0 +1,127 @@
+#include "scenes/HeadlessCampaign.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ads/AdsManager.h"
+#include "gameplay/HintGuide.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelBonusUtility.h"
+#include "gameplay/LevelHandler.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/services/AdSdks.h"
+#include "player_data/PlayerDataManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/HintFinger.h"
+
+namespace woffin {
+
+namespace {
+
+// Game seconds the campaign waits for a spawn (the fade, the win's pause, an advert, an offer).
+constexpr double kSpawnWait = 120;
+// Frames of the waits between levels (the win's pause, adverts, the fade): nothing is drawn or
+// walks then, so longer frames change nothing but the time the campaign takes. The engine still
+// runs its fixed physics steps of 0.02 s inside each.
+constexpr float kWaitFrame = 0.1f;
+
+class Campaign {
+ public:
+  Campaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out)
+      : host_(host), settings_(settings), out_(out) {
+    AdSdks::mediation().interstitial.displayed += Delegate<std::string, AdInfo>::Keyed(
+        this, [this](const std::string&, const AdInfo&) {
+          out_ << "interstitial " << AdsManager::forceAdsPosition << " shown\n";
+        });
+  }
+  ~Campaign() {
+    AdSdks::mediation().interstitial.displayed -= Delegate<std::string, AdInfo>::Keyed(this, nullptr);
+  }
+
+  CampaignResult Run() {
+    const double start = host_.engine().time().time;
+    for (int played = 0; played < settings_.levels; ++played) {
+      Level* level = WaitForSpawn();
+      if (level == nullptr) {
+        out_ << "no level was spawned within " << kSpawnWait << " s\n";
+        result_.lost += settings_.levels - played;
+        break;
+      }
+      PlayOne(*level);
+      lastLevel_ = level;
+    }
+    // The last win is recorded by its "next": run on to the following spawn, so that the record
+    // is left as a player would find it.
+    if (result_.won + result_.lost == settings_.levels) WaitForSpawn();
+    result_.gameSeconds = host_.engine().time().time - start;
+    return result_;
+  }
+
+ private:
+  // Steps until the sequence holds a fresh level whose overlay has faded out.
+  Level* WaitForSpawn() {
+    const auto frames = static_cast<long>(std::ceil(kSpawnWait / kWaitFrame));
+    for (long i = 0; i <= frames; ++i) {
+      const GameSceneParts parts = FindGameScene(host_.engine());
+      if (parts.levelHandler != nullptr && !parts.levelHandler->spawning()) {
+        Level* level = parts.levelHandler->currentLevel();
+        if (level != nullptr && level != lastLevel_.get() && level->gameObject().activeInHierarchy()) return level;
+      }
+      host_.Step(kWaitFrame);
+    }
+    return nullptr;
+  }
+
+  void PlayOne(Level& level) {
+    const GameSceneParts parts = FindGameScene(host_.engine());
+    const std::string label = LevelBonusUtility::onBonusLevel
+                                  ? std::string("bonus level")
+                                  : "level " + std::to_string(PlayerDataManager::Instance()._playerData.currentLV);
+    bool won = false;
+    bool lost = false;
+    level.LevelComplete += Delegate<>::Keyed(this, [&won] { won = true; });
+    level.LevelFail += Delegate<>::Keyed(this, [&lost] { lost = true; });
+
+    HintFinger finger(host_, parts.stage, settings_.fingerSpeed);
+    finger.AimWithCamera();
+    std::string problem;
+    for (const Ref<HintGuide>& guide : level.Guides()) {
+      if (!guide) continue;
+      problem = finger.Draw(guide->PathPositions());
+      if (!problem.empty() || lost) break;
+    }
+    if (level.Guides().empty()) problem = "the level has no hint path";
+    const auto frames = static_cast<long>(std::ceil(settings_.timeout / HeadlessHost::kFrame));
+    for (long i = 0; i < frames && !won && !lost && problem.empty(); ++i) host_.Step();
+    level.LevelComplete -= Delegate<>::Keyed(this, nullptr);
+    level.LevelFail -= Delegate<>::Keyed(this, nullptr);
+
+    if (won) {
+      ++result_.won;
+      out_ << label << ": won\n";
+      return;
+    }
+    ++result_.lost;
+    if (lost) out_ << label << ": lost: a collision\n";
+    else if (!problem.empty()) out_ << label << ": lost: " << problem << "\n";
+    else out_ << label << ": lost: no outcome " << settings_.timeout << " s after the last line\n";
+    // A level without an outcome never opens the fail panel: restart it as its retry would.
+    if (!lost && parts.levelHandler != nullptr) parts.levelHandler->RestartLevel();
+  }
+
+  HeadlessHost& host_;
+  CampaignSettings settings_;
+  std::ostream& out_;
+  CampaignResult result_;
+  Ref<Level> lastLevel_;
+};
+
+}  // namespace
+
+CampaignResult RunCampaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out) {
+  return Campaign(host, settings, out).Run();
+}
+
+}  // namespace woffin

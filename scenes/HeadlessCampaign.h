@@ -1,0 +1,31 @@
+#pragma once
+// Plays levels through the real sequence on a headless engine, the way a player would: for
+// each spawned level a finger draws its hint paths, then the clock runs until the level's
+// outcome and the next spawn. Adverts are answered by whatever advert SDK is installed.
+//
+// One line per level ("level 8: won", "bonus level: won", "level 3: lost: <why>") and, as they
+// happen, what the player would see ("bonus offered", "interstitial next_click shown").
+
+#include <iosfwd>
+
+namespace woffin {
+
+class HeadlessHost;
+
+struct CampaignSettings {
+  int levels = 1;
+  float fingerSpeed = 12;  // world units per second while drawing
+  float timeout = 30;      // game seconds after the last line before a level counts as lost
+};
+
+struct CampaignResult {
+  int won = 0;
+  int lost = 0;
+  double gameSeconds = 0;  // simulated time the campaign took
+};
+
+// `host` runs the game scene (RegisterScenes, loading scene, game scene loaded); the campaign
+// steps it until `settings.levels` levels have ended. The caller prints the summary.
+CampaignResult RunCampaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out);
+
+}  // namespace woffin

@@ -1,0 +1,26 @@
+#pragma once
+// The advertising account values: the mediation SDK key, the two advert unit identifiers and the
+// mediation platform's name reported with every paid impression. They are settings of the
+// account, shipped in assets/ads/ads.json, never written in code:
+//
+//   { "sdkKey": "...", "interstitialUnitId": "...", "rewardedUnitId": "...", "platformName": "..." }
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace woffin {
+
+struct AdsAccount {
+  std::string sdkKey;
+  std::string interstitialUnitId;
+  std::string rewardedUnitId;
+  std::string platformName;
+};
+
+// The account in the file at `path`, or nothing with `error` naming the file and what is wrong
+// (unreadable, not JSON, a member missing, empty or not text, an unknown member).
+std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& error);
+std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::string& path, std::string& error);
+
+}  // namespace woffin

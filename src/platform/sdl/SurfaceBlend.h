@@ -1,0 +1,37 @@
+#pragma once
+// Blending straight into the 32-bit surface a software renderer draws on, for what SDL's software
+// renderer does slowly: a translucent rectangle (SDL fills it one pixel at a time, and a dimmer
+// over a 1080 x 1920 frame costs most of the frame budget), and a straight-alpha picture copied
+// unscaled with a colour or alpha modulation (a fading panel's texts and images; SDL takes its
+// generic blitter for those). The blend is SDL's: colour times alpha plus the pixel times one
+// minus alpha on every channel, an opaque pixel staying opaque; values may differ from SDL's by
+// its rounding.
+
+#include <cstdint>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace woffin {
+
+struct FillRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Blends (r, g, b) at alpha `a` (0..255) over the part of `rect` inside the surface and `clip`.
+// The surface must hold 32-bit pixels of 8-bit channels (ARGB8888 or alike).
+void BlendFill(SDL_Surface* surface, const FillRect& rect, const FillRect& clip, std::uint8_t r, std::uint8_t g,
+               std::uint8_t b, std::uint8_t a);
+
+// Blends `width` x `height` straight-alpha ARGB8888 pixels (`pitch` bytes a row) with their top-
+// left at (x, y), each channel modulated by (r, g, b, a) / 255, over the part inside the surface
+// and `clip`.
+void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
+               const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
+// An ARGB8888 texture of the surface's pixels that can be locked (a streaming texture), so that
+// BlendCopy can read it; null when it cannot be made.
+SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
+}  // namespace woffin

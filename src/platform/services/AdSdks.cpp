@@ -1,0 +1,63 @@
+#include "platform/services/AdSdks.h"
+
+namespace woffin {
+
+namespace {
+
+// Never has an advert, never answers.
+class SilentMediation final : public AdMediationSdk {
+ public:
+  void SetSdkKey(const std::string&) override {}
+  void InitializeSdk() override {}
+  std::string CountryCode() const override { return {}; }
+  void LoadInterstitial(const std::string&) override {}
+  bool IsInterstitialReady(const std::string&) const override { return false; }
+  void ShowInterstitial(const std::string&) override {}
+  void LoadRewardedAd(const std::string&) override {}
+  bool IsRewardedAdReady(const std::string&) const override { return false; }
+  void ShowRewardedAd(const std::string&) override {}
+};
+
+class SilentNetwork final : public AdNetworkSdk {
+ public:
+  void Initialize(std::function<void()>) override {}
+};
+
+SilentMediation& silentMediation() {
+  static SilentMediation sdk;
+  return sdk;
+}
+SilentNetwork& silentNetwork() {
+  static SilentNetwork sdk;
+  return sdk;
+}
+
+AdMediationSdk* gMediation = nullptr;
+AdNetworkSdk* gNetwork = nullptr;
+
+}  // namespace
+
+AdMediationSdk& AdSdks::mediation() { return gMediation ? *gMediation : silentMediation(); }
+AdNetworkSdk& AdSdks::network() { return gNetwork ? *gNetwork : silentNetwork(); }
+
+void AdSdks::Install(AdMediationSdk* mediation, AdNetworkSdk* network) {
+  if (mediation) gMediation = mediation;
+  if (network) gNetwork = network;
+}
+
+void AdSdks::Reset() {
+  gMediation = nullptr;
+  gNetwork = nullptr;
+}
+
+ScopedAdSdks::ScopedAdSdks(AdMediationSdk* mediation, AdNetworkSdk* network)
+    : previousMediation_(gMediation), previousNetwork_(gNetwork) {
+  AdSdks::Install(mediation, network);
+}
+
+ScopedAdSdks::~ScopedAdSdks() {
+  gMediation = previousMediation_;
+  gNetwork = previousNetwork_;
+}
+
+}  // namespace woffin

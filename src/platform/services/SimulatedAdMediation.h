@@ -1,0 +1,118 @@
+#pragma once
+// A mediation SDK that serves made-up adverts on the engine's clock, for runs without an
+// advertising account: loads answer after a short real-time delay (or fail as "no fill"), a shown
+// advert is displayed, pays a small revenue, grants its reward (rewarded units) and is hidden.
+// Every callback is raised from the engine's frame loop, never inside the call that caused it.
+//
+// How a shown advert looks and when it ends is the presentation's: the headless one ends after a
+// fixed time; the desktop back end draws a card with a countdown and a close button.
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/random/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/AdSdks.h"
+
+namespace woffin {
+
+// Readiness of the simulated adverts: every load fills, none does, or fills arrive late.
+enum class AdFill { Fill, NoFill, Slow };
+
+// The fill named on the command line ("fill", "no-fill", "slow"), or nothing.
+bool ParseAdFill(const std::string& text, AdFill& out);
+
+class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
+ public:
+  // Real-time delay of a load's answer.
+  static constexpr double kLoadSeconds = 0.2;
+  static constexpr double kSlowLoadSeconds = 8.0;
+  // How long the headless presentation of an advert lasts, real time.
+  static constexpr double kShowSeconds = 1.0;
+
+  explicit SimulatedAdMediation(AdFill fill, std::uint64_t seed = 7);
+  ~SimulatedAdMediation() override;
+
+  // Steps on this engine's frames until either is destroyed, or until detached.
+  void Attach(Engine& engine);
+  void Detach();
+  bool attached() const { return engine_ != nullptr; }
+
+  void SetFill(AdFill fill) { fill_ = fill; }
+  AdFill fill() const { return fill_; }
+
+  void SetSdkKey(const std::string& key) override { sdkKey_ = key; }
+  void InitializeSdk() override;
+  std::string CountryCode() const override { return initialized_ ? "ZZ" : ""; }
+  void LoadInterstitial(const std::string& unitId) override { Load(false, unitId); }
+  bool IsInterstitialReady(const std::string&) const override { return interstitialReady_; }
+  void ShowInterstitial(const std::string& unitId) override { Show(false, unitId); }
+  void LoadRewardedAd(const std::string& unitId) override { Load(true, unitId); }
+  bool IsRewardedAdReady(const std::string&) const override { return rewardedReady_; }
+  void ShowRewardedAd(const std::string& unitId) override { Show(true, unitId); }
+
+  void Step(float dt, float unscaledDt) override;
+
+  const std::string& sdkKey() const { return sdkKey_; }
+  int shownInterstitials() const { return shownInterstitials_; }
+  int shownRewarded() const { return shownRewarded_; }
+
+ protected:
+  // One shown advert; the presentation calls Finish when the player is done with it.
+  struct Showing {
+    bool rewarded = false;
+    std::string unitId;
+    AdInfo info;
+  };
+  // Starts presenting `showing` (already displayed and paid). The default ends it after
+  // kShowSeconds, granting a rewarded advert's reward.
+  virtual void Present(const Showing& showing);
+  // Ends the advert now being shown: its reward first when `grant`, then hidden.
+  void Finish(bool grant);
+  // Runs `task` from the frame loop `seconds` of real time from now.
+  void After(double seconds, std::function<void()> task);
+  double now() const { return clock_; }
+  Random& random() { return random_; }
+
+ private:
+  void Load(bool rewarded, const std::string& unitId);
+  void Show(bool rewarded, const std::string& unitId);
+  AdInfo MakeInfo(bool rewarded, const std::string& unitId);
+
+  struct EngineLink;
+  EngineLink* link_ = nullptr;
+  struct Pending {
+    double due;
+    std::function<void()> task;
+  };
+  AdFill fill_;
+  Random random_;
+  Engine* engine_ = nullptr;
+  std::string sdkKey_;
+  bool initialized_ = false;
+  bool interstitialReady_ = false;
+  bool rewardedReady_ = false;
+  bool loadingInterstitial_ = false;
+  bool loadingRewarded_ = false;
+  int shownInterstitials_ = 0;
+  int shownRewarded_ = 0;
+  double clock_ = 0;
+  std::deque<Pending> pending_;
+  Showing showing_;
+  bool isShowing_ = false;
+};
+
+// The ad network SDK of the simulated runs: it starts at once (answering on the next frame) and
+// reports app-state changes when the host forwards them.
+class SimulatedAdNetwork final : public AdNetworkSdk {
+ public:
+  void Initialize(std::function<void()> completion) override;
+  int initializeCalls() const { return initializeCalls_; }
+
+ private:
+  int initializeCalls_ = 0;
+  bool answered_ = false;
+};
+
+}  // namespace woffin

@@ -1,0 +1,89 @@
+// The shipped game scene played through the real sequence by the headless campaign, with the
+// simulated adverts answering.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetsDirectory.h"
+#include "platform/services/SimulatedAdMediation.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScene.h"
+#include "scenes/HeadlessCampaign.h"
+#include "support/AdsTestWorld.h"
+
+namespace woffin::testing {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEighthPass) {
+  const std::string assets = AssetsDirectory();
+  std::string error;
+  const auto content = LoadGameContent(assets, error);
+  ASSERT_TRUE(content) << error;
+  struct Case {
+    StandInScreens::BonusChoice choice;
+    std::vector<std::string> afterTheEighth;  // the lines that follow "level 8: won"
+    int currentLevel;
+  };
+  const Case cases[] = {
+      {StandInScreens::BonusChoice::Decline, {"bonus offered", "bonus declined", "level 9: won"}, 10},
+      // The bonus level counts as one of the levels played; it passes level 9 as it goes.
+      {StandInScreens::BonusChoice::Accept, {"bonus offered", "bonus accepted", "bonus level: won"}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice == StandInScreens::BonusChoice::Accept ? "accept" : "decline");
+    AdsTestWorld world(static_cast<int>(content->levels._levels.size()));
+    SimulatedAdMediation mediation(AdFill::Fill);
+    SimulatedAdNetwork network;
+    ScopedAdSdks sdks(&mediation, &network);
+    HeadlessHost& host = *world.host;
+    mediation.Attach(host.engine());
+    std::ostringstream out;
+    GameSceneSetup setup;
+    setup.content = &*content;
+    setup.bonus = c.choice;
+    setup.notes = [&out](const std::string& note) { out << note << "\n"; };
+    RegisterScenes(host.engine(), setup);
+    host.engine().LoadSceneImmediately(kLoadingSceneIndex);
+    host.engine().LoadScene(kGameSceneIndex);
+    host.Step();
+    CampaignSettings settings;
+    settings.levels = 9;
+    const CampaignResult result = RunCampaign(host, settings, out);
+    EXPECT_EQ(result.won, 9);
+    EXPECT_EQ(result.lost, 0);
+
+    std::vector<std::string> lines = Lines(out.str());
+    // Interstitials: none before the third level is won.
+    std::vector<std::string> levels;
+    std::size_t firstInterstitial = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] == "interstitial next_click shown" && firstInterstitial == lines.size()) firstInterstitial = i;
+      if (lines[i].find(": won") != std::string::npos) levels.push_back(lines[i]);
+    }
+    ASSERT_LT(firstInterstitial, lines.size()) << out.str();
+    EXPECT_EQ(lines[firstInterstitial - 1], "level 3: won") << out.str();
+    std::erase(lines, "interstitial next_click shown");
+    const auto eighth = std::find(lines.begin(), lines.end(), "level 8: won");
+    ASSERT_NE(eighth, lines.end()) << out.str();
+    EXPECT_EQ(std::vector<std::string>(eighth + 1, lines.end()), c.afterTheEighth) << out.str();
+    EXPECT_EQ(world.record().currentLV, c.currentLevel);
+    EXPECT_EQ(world.record().levelCompleteCounts, 9);
+    EXPECT_GT(result.gameSeconds, 9 * 4.5);  // each level: the fade, the walk, the win's pause
+    world.host.reset();
+  }
+}
+
+}  // namespace
+}  // namespace woffin::testing
