@@ -15,6 +15,15 @@
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/HintFinger.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BonusLevelPanel.h"
+#include "ui/CompleteLevelPanel.h"
+#include "ui/LoseLevelPanel.h"
+#include "ui/StandInPanel.h"
+#include "ui/UIHandler.h"
 
 namespace woffin {
 
@@ -22,6 +31,8 @@ namespace {
 
 // Game seconds the campaign waits for a spawn (the fade, the win's pause, an advert, an offer).
 constexpr double kSpawnWait = 120;
+// Game seconds a player waits for a rewarded advert before giving up on it.
+constexpr double kAdvertPatience = 10;
 // Frames of the waits between levels (the win's pause, adverts, the fade): nothing is drawn or
 // walks then, so longer frames change nothing but the time the campaign takes. The engine still
 // runs its fixed physics steps of 0.02 s inside each.
@@ -60,10 +71,87 @@ class Campaign {
   }
 
  private:
-  // Steps until the sequence holds a fresh level whose overlay has faded out.
+  // A finger's tap at the centre of the button: a press and a release, a frame each.
+  void Tap(Button& button) {
+    const auto* rt = button.gameObject().GetComponent<RectTransform>();
+    if (rt == nullptr) return;
+    const Rect r = rt->rect();
+    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
+    const Engine& engine = host_.engine();
+    const Vector2 screen = Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+    host_.pointer().Press(screen);
+    host_.Step();
+    host_.pointer().Release(screen);
+    host_.Step();
+  }
+
+  // A button of a screen that is fully shown, settled and live, or null.
+  static Button* Live(GameObject* panel, const char* path) {
+    if (panel == nullptr || !panel->activeInHierarchy() || CanvasGroup::On(*panel).alpha < 1) return nullptr;
+    GameObject* go = panel->Find(path);
+    if (go == nullptr || !go->activeInHierarchy() || go->transform().localScale().x < 1) return nullptr;
+    Button* button = go->GetComponent<Button>();
+    return button != nullptr && button->IsInteractable() ? button : nullptr;
+  }
+
+  // Taps the one button a player answers the screen on top with; false when none is up.
+  bool AnswerScreens() {
+    UIHandler* hub = UIHandler::instance.get();
+    if (hub == nullptr) return false;
+    GameObject* bonus = hub->_bonusLevelPanel ? &hub->_bonusLevelPanel->gameObject() : nullptr;
+    if (bonus == nullptr || !bonus->activeInHierarchy()) bonusAnswered_ = false;
+    if (Button* b = Live(bonus, settings_.acceptBonus ? "Frame/Play" : "Frame/NoThanks")) {
+      // One answer per offer: the advert takes a moment to pay, and the panel stays meanwhile.
+      // When no advert pays, the player declines after a while.
+      const double now = host_.engine().time().time;
+      if (bonusAnswered_) {
+        if (hub->_bonusLevelPanel->isonclick) return false;
+        if (now - bonusAnsweredAt_ >= kAdvertPatience) {
+          if (Button* decline = Live(bonus, "Frame/NoThanks")) {
+            out_ << "bonus: no advert came, no thanks\n";
+            Tap(*decline);
+            return true;
+          }
+          return false;
+        }
+        // No advert yet (one may be on screen, or loading): the player tries again each second.
+        if (now - lastBonusTap_ < 1) return false;
+        lastBonusTap_ = now;
+        Tap(*b);
+        return true;
+      }
+      lastBonusTap_ = now;
+      bonusAnswered_ = true;
+      bonusAnsweredAt_ = now;
+      out_ << (settings_.acceptBonus ? "bonus offered: play\n" : "bonus offered: no thanks\n");
+      Tap(*b);
+      return true;
+    }
+    if (CompleteLevelPanel* panel = hub->_completePanel.get())
+      if (Button* b = Live(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Close")) {
+        Tap(*b);
+        return true;
+      }
+    if (CompleteLevelPanel* panel = hub->_completePanel.get())
+      if (!panel->onAction)
+        if (Button* b = Live(&panel->gameObject(), "Frame/Continue")) {
+          Tap(*b);
+          return true;
+        }
+    if (LoseLevelPanel* panel = hub->_loseLevelPanel.get())
+      if (Button* b = Live(&panel->gameObject(), "Frame/Retry")) {
+        Tap(*b);
+        return true;
+      }
+    return false;
+  }
+
+  // Steps until the sequence holds a fresh level whose overlay has faded out, answering the
+  // screens on the way.
   Level* WaitForSpawn() {
     const auto frames = static_cast<long>(std::ceil(kSpawnWait / kWaitFrame));
     for (long i = 0; i <= frames; ++i) {
+      if (AnswerScreens()) continue;
       const GameSceneParts parts = FindGameScene(host_.engine());
       if (parts.levelHandler != nullptr && !parts.levelHandler->spawning()) {
         Level* level = parts.levelHandler->currentLevel();
@@ -109,6 +197,7 @@ class Campaign {
     else out_ << label << ": lost: no outcome " << settings_.timeout << " s after the last line\n";
     // A level without an outcome never opens the fail panel: restart it as its retry would.
     if (!lost && parts.levelHandler != nullptr) parts.levelHandler->RestartLevel();
+    // A lost level is played once: the fail panel's Retry spawns it again for the next round.
   }
 
   HeadlessHost& host_;
@@ -116,6 +205,9 @@ class Campaign {
   std::ostream& out_;
   CampaignResult result_;
   Ref<Level> lastLevel_;
+  bool bonusAnswered_ = false;
+  double bonusAnsweredAt_ = 0;
+  double lastBonusTap_ = 0;
 };
 
 }  // namespace

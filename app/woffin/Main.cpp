@@ -1,7 +1,7 @@
 // The game binary: the desktop window by default, or a headless run on the simulated clock
-// (a timed run, an autoplay of level files, a campaign through the level sequence), or an
-// offscreen screenshot of a level. Built without the desktop back end, it hands the window and
-// screenshots to the build with it.
+// (a timed run, an autoplay of level files, a campaign through the level sequence and the
+// screens, a script, a replay), or an offscreen screenshot of a level or a screen. Built without
+// the desktop back end, it hands the window, screenshots, scripts and replays to the build with it.
 
 #include <cstdio>
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "DesktopLauncher.h"
 #include "GameSession.h"
+#include "InputRuns.h"
 #include "Options.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -21,11 +22,11 @@
 #include "scenes/HeadlessCampaign.h"
 #include "scenes/LevelAutoplay.h"
 #include "scenes/SimulationReport.h"
+#include "scenes/ui/ScreenGallery.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
 #include "platform/sdl/Desktop.h"
-#include "player_data/PlayerDataManager.h"
 #include "platform/services/desktop/DesktopTestAdverts.h"
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/LevelCatalogue.h"
@@ -38,10 +39,9 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-woffin::GameSceneSetup SceneSetup(woffin::GameSession& session, const woffin::Options& options) {
+woffin::GameSceneSetup SceneSetup(woffin::GameSession& session) {
   woffin::GameSceneSetup setup;
   setup.content = &session.content();
-  setup.bonus = options.acceptBonus ? woffin::StandInScreens::BonusChoice::Accept : woffin::StandInScreens::BonusChoice::Decline;
   return setup;
 }
 
@@ -50,17 +50,17 @@ woffin::GameSceneSetup SceneSetup(woffin::GameSession& session, const woffin::Op
 void StartGame(woffin::Engine& engine, const woffin::GameSceneSetup& setup) {
   woffin::RegisterScenes(engine, setup);
   engine.LoadSceneImmediately(woffin::kLoadingSceneIndex);
-  engine.LoadScene(woffin::kGameSceneIndex);
 }
 
 // The game on the simulated clock for the requested time.
 int RunHeadless(const woffin::Options& options) {
   std::string error;
+  // The host outlives the session: the session's advert SDK detaches from the host's engine.
+  woffin::HeadlessHost host;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
-  woffin::HeadlessHost host;
   session->mediation().Attach(host.engine());
-  StartGame(host.engine(), SceneSetup(*session, options));
+  StartGame(host.engine(), SceneSetup(*session));
   host.StepSeconds(options.runFor.value_or(0));
   woffin::Log::Info("headless run ended after " + std::to_string(host.engine().time().frameCount) + " frames");
   return 0;
@@ -69,22 +69,21 @@ int RunHeadless(const woffin::Options& options) {
 // Plays N levels through the real sequence, from the player's current level.
 int RunCampaign(const woffin::Options& options) {
   std::string error;
+  const woffin::SimulationStopwatch stopwatch(woffin::SimulationStopwatch::ProcessStart());
+  woffin::HeadlessHost host;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
-  woffin::HeadlessHost host;
   host.engine().SetScreenSize(1080, 1920);
   session->mediation().Attach(host.engine());
-  woffin::GameSceneSetup setup = SceneSetup(*session, options);
-  setup.notes = [](const std::string& note) { std::cout << note << "\n"; };
-  const woffin::SimulationStopwatch stopwatch(woffin::SimulationStopwatch::ProcessStart());
+  const woffin::GameSceneSetup setup = SceneSetup(*session);
   StartGame(host.engine(), setup);
   host.Step();
   woffin::CampaignSettings settings;
   settings.levels = *options.campaign;
+  settings.acceptBonus = options.acceptBonus;
   const woffin::CampaignResult result = woffin::RunCampaign(host, settings, std::cout);
   std::cout << woffin::SimulatedTimeLine(result.gameSeconds, stopwatch.wallSeconds()) << "\n";
-  std::printf("%d won, %d lost\n", result.won, result.lost);
-  std::fflush(stdout);
+  std::cout << result.won << " won, " << result.lost << " lost" << std::endl;
   return result.lost == 0 ? 0 : 1;
 }
 
@@ -110,27 +109,34 @@ int RunAutoplay(const woffin::Options& options) {
 }
 
 #ifdef WOFFIN_HAS_DESKTOP
+// What the window runs at its start; a replay starts the same way.
+bool StartWindowGame(woffin::Engine& engine, woffin::GameSession& session, std::string&) {
+  session.mediation().Attach(engine);
+  woffin::GameSceneSetup setup;
+  setup.content = &session.content();
+  StartGame(engine, setup);
+  return true;
+}
+
 int RunWindow(const woffin::Options& options) {
   std::string error;
-  auto session = woffin::GameSession::Open(options, error);
+  woffin::Options opened = options;
+  if (options.replayFile && !woffin::PrepareReplay(options, opened, error)) return Fail(error);
+  auto session = woffin::GameSession::Open(opened, error);
   if (!session) return Fail(error);
   session->UseMediation(std::make_unique<woffin::DesktopTestAdverts>(session->fill(), options.seed.value_or(7)));
   woffin::DesktopOptions desktop;
   desktop.windowWidth = options.windowWidth;
   desktop.windowHeight = options.windowHeight;
   desktop.assetsDir = woffin::AssetsDirectory();
-  const woffin::GameSceneSetup setup = SceneSetup(*session, options);
   woffin::DesktopHooks hooks;
-  hooks.start = [&](woffin::Engine& engine, std::string&) {
-    session->mediation().Attach(engine);
-    StartGame(engine, setup);
-    return true;
+  // The loading screen, then the game scene on the player's current level.
+  hooks.start = [&](woffin::Engine& engine, std::string& startError) {
+    return StartWindowGame(engine, *session, startError);
   };
-  hooks.keyPressed = [&](woffin::Engine& engine, const std::string& key) {
-    // H shows the current level's hint until the screens have their hint button.
-    if (key != "H") return;
-    if (woffin::LevelHandler* handler = woffin::FindGameScene(engine).levelHandler) handler->ShowGuides();
-  };
+  woffin::WindowInput input;
+  if (!input.Attach(options, session->dataDir().string(), desktop, hooks, error)) return Fail(error);
+  hooks.stopping = [&](woffin::Engine& engine) { input.Finish(engine); };
   return woffin::RunDesktop(desktop, hooks);
 }
 
@@ -140,10 +146,19 @@ int RunScreenshot(const woffin::Options& options) {
   shot.assetsDir = woffin::AssetsDirectory();
   woffin::ScreenshotHooks hooks;
   woffin::HeadlessHost host;
-  hooks.prepare = [&](woffin::Engine&, std::string& error) {
-    woffin::PreparedLevel prepared;
-    return woffin::PrepareLevelScreenshot(host, {*options.level, options.at, options.drawHints}, prepared, error);
-  };
+  woffin::PreparedScreen screen;
+  if (options.screen) {
+    shot.width = options.shotWidth;
+    shot.height = options.shotHeight;
+    hooks.prepare = [&](woffin::Engine&, std::string& error) {
+      return woffin::PrepareScreen(host, *options.screen, screen, error);
+    };
+  } else {
+    hooks.prepare = [&](woffin::Engine&, std::string& error) {
+      woffin::PreparedLevel prepared;
+      return woffin::PrepareLevelScreenshot(host, {*options.level, options.at, options.drawHints}, prepared, error);
+    };
+  }
   return woffin::RenderScreenshot(shot, host.engine(), hooks);
 }
 #endif
@@ -164,14 +179,25 @@ int main(int argc, char** argv) {
   }
   if (options->verbose) woffin::Log::SetMinimumLevel(woffin::LogLevel::Info);
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
+  if (options->screen && *options->screen == "list") {
+    for (const std::string& name : woffin::ScreenNames()) std::printf("%s\n", name.c_str());
+    return 0;
+  }
   if (options->autoplay) return RunAutoplay(*options);
   if (options->campaign) return RunCampaign(*options);
 #ifdef WOFFIN_HAS_DESKTOP
+  if (options->script) return woffin::RunScript(*options);
+  if (options->replayFile && options->headless) return woffin::RunReplayHeadless(*options, StartWindowGame);
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
 #elif defined(WOFFIN_DESKTOP_PROGRAM)
-  if (options->screenshotFile || !options->headless) return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
+  // Scripts (which may take pictures) and replays (which start the game as the window does) run
+  // in the desktop program too.
+  if (options->screenshotFile || !options->headless || options->script || options->replayFile)
+    return Fail(woffin::ExecBesideSelf(WOFFIN_DESKTOP_PROGRAM, argv));
 #else
+  if (options->script) return woffin::RunScript(*options);
+  if (options->replayFile) return Fail("this build replays only what its window recorded: it has no window");
   if (options->screenshotFile) return Fail("this build has no desktop back end to render with");
   if (!options->headless) {
     std::fputs("woffin: this build has no desktop back end; running headless for 5 s instead\n", stderr);

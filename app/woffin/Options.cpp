@@ -7,6 +7,16 @@
 namespace woffin {
 
 namespace {
+// "WxH" with both sides at least 100 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 100 || h < 100) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 bool ParseDouble(const std::string& text, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
@@ -31,6 +41,12 @@ std::string UsageText() {
          "  --ads fill|no-fill|slow\n"
          "                         readiness of the test adverts (default fill; --offline means no-fill)\n"
          "\n"
+         "  --headless --script FILE\n"
+         "                         drive the game by a script (tap PATH, drag X1 Y1 X2 Y2, wait S, back,\n"
+         "                         focus lost|gained, expect PATH shown|hidden, shot FILE.png, list);\n"
+         "                         exits 1 at the first failing line, naming it\n"
+         "  --record FILE          write the window's input, frame by frame, to FILE\n"
+         "  --replay FILE          play a recording back (in the window, or with --headless)\n"
          "  --headless --autoplay --levels FILES...\n"
          "                         play each level file by drawing its hint paths; prints one line\n"
          "                         per level and \"N won, M lost\"; exits 1 when a level is lost\n"
@@ -42,7 +58,11 @@ std::string UsageText() {
          "                         --data-dir names one\n"
          "  --screenshot FILE --level PATH [--at SECONDS] [--draw-hints]\n"
          "                         render the level offscreen at 1080x1920 to a PNG, optionally after\n"
-         "                         drawing its hint paths and stepping SECONDS of game time\n";
+         "                         drawing its hint paths and stepping SECONDS of game time\n"
+         "  --screenshot FILE --screen NAME [--size WxH]\n"
+         "                         render a screen or popup of the game (loading, menu, level,\n"
+         "                         complete, fail, ...) on a demonstration record, at 1080x1920 or\n"
+         "                         WxH; --screen list prints the names\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -90,18 +110,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--window") {
       const std::string* v = value("a size such as 540x960");
       if (!v) return std::nullopt;
-      int w = 0, h = 0;
-      char x = 0;
-      if (std::sscanf(v->c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 100 || h < 100) {
+      if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
         error = "--window: \"" + *v + "\" is not a size such as 540x960";
         return std::nullopt;
       }
-      o.windowWidth = w;
-      o.windowHeight = h;
     } else if (a == "--remote-config") {
       const std::string* v = value("a file");
       if (!v) return std::nullopt;
       o.remoteConfigFile = *v;
+    } else if (a == "--script" || a == "--record" || a == "--replay") {
+      const std::string* v = value("a file name");
+      if (!v) return std::nullopt;
+      (a == "--script" ? o.script : a == "--record" ? o.recordFile : o.replayFile) = *v;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--levels") {
@@ -154,10 +174,33 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
     } else if (a == "--draw-hints") {
       o.drawHints = true;
+    } else if (a == "--screen") {
+      const std::string* v = value("a screen name, or list");
+      if (!v) return std::nullopt;
+      o.screen = *v;
+    } else if (a == "--size") {
+      const std::string* v = value("a picture size such as 540x960");
+      if (!v) return std::nullopt;
+      if (!ParseSize(*v, o.shotWidth, o.shotHeight)) {
+        error = "--size: \"" + *v + "\" is not a size such as 540x960";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (o.script && !o.headless) {
+    error = "--script goes with --headless";
+    return std::nullopt;
+  }
+  if (o.recordFile && (o.headless || o.replayFile)) {
+    error = "--record records the window's input: not with --headless or --replay";
+    return std::nullopt;
+  }
+  if (o.script && o.replayFile) {
+    error = "--script and --replay each drive the game: choose one";
+    return std::nullopt;
   }
   if (o.autoplay && (!o.headless || o.levels.empty())) {
     error = "--autoplay needs --headless and --levels FILES...";
@@ -175,8 +218,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--levels goes with --autoplay";
     return std::nullopt;
   }
-  if (o.screenshotFile.has_value() != o.level.has_value()) {
-    error = "--screenshot FILE and --level PATH go together";
+  const bool listing = o.screen && *o.screen == "list";
+  if (o.level && o.screen) {
+    error = "--level and --screen do not go together";
+    return std::nullopt;
+  }
+  if (!listing && o.screenshotFile.has_value() != (o.level.has_value() || o.screen.has_value())) {
+    error = "--screenshot FILE goes with --level PATH or --screen NAME";
     return std::nullopt;
   }
   if ((o.drawHints || o.at > 0) && !o.screenshotFile) {

@@ -18,6 +18,11 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   std::optional<std::string> remoteConfigFile;
+  // Headless: a script of taps, drags and checks (platform/headless/ScriptDriver.h).
+  std::optional<std::string> script;
+  // Window or headless: input written to, or played back from, a recording.
+  std::optional<std::string> recordFile;
+  std::optional<std::string> replayFile;
   // Headless autoplay of level files by their hint paths.
   bool autoplay = false;
   std::vector<std::string> levels;
@@ -31,6 +36,10 @@ struct Options {
   std::optional<std::string> level;
   double at = 0;
   bool drawHints = false;
+  // Offscreen picture of a screen by name ("list" prints the names).
+  std::optional<std::string> screen;
+  int shotWidth = 1080;
+  int shotHeight = 1920;
 };
 
 // Parses argv; on a malformed command line returns nothing and sets `error`.

@@ -6,7 +6,7 @@
 namespace woffin {
 namespace {
 
-TEST(Letterbox, LargestPortraitRectangleCentred) {
+TEST(Letterbox, PortraitWindowsUpToTheTallestPhonesAreFilled) {
   struct Case {
     int w, h;
     PixelRect expected;
@@ -15,7 +15,8 @@ TEST(Letterbox, LargestPortraitRectangleCentred) {
       {540, 960, {0, 0, 540, 960}},       // exact shape
       {1080, 1920, {0, 0, 1080, 1920}},   // HiDPI drawable of the same window
       {1000, 960, {230, 0, 540, 960}},    // too wide: bars left and right
-      {540, 1200, {0, 120, 540, 960}},    // too tall: bars above and below
+      {540, 1200, {0, 0, 540, 1200}},     // a taller phone (9:20): filled
+      {540, 1400, {0, 40, 540, 1320}},    // taller than 9:22: bars above and below
       {1920, 1080, {656, 0, 608, 1080}},  // landscape window
       {0, 500, {}},                       // minimised
   };

@@ -180,14 +180,29 @@ TEST(ButtonClicks, HigherCanvasesAreOnTop) {
   EXPECT_EQ(game, 0);
 }
 
-TEST(CanvasScale, ScreenPixelsMapToTheReferenceCanvas) {
-  const Vector2 p = Canvas::ScreenToCanvas({270, 480}, 540, 960);
-  EXPECT_FLOAT_EQ(p.x, 540);
-  EXPECT_FLOAT_EQ(p.y, 960);
-  // A wider screen keeps the canvas whole and centred.
-  const Vector2 q = Canvas::ScreenToCanvas({100, 0}, 740, 960);
-  EXPECT_FLOAT_EQ(q.x, 0);
-  EXPECT_FLOAT_EQ(q.y, 0);
+TEST(CanvasScale, TheCanvasCoversScreensOfAnyAspect) {
+  struct Case {
+    const char* name;
+    int width, height;
+    Vector2 canvasSize;
+    Vector2 screenPoint, canvasPoint;
+  };
+  const Case cases[] = {
+      {"9:16", 540, 960, {1080, 1920}, {270, 480}, {540, 960}},
+      {"wider: 1920 tall", 740, 960, {1480, 1920}, {100, 0}, {200, 0}},
+      {"taller: 1080 wide", 540, 1170, {1080, 2340}, {540, 1170}, {1080, 2340}},
+  };
+  for (const Case& c : cases) {
+    const Vector2 size = Canvas::SizeOn(c.width, c.height);
+    EXPECT_NEAR(size.x, c.canvasSize.x, 1e-2) << c.name;
+    EXPECT_NEAR(size.y, c.canvasSize.y, 1e-2) << c.name;
+    const Vector2 p = Canvas::ScreenToCanvas(c.screenPoint, c.width, c.height);
+    EXPECT_NEAR(p.x, c.canvasPoint.x, 1e-2) << c.name;
+    EXPECT_NEAR(p.y, c.canvasPoint.y, 1e-2) << c.name;
+    const Vector2 back = Canvas::CanvasToScreen(p, c.width, c.height);
+    EXPECT_NEAR(back.x, c.screenPoint.x, 1e-2) << c.name;
+    EXPECT_NEAR(back.y, c.screenPoint.y, 1e-2) << c.name;
+  }
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ TEST_P(NearMissTest, AWalkPassingAnObstacleTooCloseIsRefused) {
   ASSERT_TRUE(verdict.difficulty) << ::testing::PrintToString(verdict.problems);
   EXPECT_NEAR(verdict.difficulty->nearestMiss, GetParam().rockX - 0.45f - 0.4f, 0.01f);
   EXPECT_EQ(verdict.ok, !GetParam().refused) << ::testing::PrintToString(verdict.problems);
-  if (GetParam().refused)
+  if (GetParam().refused) {
     EXPECT_THAT(verdict.problems, ElementsAre(HasSubstr(file + ": hints: the walk passes Rock 0.10 units away")));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, NearMissTest,

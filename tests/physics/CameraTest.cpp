@@ -50,5 +50,35 @@ TEST(CameraTest, WiderScreenSeesMoreWidthNotMoreHeight) {
   EXPECT_NEAR(camera.ScreenToWorldPoint({1000, 1000, 0}).y, 9.6f, 1e-4);
 }
 
+TEST(CameraTest, TallerScreensKeepTheFieldsWidthAndShowMoreHeight) {
+  struct Case {
+    const char* name;
+    int width, height;
+    float halfWidth, halfHeight;
+  };
+  const Case cases[] = {
+      {"9:16", 540, 960, 5.4f, 9.6f},
+      {"a tall phone, 9:19.5", 540, 1170, 5.4f, 11.7f},
+      {"the tallest, 9:22", 540, 1320, 5.4f, 13.2f},
+      {"a wider tablet keeps the height", 768, 1024, 7.2f, 9.6f},
+  };
+  for (const Case& c : cases) {
+    HeadlessHost host;
+    host.engine().SetScreenSize(c.width, c.height);
+    GameObject& go = GameObject::Create("Camera");
+    go.transform().SetPosition({0, 0, -10});
+    auto& camera = go.AddComponent<Camera>();
+    EXPECT_NEAR(camera.HalfWidth(), c.halfWidth, 1e-3) << c.name;
+    EXPECT_NEAR(camera.HalfHeight(), c.halfHeight, 1e-3) << c.name;
+    const Vector3 topRight = camera.ScreenToWorldPoint({static_cast<float>(c.width), static_cast<float>(c.height), 10});
+    EXPECT_NEAR(topRight.x, c.halfWidth, 1e-3) << c.name;
+    EXPECT_NEAR(topRight.y, c.halfHeight, 1e-3) << c.name;
+    const Vector3 back = camera.WorldToScreenPoint({5, -7.8f, 0});
+    const Vector3 again = camera.ScreenToWorldPoint(back);
+    EXPECT_NEAR(again.x, 5, 1e-3) << c.name;
+    EXPECT_NEAR(again.y, -7.8f, 1e-3) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace woffin

@@ -1,5 +1,5 @@
-// The shipped game scene played through the real sequence by the headless campaign, with the
-// simulated adverts answering.
+// The shipped game scene played through the real sequence and screens by the headless campaign,
+// which taps the screens' buttons, with the simulated adverts answering.
 
 #include <gtest/gtest.h>
 
@@ -32,17 +32,17 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
   const auto content = LoadGameContent(assets, error);
   ASSERT_TRUE(content) << error;
   struct Case {
-    StandInScreens::BonusChoice choice;
+    bool acceptBonus;
     std::vector<std::string> afterTheEighth;  // the lines that follow "level 8: won"
     int currentLevel;
   };
   const Case cases[] = {
-      {StandInScreens::BonusChoice::Decline, {"bonus offered", "bonus declined", "level 9: won"}, 10},
+      {false, {"bonus offered: no thanks", "level 9: won"}, 10},
       // The bonus level counts as one of the levels played; it passes level 9 as it goes.
-      {StandInScreens::BonusChoice::Accept, {"bonus offered", "bonus accepted", "bonus level: won"}, 10},
+      {true, {"bonus offered: play", "bonus level: won"}, 10},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.choice == StandInScreens::BonusChoice::Accept ? "accept" : "decline");
+    SCOPED_TRACE(c.acceptBonus ? "accept" : "decline");
     AdsTestWorld world(static_cast<int>(content->levels._levels.size()));
     SimulatedAdMediation mediation(AdFill::Fill);
     SimulatedAdNetwork network;
@@ -52,20 +52,20 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
     std::ostringstream out;
     GameSceneSetup setup;
     setup.content = &*content;
-    setup.bonus = c.choice;
-    setup.notes = [&out](const std::string& note) { out << note << "\n"; };
     RegisterScenes(host.engine(), setup);
     host.engine().LoadSceneImmediately(kLoadingSceneIndex);
     host.engine().LoadScene(kGameSceneIndex);
     host.Step();
     CampaignSettings settings;
     settings.levels = 9;
+    settings.acceptBonus = c.acceptBonus;
     const CampaignResult result = RunCampaign(host, settings, out);
     EXPECT_EQ(result.won, 9);
     EXPECT_EQ(result.lost, 0);
 
     std::vector<std::string> lines = Lines(out.str());
-    // Interstitials: none before the third level is won.
+    // Interstitials: none after the first level (the level gate); when the first one comes
+    // depends on the interval timer, which the time spent on the complete panel runs down.
     std::vector<std::string> levels;
     std::size_t firstInterstitial = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -73,7 +73,8 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
       if (lines[i].find(": won") != std::string::npos) levels.push_back(lines[i]);
     }
     ASSERT_LT(firstInterstitial, lines.size()) << out.str();
-    EXPECT_EQ(lines[firstInterstitial - 1], "level 3: won") << out.str();
+    ASSERT_GT(firstInterstitial, 0u) << out.str();
+    EXPECT_NE(lines[firstInterstitial - 1], "level 1: won") << out.str();
     std::erase(lines, "interstitial next_click shown");
     const auto eighth = std::find(lines.begin(), lines.end(), "level 8: won");
     ASSERT_NE(eighth, lines.end()) << out.str();
@@ -83,6 +84,43 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
     EXPECT_GT(result.gameSeconds, 9 * 4.5);  // each level: the fade, the walk, the win's pause
     world.host.reset();
   }
+}
+
+// The level counter hears "next" before the sequence moves the level on: after a level whose
+// number is a multiple of 10 no interstitial is asked for, after the others the interval timer
+// decides. Twenty-one levels through the shipped scene show both.
+TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
+  std::string error;
+  const auto content = LoadGameContent(AssetsDirectory(), error);
+  ASSERT_TRUE(content) << error;
+  AdsTestWorld world(static_cast<int>(content->levels._levels.size()));
+  SimulatedAdMediation mediation(AdFill::Fill);
+  SimulatedAdNetwork network;
+  ScopedAdSdks sdks(&mediation, &network);
+  HeadlessHost& host = *world.host;
+  mediation.Attach(host.engine());
+  GameSceneSetup setup;
+  setup.content = &*content;
+  RegisterScenes(host.engine(), setup);
+  host.engine().LoadSceneImmediately(kLoadingSceneIndex);
+  host.engine().LoadScene(kGameSceneIndex);
+  host.Step();
+  CampaignSettings settings;
+  settings.levels = 21;
+  std::ostringstream out;
+  const CampaignResult result = RunCampaign(host, settings, out);
+  ASSERT_EQ(result.won, 21) << out.str();
+
+  const std::vector<std::string> lines = Lines(out.str());
+  int shown = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i] != "interstitial next_click shown") continue;
+    ++shown;
+    EXPECT_NE(lines[i - 1], "level 10: won") << out.str();
+    EXPECT_NE(lines[i - 1], "level 20: won") << out.str();
+  }
+  EXPECT_GE(shown, 3) << out.str();
+  world.host.reset();
 }
 
 }  // namespace

@@ -5,23 +5,31 @@
 namespace woffin {
 
 void InputState::Sample() {
-  down_ = up_ = back_ = false;
-  for (const InputEvent& e : pending_) {
+  down_ = up_ = back_ = upCaptured_ = false;
+  if (!held_) captured_ = false;
+  // The observer may queue nothing; still, walk a copy so that it cannot disturb the loop.
+  const std::vector<InputEvent> events = std::move(pending_);
+  pending_.clear();
+  for (const InputEvent& e : events) {
+    if (observer_) observer_(e);
     switch (e.kind) {
       case InputEventKind::PointerDown:
         down_ = held_ = true;
         position_ = e.position;
+        captured_ = capture_ && capture_(e.position);
         break;
       case InputEventKind::PointerMove: position_ = e.position; break;
       case InputEventKind::PointerUp:
-        if (held_) up_ = true;
+        if (held_) {
+          up_ = true;
+          upCaptured_ = captured_;
+        }
         held_ = false;
         position_ = e.position;
         break;
       case InputEventKind::BackKey: back_ = true; break;
     }
   }
-  pending_.clear();
 }
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && Engine::Current().input().pointerDown(); }

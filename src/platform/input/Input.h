@@ -22,16 +22,34 @@ class InputState {
   // Applies the events queued since the last sample.
   void Sample();
 
-  bool pointerDown() const { return down_; }
-  bool pointerHeld() const { return held_; }
-  bool pointerUp() const { return up_; }
+  // The game's view of the pointer: presses captured by the UI do not show here.
+  bool pointerDown() const { return down_ && !captured_; }
+  bool pointerHeld() const { return held_ && !captured_; }
+  bool pointerUp() const { return up_ && !upCaptured_; }
+  // The UI's view: every press.
+  bool uiPointerDown() const { return down_; }
+  bool uiPointerHeld() const { return held_; }
+  bool uiPointerUp() const { return up_; }
   bool backKeyDown() const { return back_; }
   Vector3 pointerPosition() const { return {position_.x, position_.y, 0}; }
+
+  // Asked at each press (screen pixels) whether the UI takes it away from the game; empty for
+  // never. The event system sets it while it lives.
+  using PressCapture = std::function<bool(Vector2 screen)>;
+  void SetPressCapture(PressCapture capture) { capture_ = std::move(capture); }
+
+  // Called with every event as the sample applies it, in order (input recording).
+  using EventObserver = std::function<void(const InputEvent&)>;
+  void SetObserver(EventObserver observer) { observer_ = std::move(observer); }
 
  private:
   std::vector<InputEvent> pending_;
   Vector2 position_{};
   bool down_ = false, held_ = false, up_ = false, back_ = false;
+  bool captured_ = false;    // the current (or last) press belongs to the UI alone
+  bool upCaptured_ = false;  // this frame's release ended a captured press
+  PressCapture capture_;
+  EventObserver observer_;
 };
 
 enum class KeyCode { Escape };

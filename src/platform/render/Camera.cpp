@@ -34,11 +34,16 @@ float Camera::aspect() const {
                                    : 1.0f;
 }
 
+float Camera::HalfHeight() const {
+  const float a = aspect();
+  return a > 0 && a < kPortraitAspect ? orthographicSize_ * kPortraitAspect / a : orthographicSize_;
+}
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Vector3 local = transform().InverseTransformPoint(world);
   const Engine& engine = gameObject().engine();
   const float x = (local.x / HalfWidth() + 1) * 0.5f * static_cast<float>(engine.screenWidth());
-  const float y = (local.y / orthographicSize_ + 1) * 0.5f * static_cast<float>(engine.screenHeight());
+  const float y = (local.y / HalfHeight() + 1) * 0.5f * static_cast<float>(engine.screenHeight());
   return {x, y, local.z};
 }
 
@@ -46,7 +51,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   const Engine& engine = gameObject().engine();
   const float w = static_cast<float>(std::max(engine.screenWidth(), 1));
   const float h = static_cast<float>(std::max(engine.screenHeight(), 1));
-  const Vector3 local{(screen.x / w * 2 - 1) * HalfWidth(), (screen.y / h * 2 - 1) * orthographicSize_, screen.z};
+  const Vector3 local{(screen.x / w * 2 - 1) * HalfWidth(), (screen.y / h * 2 - 1) * HalfHeight(), screen.z};
   return transform().TransformPoint(local);
 }
 

@@ -44,10 +44,11 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
   entry->leaf = routine.handle();
   entry->top = std::move(routine);
   Entry& e = *entry;
+  const auto id = e.id;  // a routine that ends at once is swept below, entry and all
   entries_.push_back(std::move(entry));
   Resume(e);
   if (ticking_ == 0) Sweep();
-  return {e.id};
+  return {id};
 }
 
 void RoutineRunner::Resume(Entry& entry) {

@@ -124,6 +124,7 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
       auto setPaused = [&](bool pause) {
         if (pause == paused) return;
         paused = pause;
+        if (hooks.focusChanged) hooks.focusChanged(engine, !pause);
         if (pause) {
           engine.SetApplicationFocus(false);
           engine.SetApplicationPause(true);
@@ -157,7 +158,7 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
             minimised = true;
           } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
             minimised = false;
-          } else if (!paused) {
+          } else if (!paused && options.liveInput) {
             if (auto key = input.Handle(event, engine.input(), window.width, window.height, window.drawableWidth, window.viewport);
                 key && hooks.keyPressed)
               hooks.keyPressed(engine, *key);
@@ -173,9 +174,11 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
           continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = static_cast<float>(std::min(static_cast<double>(now - last) / frequency, 0.25));
+        const float dt = options.fixedStep > 0 ? options.fixedStep
+                                               : static_cast<float>(std::min(static_cast<double>(now - last) / frequency, 0.25));
         last = now;
         engine.SetScreenSize(window.viewport.width, window.viewport.height);
+        if (hooks.beforeFrame && !hooks.beforeFrame(engine)) break;
         engine.Frame(dt);
         scene.toasts().Update(dt);
         scene.Draw(engine, window.viewport);
@@ -187,6 +190,7 @@ int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
           if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }
       }
+      if (hooks.stopping) hooks.stopping(engine);
       engine.RemoveSystem(&audio);
     }  // the engine goes first: its sources stop their clips through the audio output
     SetAudioOutput(nullptr);

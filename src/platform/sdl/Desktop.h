@@ -25,6 +25,11 @@ struct DesktopOptions {
   int windowHeight = 960;
   std::string assetsDir = AssetsDirectory();  // holds art/ and audio/
   std::string title = "Woffin";
+  // Seconds of game time per frame, whatever the wall clock says (recording and replaying
+  // input); 0 steps by the real time between frames.
+  float fixedStep = 0;
+  // False ignores the mouse, touch and keys (a replay drives the game); closing still works.
+  bool liveInput = true;
   // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display; the
   // game then refuses to run unseen. Tests of the window loop allow them.
   bool allowNoDisplay = false;
@@ -37,6 +42,12 @@ struct DesktopHooks {
   std::function<bool(Engine&, std::string& error)> start;
   // A key other than the back key went down; `key` is SDL's name for it ("N", "R", "Space").
   std::function<void(Engine&, const std::string& key)> keyPressed;
+  // Before each frame; false closes the window (a replay that has ended).
+  std::function<bool(Engine&)> beforeFrame;
+  // The window lost or regained focus (the game pauses while it has none).
+  std::function<void(Engine&, bool hasFocus)> focusChanged;
+  // The window is closing; the engine still runs.
+  std::function<void(Engine&)> stopping;
 };
 
 int RunDesktop(const DesktopOptions& options, const DesktopHooks& hooks);

@@ -162,6 +162,32 @@ std::vector<int> FontChain::FontIndices(const std::string& line, int pixelSize) 
   return out;
 }
 
+int FontChain::LineWidth(const std::string& line, int pixelSize, bool bold, int outline) {
+  if (line.empty() || files_.empty() || pixelSize <= 0) return 0;
+  const std::vector<char32_t> cps = DecodeUtf8(line);
+  const std::vector<int> fonts = FontIndices(line, pixelSize);
+  int width = 0;
+  std::string run;
+  auto flush = [&](int font) {
+    if (run.empty()) return;
+    int w = 0, h = 0;
+    if (TTF_Font* f = Font(static_cast<std::size_t>(font), pixelSize, bold); f && TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0)
+      width += w + 2 * outline;  // each run's surface carries the outline on both sides
+    run.clear();
+  };
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    if (i > 0 && fonts[i] != fonts[i - 1]) flush(fonts[i - 1]);
+    AppendUtf8(run, cps[i]);
+  }
+  flush(fonts.back());
+  return width;
+}
+
+int FontChain::LineSkip(int pixelSize, bool bold, int outline) {
+  TTF_Font* first = files_.empty() ? nullptr : Font(0, pixelSize, bold);
+  return (first ? TTF_FontLineSkip(first) : pixelSize) + outline * 2;
+}
+
 SDL_Surface* FontChain::RenderLine(const std::string& line, int pixelSize, bool bold, const Color& color, int outline) {
   // Runs of code points sharing a font (the first font that has the glyph; the first font when
   // none has it, so a missing glyph shows as that font's box).

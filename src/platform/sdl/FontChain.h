@@ -32,6 +32,11 @@ class FontChain {
   // empty text. `outline` pixels of dark edge are drawn around the glyphs when above 0.
   SDL_Surface* Render(const std::string& text, int pixelSize, bool bold, const Color& color, int outline, int align);
 
+  // The width in pixels of one line as Render draws it (runs of the chain's fonts side by side,
+  // the outline on both sides), and the distance between the tops of two lines.
+  int LineWidth(const std::string& line, int pixelSize, bool bold, int outline);
+  int LineSkip(int pixelSize, bool bold, int outline);
+
   // The font of the chain used for each code point of a line (for tests): indices into
   // fontFiles(), one per code point.
   std::vector<int> FontIndices(const std::string& line, int pixelSize);

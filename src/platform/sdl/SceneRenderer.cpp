@@ -17,13 +17,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/Effects.h"
 #include "platform/sdl/FontChain.h"
+#include "platform/sdl/NineSlice.h"
 #include "platform/sdl/SurfaceBlend.h"
 #include "platform/sdl/WorldLayer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDrawing.h"
 
 namespace woffin {
 
@@ -63,7 +64,6 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-Color Tinted(const Color& c, float rgb, float alpha) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha}; }
 
 Affine2 ObjectMap(const GameObject& go) {
   const Matrix4 m = go.transform().localToWorldMatrix();
@@ -91,7 +91,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, F
       fonts_(fonts),
       textures_(renderer, pictures),
       poseRasters_(renderer, [this](const std::string& id, const Affine2& map) { DrawPicture(id, map, {1, 1, 1, 1}); }),
-      worldLayer_(std::make_unique<WorldLayer>(renderer)) {}
+      worldLayer_(std::make_unique<WorldLayer>(renderer)),
+      sliced_(renderer, pictures) {}
 
 std::uint64_t SceneRenderer::worldLayerRedraws() const { return worldLayer_->redraws(); }
 
@@ -161,7 +162,7 @@ void SceneRenderer::FillBackground(const PixelRect& rect) {
 
 void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   const Vector3 c = camera.transform().position();
-  pixelsPerUnit_ = static_cast<float>(viewport_.height) / (2 * camera.orthographicSize());
+  pixelsPerUnit_ = static_cast<float>(viewport_.height) / (2 * camera.HalfHeight());
   const float ppu = pixelsPerUnit_;
   worldToPixels_ = {ppu, 0, 0, -ppu, viewport_.x + viewport_.width / 2.0f - c.x * ppu,
                     viewport_.y + viewport_.height / 2.0f + c.y * ppu};
@@ -425,35 +426,53 @@ void SceneRenderer::DrawUi(Engine& engine) {
 }
 
 void SceneRenderer::DrawCanvases(Engine& engine) {
+  // The canvas covers the viewport (Canvas.h): its origin is the viewport's bottom-left corner.
   const float k = Canvas::PixelsPerUnit(viewport_.width, viewport_.height);
-  const float offX = (static_cast<float>(viewport_.width) - Canvas::kReferenceWidth * k) / 2;
-  const float offY = (static_cast<float>(viewport_.height) - Canvas::kReferenceHeight * k) / 2;
-  const Affine2 canvasToPixels{k, 0, 0, -k, viewport_.x + offX, viewport_.y + viewport_.height - offY};
+  const Affine2 canvasToPixels{k, 0, 0, -k, static_cast<float>(viewport_.x), static_cast<float>(viewport_.y + viewport_.height)};
+  const SDL_Rect whole{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  bool clipped = false;
   for (Canvas* canvas : Canvas::AllInDrawOrder(engine)) {
     for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
       const RectTransform* rt = graphic->rectTransform();
       if (rt == nullptr) continue;
       const float alpha = CanvasGroup::On(graphic->gameObject()).alpha;
       if (alpha <= 0.001f) continue;
-      const Affine2 map = canvasToPixels * rt->LocalToCanvas();
+      // Children of a scroll view draw inside its viewport only.
+      if (const auto clip = ClipRectOf(*rt)) {
+        const Vector2 a = canvasToPixels.Apply({clip->x, clip->y + clip->height});
+        const Vector2 b = canvasToPixels.Apply({clip->x + clip->width, clip->y});
+        SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                   static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&r, &whole, &inside)) continue;
+        SDL_RenderSetClipRect(renderer_, &inside);
+        clipped = true;
+      } else if (clipped) {
+        SDL_RenderSetClipRect(renderer_, &whole);
+        clipped = false;
+      }
+      const Affine2 map = canvasToPixels * DrawTransform(*rt);
       if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, map, rt->rect(), alpha);
       else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, map, rt->rect(), alpha);
     }
   }
+  if (clipped) SDL_RenderSetClipRect(renderer_, &whole);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha) {
-  Color color = image.color();
+  // The button's own picture shows its state (UiDrawing.h).
+  const ImageAppearance look = AppearanceOf(image);
+  const std::string& sprite = look.sprite;
+  Color color = look.color;
   color.a *= alpha;
-  // The button's own picture shows its state, as a colour-tint transition would.
-  if (const Button* button = image.gameObject().GetComponent<Button>()) {
-    if (!button->IsInteractable()) color = Tinted(color, 0.78f, 0.5f);
-    else if (button->pressed()) color = Tinted(color, 0.8f, 1);
-  }
   if (color.a <= 0.001f) return;
+  if (image.sliced() && !sprite.empty()) {
+    DrawSlicedImage(sprite, image.sliceBorder(), map, rect, color);
+    return;
+  }
   Rect r = rect;
-  if (image.preserveAspect() && !image.sprite().empty()) {
-    if (auto natural = textures_.pictures().NaturalSize(image.sprite()); natural && natural->y > 0) {
+  if (image.preserveAspect() && !sprite.empty()) {
+    if (auto natural = textures_.pictures().NaturalSize(sprite); natural && natural->y > 0) {
       const float aspect = natural->x / natural->y;
       if (r.width / std::max(r.height, 1e-3f) > aspect) {
         const float w = r.height * aspect;
@@ -473,10 +492,10 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
     // A fan clockwise from the top, in the rectangle's unit square.
     const int steps = std::max(2, static_cast<int>(64 * fill));
     std::vector<SDL_Vertex> fan;
-    SDL_Texture* texture = image.sprite().empty()
+    SDL_Texture* texture = sprite.empty()
                                ? nullptr
-                               : textures_.Get(image.sprite(), ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
-    if (!image.sprite().empty() && texture == nullptr) return;
+                               : textures_.Get(sprite, ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
+    if (!sprite.empty() && texture == nullptr) return;
     const SDL_Color sc = ToSdl(color);
     auto vertex = [&](float lx, float ly) {
       const Vector2 p = unit.Apply({lx, ly});
@@ -507,7 +526,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
     v0 = 1 - fill;
     part = unit * Translate(0, (fill - 1) / 2) * ScaleBy(1, fill);
   }
-  if (image.sprite().empty()) {
+  if (sprite.empty()) {
     if (std::fabs(part.b) < 1e-4f && std::fabs(part.c) < 1e-4f) {
       // An upright plain box (a dimmer, a panel): a rectangle fill, far cheaper than triangles.
       const Vector2 p = part.Apply({-0.5f, 0.5f}), q = part.Apply({0.5f, -0.5f});
@@ -535,14 +554,51 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
     return;
   }
   // Rasterise the whole picture at its full size so a growing fill does not re-rasterise.
-  SDL_Texture* texture = textures_.Get(image.sprite(), ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
+  SDL_Texture* texture = textures_.Get(sprite, ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
   if (texture != nullptr) DrawTexture(texture, part, color, 0, u1, v0, 1);
+}
+
+void SceneRenderer::DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map,
+                                    const Rect& rect, const Color& color) {
+  const float k = ColumnLength(map.c, map.d);
+  if (std::fabs(map.b) < 1e-4f && std::fabs(map.c) < 1e-4f && map.a > 0 && map.d < 0) {
+    // Upright: one texture of the drawn size, put together once (NineSlice.h).
+    const Vector2 tl = map.Apply({rect.x, rect.y + rect.height}), br = map.Apply({rect.x + rect.width, rect.y});
+    const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
+    const int w = static_cast<int>(std::lround(br.x)) - x0, h = static_cast<int>(std::lround(br.y)) - y0;
+    if (w <= 0 || h <= 0) return;
+    if (SDL_Texture* whole = sliced_.Get(sprite, border, w, h, k)) {
+      const Affine2 unit{static_cast<float>(w), 0, 0, -static_cast<float>(h), x0 + w / 2.0f, y0 + h / 2.0f};
+      DrawTexture(whole, unit, color, 0, 1, 0, 1);
+    }
+    return;
+  }
+  const auto natural = textures_.pictures().NaturalSize(sprite);
+  if (!natural || natural->x <= 0 || natural->y <= 0) return;
+  // The whole picture at its own size at this scale; the pieces are cut from it.
+  const Vector2 own{natural->x * 100, natural->y * 100};  // picture units
+  SDL_Texture* texture = textures_.Get(sprite, own.x * k, own.y * k);
+  int tw = 0, th = 0;
+  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
+  const float sx = static_cast<float>(tw) / own.x, sy = static_cast<float>(th) / own.y;
+  const SliceBorder inTexture{border.left * sx, border.bottom * sy, border.right * sx, border.top * sy};
+  DrawSliced(renderer_, texture, map, SlicePieces(rect, border, {static_cast<float>(tw), static_cast<float>(th)}, inTexture),
+             color);
 }
 
 void SceneRenderer::DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha) {
   if (text.text().empty()) return;
   const float scale = ColumnLength(map.c, map.d);  // pixels per canvas unit, vertically
-  const int px = static_cast<int>(std::lround(text.fontSize() * scale));
+  // Wrapped and shrunk to the rectangle when the text asks for it (TextLayout.h).
+  std::string shown = text.text();
+  float size = text.fontSize();
+  if (text.wrap() || (text.minFontSize() > 0 && text.minFontSize() < text.fontSize())) {
+    const TextStyle style{text.fontSize(), text.minFontSize(), text.wrap(), text.bold(), text.outlineWidth()};
+    const FittedText& fitted = fits_.Fit(text.text(), style, {rect.width, rect.height}, scale, fonts_);
+    shown = fitted.Joined();
+    size = fitted.fontSize;
+  }
+  const int px = static_cast<int>(std::lround(size * scale));
   if (px < 2) return;
   const int outline = text.outlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale))) : 0;
   const TextAnchor a = text.alignment();
@@ -551,7 +607,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& map, const Rect& r
   const float opacity = color.a * alpha;
   color.a = 1;
   int w = 0, h = 0;
-  SDL_Texture* texture = TextTexture(text.text(), px, text.bold(), color, outline, col - 1, w, h);
+  SDL_Texture* texture = TextTexture(shown, px, text.bold(), color, outline, col - 1, w, h);
   if (texture == nullptr) return;
   const float tw = static_cast<float>(w) / scale, th = static_cast<float>(h) / scale;
   const float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - tw) / 2 : rect.x + rect.width - tw;
@@ -690,6 +746,8 @@ SDL_Texture* SceneRenderer::TextTexture(const std::string& text, int pixelSize, 
 void SceneRenderer::EndFrame() {
   ++frame_;
   textures_.EndFrame();
+  fits_.EndFrame();
+  sliced_.EndFrame();
   poseRasters_.EndFrame();
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextIdleFrames) {

@@ -14,10 +14,13 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/sdl/Geometry.h"
+#include "platform/sdl/NineSlice.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/PoseRasters.h"
 #include "platform/sdl/Rig.h"
+#include "platform/sdl/TextFitCache.h"
 #include "platform/sdl/Toasts.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 struct SDL_Color;
@@ -32,7 +35,6 @@ class Camera;
 class Engine;
 class FontChain;
 class Graphic;
-class Image;
 class LineRenderer;
 class ParticleSystem;
 class SkeletonAnimation;
@@ -106,6 +108,8 @@ class SceneRenderer {
   // faster than SDL; false (nothing drawn) where it does not apply.
   bool BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
+  void DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map, const Rect& rect,
+                       const Color& color);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
   void DrawToasts();
 
@@ -143,6 +147,8 @@ class SceneRenderer {
     std::uint64_t lastUsed = 0;
   };
   std::map<std::tuple<std::string, int, bool, std::uint32_t, int, int>, TextEntry> texts_;
+  TextFitCache fits_;
+  SlicedTextures sliced_;
   std::uint64_t frame_ = 0;
 };
 

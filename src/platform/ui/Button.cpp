@@ -13,4 +13,9 @@ void Button::Click() {
   if (IsInteractable()) onClick_.Invoke();
 }
 
+ButtonState Button::state() const {
+  if (!IsInteractable()) return ButtonState::Disabled;
+  return pressed_ ? ButtonState::Pressed : ButtonState::Normal;
+}
+
 }  // namespace woffin

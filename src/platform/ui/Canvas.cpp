@@ -41,12 +41,21 @@ float Canvas::PixelsPerUnit(int screenWidth, int screenHeight) {
   return std::min(static_cast<float>(screenWidth) / kReferenceWidth, static_cast<float>(screenHeight) / kReferenceHeight);
 }
 
+Vector2 Canvas::SizeOn(int screenWidth, int screenHeight) {
+  const float ppu = PixelsPerUnit(screenWidth, screenHeight);
+  if (ppu <= 0) return {kReferenceWidth, kReferenceHeight};
+  return {static_cast<float>(screenWidth) / ppu, static_cast<float>(screenHeight) / ppu};
+}
+
 Vector2 Canvas::ScreenToCanvas(Vector2 screen, int screenWidth, int screenHeight) {
   const float ppu = PixelsPerUnit(screenWidth, screenHeight);
   if (ppu <= 0) return {};
-  const float offsetX = (static_cast<float>(screenWidth) - kReferenceWidth * ppu) / 2;
-  const float offsetY = (static_cast<float>(screenHeight) - kReferenceHeight * ppu) / 2;
-  return {(screen.x - offsetX) / ppu, (screen.y - offsetY) / ppu};
+  return {screen.x / ppu, screen.y / ppu};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 canvas, int screenWidth, int screenHeight) {
+  const float ppu = PixelsPerUnit(screenWidth, screenHeight);
+  return {canvas.x * ppu, canvas.y * ppu};
 }
 
 }  // namespace woffin

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -35,7 +36,8 @@ Rect RectTransform::rect() const {
     size.x += (anchorMax_.x - anchorMin_.x) * p.width;
     size.y += (anchorMax_.y - anchorMin_.y) * p.height;
   } else if (gameObject().GetComponent<Canvas>() != nullptr) {
-    size = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    const Engine& engine = gameObject().engine();
+    size = Canvas::SizeOn(engine.screenWidth(), engine.screenHeight());
   }
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
@@ -50,7 +52,7 @@ Affine2 RectTransform::LocalToCanvas() const {
     const float refY = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     pivotInParent = {p.x + refX * p.width + anchoredPosition_.x, p.y + refY * p.height + anchoredPosition_.y};
   } else {
-    // A canvas root covers the reference canvas; any other root sits at its anchored position.
+    // A canvas root covers the screen; any other root sits at its anchored position.
     const Rect r = rect();
     pivotInParent = {-r.x + anchoredPosition_.x, -r.y + anchoredPosition_.y};
   }

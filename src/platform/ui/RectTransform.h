@@ -6,7 +6,8 @@
 // the pivot, so scale and rotate tweens work on UI elements as on world objects.
 //
 // Units are canvas units: the reference canvas is 1080 x 1920 with the origin at its bottom-left
-// and y up, whatever the window's size.
+// and y up, whatever the window's size (a screen of another aspect widens or heightens the
+// canvas, see Canvas.h).
 
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"

@@ -1,6 +1,10 @@
 #pragma once
 // A text drawn inside its rectangle: UTF-8 text, a size in canvas units, a colour, an alignment.
 // Lines break at '\n'; the back end chooses fonts that cover every script of the text.
+//
+// Fitting (see TextLayout.h): with wrapping on, lines also break between words (and between
+// Chinese characters) to stay inside the rectangle's width; with a minimum size below the font
+// size, the size shrinks until the whole text fits the rectangle, never below the minimum.
 
 #include <string>
 #include <utility>
@@ -27,12 +31,26 @@ class Text : public Graphic {
   float outlineWidth() const { return outlineWidth_; }
   void SetOutlineWidth(float width) { outlineWidth_ = width; }
 
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool wrap) { wrap_ = wrap; }
+  // The smallest size the text may shrink to so that it fits; 0 (or the font size or more)
+  // never shrinks.
+  float minFontSize() const { return minFontSize_; }
+  void SetMinFontSize(float size) { minFontSize_ = size; }
+  // Wraps and shrinks to fit the rectangle: a shorthand for SetWrap and SetMinFontSize.
+  void SetFit(bool wrap, float minSize) {
+    wrap_ = wrap;
+    minFontSize_ = minSize;
+  }
+
  private:
   std::string text_;
   float fontSize_ = 48;
   bool bold_ = false;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
   float outlineWidth_ = 0;
+  bool wrap_ = false;
+  float minFontSize_ = 0;
 };
 
 }  // namespace woffin

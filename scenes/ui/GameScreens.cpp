@@ -1,0 +1,139 @@
+#include "scenes/ui/GameScreens.h"
+
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/UiKit.h"
+#include "ui/BonusLevelPanel.h"
+#include "ui/CompleteLevelPanel.h"
+#include "ui/FinalGameUI.h"
+#include "ui/InGameOverlay.h"
+#include "ui/LeaderboardPanel.h"
+#include "ui/LoseLevelPanel.h"
+#include "ui/MainMenu.h"
+#include "ui/PopupSelectLevel.h"
+#include "ui/StandInPanel.h"
+#include "ui/UIHandler.h"
+#include "ui/UiStateControl.h"
+
+namespace woffin {
+
+using namespace screen_parts;
+
+namespace {
+
+constexpr int kScreensSortingOrder = 10;
+constexpr float kBackdropDepth = 5;     // behind the level's field
+constexpr int kBackdropSorting = -200;  // under the level's own background
+
+Button* ButtonAt(GameObject& root, const char* path) {
+  GameObject* go = root.Find(path);
+  return go != nullptr ? go->GetComponent<Button>() : nullptr;
+}
+
+void OnClick(GameObject& root, const char* path, Delegate<> action) {
+  if (Button* b = ButtonAt(root, path)) b->onClick() += std::move(action);
+}
+
+}  // namespace
+
+GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent) {
+  GameScreens s;
+
+  GameObject& backdrop = GameObject::Create("Backdrop", parent);
+  backdrop.transform().SetLocalPosition({0, 0, kBackdropDepth});
+  auto& backdropSprite = backdrop.AddComponent<SpriteRenderer>();
+  backdropSprite.SetSize({10.8f, 19.2f});
+  backdropSprite.SetSortingOrder(kBackdropSorting);
+  backdrop.SetActive(false);
+
+  GameObject& root = GameObject::Create("Screens", parent);
+  root.AddComponent<Canvas>().SetSortingOrder(kScreensSortingOrder);
+  root.AddComponent<RectTransform>();
+  GameObject::Create("EventSystem", parent).AddComponent<EventSystem>();
+
+  // Draw order: the overlay under the menu, the panels over both, the popups on top.
+  s.overlay = &BuildOverlay(root);
+  s.menu = &BuildMainMenu(root);
+  s.complete = &BuildCompletePanel(root);
+  s.fail = &BuildFailPanel(root);
+  s.bonus = &BuildBonusPanel(root);
+  s.final = &BuildFinalPanel(root);
+  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.");
+  s.select = &BuildSelectLevelPopup(root);
+  s.leaderboard = &BuildLeaderboard(root);
+  s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
+  s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
+  s.removeAds = &BuildStandIn(root, "RemoveAds", "No ads", "An ad-free time\nis coming soon.");
+  s.dailyBonus = &BuildStandIn(root, "DailyBonus", "Daily bonus", "Come back every day\nfor a gift. Soon!");
+  s.spin = &BuildStandIn(root, "LuckySpin", "Lucky spin", "The lucky wheel\nis coming soon.");
+  s.freeCoins = &BuildStandIn(root, "FreeCoins", "Free coins", "Free coins\nare coming soon.");
+  s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
+  s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
+  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
+
+  GameObject& hubObject = GameObject::Create("UIHandler", parent);
+  auto& backKey = hubObject.AddComponent<UiStateControl>();
+  auto& hub = hubObject.AddComponent<UIHandler>();
+  s.hub = &hub;
+  s.backKey = &backKey;
+
+  s.menu->_levelHandler = levels;
+  s.menu->background = &backdropSprite;
+  s.complete->uIHandler = &hub;
+  s.complete->skinPanel = s.skinProgress;
+  s.complete->shopPanel = s.shop;
+  s.complete->popupRate = s.rate;
+  s.complete->TargetCoinPosition = root.Find("Overlay/Band/Coins/CoinIcon")->GetComponent<RectTransform>();
+  s.overlay->_ui = &hub;
+  // The skin-progress reward comes with the skins: until then its end moves straight on.
+  s.skinProgress->Closed += Delegate<>::Bind(&hub, &UIHandler::OnNextButtonClick);
+
+  GameObject& menu = s.menu->gameObject();
+  hub._levelHandler = levels;
+  hub._uiState = &backKey;
+  hub._mainMenu = s.menu;
+  hub._completePanel = s.complete;
+  hub._loseLevelPanel = s.fail;
+  hub._bonusLevelPanel = s.bonus;
+  hub._gameOverlay = s.overlay;
+  hub._restartFailedButton = ButtonAt(root, "FailPanel/Frame/Retry");
+  hub._backwardButtons = {ButtonAt(root, "FailPanel/Frame/Menu"), ButtonAt(root, "Overlay/Band/Menu")};
+  hub._skipLevelButtons = {ButtonAt(root, "FailPanel/Frame/Skip"), ButtonAt(root, "Overlay/Band/Skip")};
+  hub._resetLinesButton = ButtonAt(root, "Overlay/Band/Restart");
+  hub._shopButton = ButtonAt(menu, "Buttons/Shop");
+  hub._shopPanel = s.shop;
+  hub._optionsPanel = s.options;
+  hub._optionsButton = ButtonAt(menu, "Options");
+  hub._helpButton = ButtonAt(root, "Overlay/Band/Hint");
+  hub._finalGameUI = s.final;
+  hub.listTxtVersion = {menu.Find("Version")->GetComponent<Text>()};
+  hub._notEnoughtCoinPanel = s.notEnoughCoins;
+  hub.removeAds = s.removeAds;
+  hub._removeADsButtons = {ButtonAt(menu, "NoAds"), ButtonAt(root, "Overlay/Band/NoAds")};
+  hub._selectLevelPopup = &s.select->gameObject();
+  hub.listPopupRandom = {&s.dailyBonus->gameObject(), &s.spin->gameObject()};
+
+  // The options button of the overlay opens the same panel as the menu's.
+  OnClick(root, "Overlay/Band/Options", Delegate<>::Bind(&hub, &UIHandler::OpenOptionsPanel));
+  OnClick(menu, "Buttons/Levels", Delegate<>::Bind(&hub, &UIHandler::ShowPopupSelectLevel));
+  OnClick(menu, "Buttons/DailyBonus", Delegate<>::Bind(s.dailyBonus, &StandInPanel::ShowPanel));
+  OnClick(menu, "Buttons/FreeCoins", Delegate<>::Bind(s.freeCoins, &StandInPanel::ShowPanel));
+  OnClick(menu, "Buttons/Leaderboard", Delegate<>::Bind(s.leaderboard, &LeaderboardPanel::Open));
+  OnClick(menu, "Privacy", Delegate<>::Bind(s.menu, &MainMenu::OpenPolicy));
+
+  backKey.playingSetting = s.options;
+  backKey.popupExit = &s.exit->gameObject();
+  backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
+                       &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
+                       &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject()};
+  // While a level's end is on screen the player answers it with its own buttons.
+  backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
+
+  // The game opens on the level: the hub's first frame runs the play action.
+  menu.SetActive(false);
+  return s;
+}
+
+}  // namespace woffin

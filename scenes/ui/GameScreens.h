@@ -1,0 +1,54 @@
+#pragma once
+// The screens of the game scene, built under one canvas ("Screens") with every reference of the
+// hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
+// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, and
+// the titled stand-ins of the screens still to come.
+
+#include "platform/scene/GameObject.h"
+#include "ui/ILevelSequence.h"
+
+namespace woffin {
+
+class BonusLevelPanel;
+class CompleteLevelPanel;
+class FinalGameUI;
+class InGameOverlay;
+class LeaderboardPanel;
+class LoseLevelPanel;
+class MainMenu;
+class PopupSelectLevel;
+class StandInPanel;
+class UIHandler;
+class UiStateControl;
+
+struct GameScreens {
+  UIHandler* hub = nullptr;
+  UiStateControl* backKey = nullptr;
+  MainMenu* menu = nullptr;
+  InGameOverlay* overlay = nullptr;
+  CompleteLevelPanel* complete = nullptr;
+  LoseLevelPanel* fail = nullptr;
+  BonusLevelPanel* bonus = nullptr;
+  FinalGameUI* final = nullptr;
+  PopupSelectLevel* select = nullptr;
+  LeaderboardPanel* leaderboard = nullptr;
+  StandInPanel* shop = nullptr;
+  StandInPanel* options = nullptr;
+  StandInPanel* skinProgress = nullptr;
+  StandInPanel* removeAds = nullptr;
+  StandInPanel* dailyBonus = nullptr;
+  StandInPanel* spin = nullptr;
+  StandInPanel* freeCoins = nullptr;
+  StandInPanel* rate = nullptr;
+  StandInPanel* exit = nullptr;
+  StandInPanel* notEnoughCoins = nullptr;
+};
+
+// Builds the screens (inside the caller's build scope) under `parent` (roots when null) for the
+// level sequence `levels` (kept by the hub and the menu; it must outlive them). The menu starts
+// hidden and the overlay shown: the hub's first frame runs the play action, so the game opens on
+// the current level. The level sequence holds the hub while both live: build them under one
+// root, so that taking the scene down disables the sequence before the hub goes.
+GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent = nullptr);
+
+}  // namespace woffin

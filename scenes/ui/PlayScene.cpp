@@ -1,0 +1,98 @@
+#include "scenes/ui/PlayScene.h"
+
+#include "ads/AdSurfaces.h"
+#include "ads/AdsManager.h"
+#include "gameplay/CounterLevels.h"
+#include "gameplay/LevelHandler.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/ILevelSequence.h"
+#include "ui/UIHandler.h"
+#include "ui/UiAdverts.h"
+
+namespace woffin {
+
+namespace {
+
+// Above every panel: the overlay hides the level while it is swapped.
+constexpr int kTransitionSortingOrder = 1000;
+
+// The screens' advert calls, answered by the game's ad manager and ad surfaces.
+class GameAdverts final : public IUiAdverts {
+ public:
+  void ShowAdUnit(std::function<void()> done, const std::string& placement) override {
+    if (AdsManager::instance != nullptr) AdsManager::instance->ShowAdUnit(std::move(done), placement, false);
+    else if (done) done();
+  }
+  void ShowRewardVideo(std::function<void()> done, const std::string& placement) override {
+    if (AdsManager::instance != nullptr) AdsManager::instance->ShowRewardVideo(std::move(done), placement);
+    else Log::Warning("no ad manager: no rewarded advert at " + placement);
+  }
+  void ShowBannerRectangle() override { AdSurfaces::current().ShowBannerRectangle(); }
+  void ShowBannerCollapse() override { AdSurfaces::current().ShowBannerCollapse(); }
+  void ShowAppOpenAdIfAvailable() override { AdSurfaces::current().ShowAppOpenAdIfAvailable(); }
+};
+
+// What the screens ask of the level sequence, answered by the scene's LevelHandler.
+class LevelHandlerCalls final : public Component, public ILevelSequence {
+ public:
+  Ref<LevelHandler> handler;
+  void SpawnCurrentLevel() override {
+    if (handler) handler->SpawnCurrentLevel();
+  }
+  void DestroyLevel() override {
+    if (handler) handler->DestroyLevel();
+  }
+  void ShowGuides() override {
+    if (handler) handler->ShowGuides();
+  }
+  void OffTut() override {
+    if (handler) handler->OffTut();
+  }
+  int CountLevels() const override { return handler ? handler->CountLevels() : 0; }
+};
+
+// The full-screen transition overlay, hidden until a spawn shows it.
+CanvasGroup& BuildTransitionOverlay(GameObject& parent) {
+  GameObject& canvasObject = GameObject::Create("FxPlay", &parent);
+  canvasObject.AddComponent<Canvas>().SetSortingOrder(kTransitionSortingOrder);
+  canvasObject.AddComponent<RectTransform>();
+  CanvasGroup& group = canvasObject.AddComponent<CanvasGroup>();
+  GameObject& cover = GameObject::Create("Cover", &canvasObject);
+  cover.AddComponent<RectTransform>().Stretch();
+  cover.AddComponent<Image>().SetColor({0.99f, 0.96f, 0.88f, 1});
+  canvasObject.SetActive(false);
+  return group;
+}
+
+}  // namespace
+
+PlayScene BuildPlayScene(const LevelConfig* levels) {
+  static GameAdverts adverts;
+  if (UiAdverts::current == nullptr) UiAdverts::current = &adverts;
+
+  PlayScene scene;
+  BuildScope scope;
+  GameObject& root = GameObject::Create(kGameSceneRoot);
+  scene.stage = BuildLevelStage(&root);
+  CanvasGroup& transition = BuildTransitionOverlay(root);
+  // The level counter listens to "next" before the sequence does, so that it reads the number
+  // of the level just won: no interstitial after a level whose number is a multiple of 10. The
+  // scope enables objects in hierarchy order, so the counter's object comes first.
+  scene.counter = &GameObject::Create("CounterLevels", &root).AddComponent<CounterLevels>();
+  GameObject& sequence = GameObject::Create("LevelHandler", &root);
+  auto& calls = sequence.AddComponent<LevelHandlerCalls>();
+  scene.screens = BuildGameScreens(&calls, &root);
+  UIHandler& hub = *scene.screens.hub;
+  scene.counter->Wire(&hub);
+  scene.levels = &sequence.AddComponent<LevelHandler>();
+  scene.levels->Wire(levels, scene.stage.gameStateHandler, &hub, &transition);
+  calls.handler = scene.levels;
+  return scene;
+}
+
+}  // namespace woffin

@@ -1,0 +1,114 @@
+// The level-select popup with its grid of level items and page buttons, the leaderboard, and the
+// titled stand-ins of the screens still to come.
+
+#include "platform/scene/Template.h"
+#include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/UiKit.h"
+#include "ui/GridLayoutGroup.h"
+#include "ui/ItemLevel.h"
+#include "ui/LeaderboardPanel.h"
+#include "ui/PopupSelectLevel.h"
+#include "ui/StandInPanel.h"
+#include "ui/ZoomOutInPopup.h"
+
+namespace woffin::screen_parts {
+
+using namespace ui_kit;
+
+namespace {
+
+constexpr Vector2 kItemSize{150, 150};
+
+// The popup's entrance: the frame grows in over its dim.
+void ZoomIn(GameObject& popup) {
+  auto& zoom = popup.AddComponent<ZoomOutInPopup>();
+  zoom.Bg = popup.Find("Dim");
+  zoom.mainContent = popup.Find("Frame");
+}
+
+// A level item: a look for an open level, the current one and a locked one, the number on the
+// first two, and three stars shown when passed.
+void BuildItem(GameObject& item) {
+  item.AddComponent<RectTransform>().SetSizeDelta(kItemSize);
+  AddImage(item, Color{1, 1, 1, 0}, "", true);  // takes the press over the whole tile
+  auto& button = item.AddComponent<Button>();
+  auto& component = item.AddComponent<ItemLevel>();
+  component.button = &button;
+  auto look = [&](const char* name, const char* picture, bool number) -> GameObject& {
+    GameObject& go = Fill(item, name);
+    AddImage(go, colors::white, picture).SetPreserveAspect(false);
+    if (number) {
+      Text& text = AddText(Fill(go, "Number"), "1", 64, colors::white, true);
+      text.SetOutlineWidth(5);
+      component.listText.emplace_back(&text);
+    }
+    return go;
+  };
+  component.normal = &look("Normal", "ui/level_open", true);
+  component.select = &look("Select", "ui/level_current", true);
+  GameObject& block = look("Block", "ui/level_locked", false);
+  AddImage(Box(block, "Lock", {0.5f, 0.5f}, {0, 8}, {70, 70}), colors::white, "ui/icon_lock");
+  component.block = &block;
+  GameObject& stars = Box(item, "Stars", {0.5f, 0}, {0, 20}, {130, 44});
+  for (int i = 0; i < 3; ++i) {
+    GameObject& star = Box(stars, "Star", {0.5f, 0.5f}, {-38.0f + 38.0f * static_cast<float>(i), 0}, {40, 40});
+    component.listStar.emplace_back(&AddImage(star, colors::white, "ui/star_empty"));
+  }
+  component.groupStar = &stars;
+  component.imgStar = "ui/star";
+  component.imgStarNull = "ui/star_empty";
+}
+
+}  // namespace
+
+PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
+  GameObject& popup = Popup(root, "SelectLevel", "Select level", {980, 1440}, colors::purple);
+  ZoomIn(popup);
+  GameObject& frame = FrameOf(popup);
+  GameObject& grid = Box(frame, "Grid", {0.5f, 1}, {0, -130}, {830, 1000}, {0.5f, 1});
+  auto& layout = grid.AddComponent<GridLayoutGroup>();
+  layout.cellSize = kItemSize;
+  layout.columns = 5;
+  Button& previous = MakeButton(frame, "Previous", "<", {0.5f, 0}, {-330, 110}, {150, 130}, colors::blue, 80);
+  Button& next = MakeButton(frame, "Next", ">", {0.5f, 0}, {330, 110}, {150, 130}, colors::blue, 80);
+  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56);
+  auto& component = popup.AddComponent<PopupSelectLevel>();
+  component.itemLVTemplate = Template("ItemLevel", BuildItem);
+  component.groupButton = {&previous.gameObject(), &next.gameObject()};
+  component.transformLstRow = &grid;
+  component.closeButton = &close;
+  popup.SetActive(false);
+  return component;
+}
+
+LeaderboardPanel& BuildLeaderboard(GameObject& root) {
+  GameObject& popup = Popup(root, "Leaderboard", "Leaderboard", {900, 1200}, colors::green);
+  ZoomIn(popup);
+  GameObject& frame = FrameOf(popup);
+  GameObject& rows = Box(frame, "Rows", {0.5f, 1}, {0, -140}, {800, 800}, {0.5f, 1});
+  GameObject& note = Box(frame, "Empty", {0.5f, 0.5f}, {0, 60}, {760, 120});
+  AddText(note, "No scores yet", 58, colors::woodDark, true);
+  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {360, 130}, colors::red, 56);
+  auto& component = popup.AddComponent<LeaderboardPanel>();
+  component.rows = &rows;
+  component.emptyNote = &note;
+  component.closeButton = &close;
+  popup.SetActive(false);
+  return component;
+}
+
+StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
+                           const std::string& note) {
+  GameObject& popup = Popup(root, name, title, {860, 760}, colors::blue);
+  ZoomIn(popup);
+  GameObject& frame = FrameOf(popup);
+  Label(frame, "Note", note, {0.5f, 0.5f}, {0, 110}, {760, 200}, 56, colors::woodDark);
+  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60);
+  auto& component = popup.AddComponent<StandInPanel>();
+  component.title = popup.Find("Frame/Ribbon/Title")->GetComponent<Text>();
+  component.closeButton = &close;
+  popup.SetActive(false);
+  return component;
+}
+
+}  // namespace woffin::screen_parts

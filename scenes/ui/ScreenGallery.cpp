@@ -1,0 +1,184 @@
+#include "scenes/ui/ScreenGallery.h"
+
+#include <algorithm>
+
+#include "gameplay/Level.h"
+#include "platform/scene/Engine.h"
+#include "platform/stores/MemoryPreferencesStore.h"
+#include "platform/stores/MemorySaveFileStore.h"
+#include "platform/stores/Stores.h"
+#include "player_data/PlayerDataManager.h"
+#include "scenes/DesktopScreenshot.h"
+#include "scenes/GameCatalogue.h"
+#include "scenes/LevelCatalogue.h"
+#include "scenes/LevelLoader.h"
+#include "gameplay/LevelHandler.h"
+#include "scenes/ui/LoadingScreen.h"
+#include "ui/BonusLevelPanel.h"
+#include "ui/CompleteLevelPanel.h"
+#include "ui/LeaderboardPanel.h"
+#include "ui/StandInPanel.h"
+#include "ui/UIHandler.h"
+
+namespace woffin {
+
+namespace {
+
+constexpr int kDemoLevel = 7;
+constexpr int kDemoCoins = 1240;
+constexpr int kDemoHints = 2;
+
+StaticGameCatalogue DemoCatalogue() {
+  std::string error;
+  if (auto catalogue = LoadGameCatalogue(AssetsDirectory(), error)) return *catalogue;
+  StaticGameCatalogue fallback;
+  fallback.normalLevels = 20;
+  fallback.characterSkinNames = {"male_0", "female_0"};
+  fallback.houseSkinNames = {"house_0"};
+  fallback.backgroundSkinNames = {"garden"};
+  return fallback;
+}
+
+// The level on screen, walked to its end by its hint paths (a real win).
+void WinLevel(HeadlessHost& host, PlayScene& scene) {
+  Level* level = scene.levels->currentLevel();
+  if (level == nullptr) return;
+  DrawLevelHints(host, PreparedLevel{scene.stage, level});
+  for (int i = 0; i < 60 * 20 && !level->gameObject().destroyRequested(); ++i) {
+    host.Step();
+    if (UIHandler::instance && UIHandler::instance->_completePanel &&
+        UIHandler::instance->_completePanel->gameObject().activeSelf())
+      break;
+  }
+}
+
+void OpenMenu(HeadlessHost& host, PlayScene& scene) {
+  scene.screens.hub->ClosePanelAndOpenMainMenu();
+  host.StepSeconds(0.6);
+  // The popup of the rotation is its own screen; the menu's picture is the menu alone.
+  scene.screens.dailyBonus->gameObject().SetActive(false);
+  host.StepSeconds(0.3);
+}
+
+// The catalogue's levels as the game plays them; unlike the game's start, a catalogue without
+// bonus levels is enough for pictures.
+bool LoadGalleryLevels(GameContent& content, std::string& error) {
+  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  if (!catalogue) return false;
+  auto load = [&error](const std::vector<std::string>& files, std::vector<Template>& into) {
+    for (const std::string& file : files) {
+      LevelLoadResult loaded = LoadLevelFile(file);
+      if (!loaded) {
+        error = loaded.error;
+        return false;
+      }
+      into.push_back(loaded.level->MakeTemplate());
+    }
+    return true;
+  };
+  return load(catalogue->normal, content.levels._levels) && load(catalogue->bonus, content.levels._levelsBonus);
+}
+
+StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
+  if (name == "shop") return s.shop;
+  if (name == "options") return s.options;
+  if (name == "skin-progress") return s.skinProgress;
+  if (name == "no-ads") return s.removeAds;
+  if (name == "daily-bonus") return s.dailyBonus;
+  if (name == "spin") return s.spin;
+  if (name == "free-coins") return s.freeCoins;
+  if (name == "rate") return s.rate;
+  if (name == "exit") return s.exit;
+  if (name == "not-enough-coins") return s.notEnoughCoins;
+  return nullptr;
+}
+
+}  // namespace
+
+struct DemonstrationRecord::Parts {
+  StaticGameCatalogue catalogue = DemoCatalogue();
+  MemoryPreferencesStore preferences;
+  MemorySaveFileStore saveFile;
+  PlayerDataManager manager{preferences, saveFile, catalogue};
+};
+
+DemonstrationRecord::DemonstrationRecord() : parts_(std::make_unique<Parts>()) {
+  Stores::Use(&parts_->preferences, &parts_->saveFile);
+  PlayerDataManager& m = parts_->manager;
+  m.Start();
+  for (int id = 1; id < kDemoLevel; ++id) m.ChangeLevelScore(ETypeLevel::Normal, id, 1);
+  m.ChangeCurrentLevel(kDemoLevel);
+  m.ChangPlayerCoin(kDemoCoins - m._playerData.coins);
+  m.ChangePlayerHint(kDemoHints - m._playerData.hintCount);
+  parts_->saveFile.SaveInt("first_init", 1);
+}
+
+DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
+
+const std::vector<std::string>& ScreenNames() {
+  static const std::vector<std::string> names{
+      "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
+      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "spin", "free-coins", "rate", "exit",
+      "not-enough-coins"};
+  return names;
+}
+
+bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& out, std::string& error) {
+  const auto& names = ScreenNames();
+  if (std::find(names.begin(), names.end(), name) == names.end()) {
+    error = "no screen named \"" + name + "\" (see --screen list)";
+    return false;
+  }
+  out.record = std::make_unique<DemonstrationRecord>();
+  if (name == "loading") {
+    {
+      BuildScope scope(host.engine());
+      BuildLoadingScreen();
+    }
+    host.StepSeconds(2.2);  // the bar a little past half way
+    return true;
+  }
+  out.content = std::make_unique<GameContent>();
+  if (!LoadGalleryLevels(*out.content, error)) return false;
+  {
+    BuildScope scope(host.engine());
+    out.scene = BuildPlayScene(&out.content->levels);
+  }
+  host.StepSeconds(2.0);  // the hub's first frame spawns the level behind the 1.5 s fade
+  PlayScene& scene = out.scene;
+  UIHandler& hub = *scene.screens.hub;
+  if (name == "level") return true;
+  if (name == "complete") {
+    WinLevel(host, scene);
+    host.StepSeconds(CompleteLevelPanel::kContinueAfter + 1.5);  // the reward counted, Continue grown
+    return true;
+  }
+  if (name == "fail") {
+    hub.OpenLoseLevelPanel();
+    host.StepSeconds(0.5);
+    return true;
+  }
+  if (name == "bonus") {
+    hub.OfferBonusLevel(nullptr);
+    host.StepSeconds(1);
+    return true;
+  }
+  if (name == "final") {
+    hub.ShowFinalPanel();
+    host.StepSeconds(0.8);
+    return true;
+  }
+  OpenMenu(host, scene);
+  if (name == "menu") return true;
+  if (name == "select") {
+    hub.ShowPopupSelectLevel();
+  } else if (name == "leaderboard") {
+    scene.screens.leaderboard->Open();
+  } else if (StandInPanel* panel = StandInByName(scene.screens, name)) {
+    panel->ShowPanel();
+  }
+  host.StepSeconds(0.8);
+  return true;
+}
+
+}  // namespace woffin

@@ -1,0 +1,43 @@
+#pragma once
+// Every screen and popup of the game by a plain name ("loading", "menu", "level", "complete",
+// "fail", ...), built on a fixed demonstration record and stepped to the moment worth a picture:
+// the screenshots of the README and of CI, and the screen tests, come from here.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/HeadlessHost.h"
+#include "scenes/GameContent.h"
+#include "scenes/ui/PlayScene.h"
+
+namespace woffin {
+
+// The names, in the order `--screen list` prints them.
+const std::vector<std::string>& ScreenNames();
+
+// The demonstration player (level 7, six levels passed, 1240 coins, two hints) on in-memory
+// stores; while it lives it is the process's player record and stores.
+class DemonstrationRecord {
+ public:
+  DemonstrationRecord();
+  ~DemonstrationRecord();
+  DemonstrationRecord(const DemonstrationRecord&) = delete;
+  DemonstrationRecord& operator=(const DemonstrationRecord&) = delete;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+struct PreparedScreen {
+  std::unique_ptr<DemonstrationRecord> record;
+  std::unique_ptr<GameContent> content;  // the catalogue's levels the scene plays
+  PlayScene scene;                       // empty for the loading screen
+};
+
+// Builds screen `name` into the host's engine and steps it to its moment; false, with `error`
+// set, for a name that is not in ScreenNames().
+bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& out, std::string& error);
+
+}  // namespace woffin

@@ -1,0 +1,21 @@
+#pragma once
+// The builders of each screen, used by BuildGameScreens; each returns its component, built under
+// the screens' canvas `root`.
+
+#include "platform/scene/GameObject.h"
+#include "scenes/ui/GameScreens.h"
+
+namespace woffin::screen_parts {
+
+InGameOverlay& BuildOverlay(GameObject& root);
+MainMenu& BuildMainMenu(GameObject& root);
+CompleteLevelPanel& BuildCompletePanel(GameObject& root);
+LoseLevelPanel& BuildFailPanel(GameObject& root);
+BonusLevelPanel& BuildBonusPanel(GameObject& root);
+FinalGameUI& BuildFinalPanel(GameObject& root);
+PopupSelectLevel& BuildSelectLevelPopup(GameObject& root);
+LeaderboardPanel& BuildLeaderboard(GameObject& root);
+StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
+                           const std::string& note);
+
+}  // namespace woffin::screen_parts

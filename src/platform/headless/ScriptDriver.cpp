@@ -1,0 +1,243 @@
+#include "platform/headless/ScriptDriver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/headless/HeadlessHost.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ScenePath.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PagedView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace woffin {
+
+namespace {
+
+constexpr int kDragFrames = 12;
+constexpr double kLongestWait = 24 * 3600;
+
+std::string Trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  const std::size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// A finite number written whole ("12", "-3.5"); nothing else.
+bool ParseNumber(const std::string& word, double& value) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(word.c_str(), &end);
+  return end == word.c_str() + word.size() && std::isfinite(value);
+}
+
+bool IsInSubtree(const GameObject& object, const GameObject& root) {
+  for (const GameObject* go = &object; go != nullptr; go = go->parentObject())
+    if (go == &root) return true;
+  return false;
+}
+
+// The first text under a widget, to show with it in a listing.
+const Text* LabelOf(GameObject& object) {
+  const Text* found = nullptr;
+  object.ForEachInHierarchy(
+      [&](GameObject& go) {
+        if (found == nullptr)
+          if (const Text* t = go.GetComponent<Text>(); t && !t->text().empty()) found = t;
+      },
+      false);
+  return found;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+void ScriptDriver::RegisterVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
+
+bool ScriptDriver::RunFile(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  return Run(in, path, error);
+}
+
+bool ScriptDriver::Run(std::istream& script, const std::string& name, std::string& error) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    std::string lineError;
+    if (!RunLine(line, lineError)) {
+      error = name + ":" + std::to_string(number) + ": " + Trim(line) + ": " + lineError;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptDriver::RunLine(const std::string& raw, std::string& error) {
+  const std::string line = Trim(raw);
+  if (line.empty() || line[0] == '#') return true;
+  const std::size_t space = line.find_first_of(" \t");
+  const std::string verb = line.substr(0, space);
+  const std::string rest = space == std::string::npos ? std::string{} : Trim(line.substr(space + 1));
+  const std::vector<std::string> args = Words(rest);
+  Engine& engine = host_.engine();
+
+  if (verb == "tap") {
+    if (rest.empty()) return error = "tap needs an object path", false;
+    return Tap(rest, error);
+  }
+  if (verb == "drag") return Drag(args, error);
+  if (verb == "wait") {
+    double seconds = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0 || seconds > kLongestWait)
+      return error = "wait needs a number of seconds from 0 to 86400", false;
+    host_.StepSeconds(seconds, kFrame);
+    return true;
+  }
+  if (verb == "back") {
+    if (!args.empty()) return error = "back takes nothing after it", false;
+    host_.pointer().PressBack();
+    host_.Step(kFrame);
+    return true;
+  }
+  if (verb == "focus") {
+    if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained"))
+      return error = "focus needs lost or gained", false;
+    // As the window does: losing focus pauses, gaining it resumes.
+    if (args[0] == "lost") {
+      engine.SetApplicationFocus(false);
+      engine.SetApplicationPause(true);
+    } else {
+      engine.SetApplicationPause(false);
+      engine.SetApplicationFocus(true);
+    }
+    host_.Step(kFrame);
+    return true;
+  }
+  if (verb == "expect") return Expect(rest, error);
+  if (verb == "shot") {
+    if (args.size() != 1) return error = "shot needs one file name", false;
+    if (!shot_) return error = "this run cannot render pictures", false;
+    return shot_(args[0], error);
+  }
+  if (verb == "list") {
+    if (!args.empty()) return error = "list takes nothing after it", false;
+    List();
+    return true;
+  }
+  if (auto it = verbs_.find(verb); it != verbs_.end()) return it->second(args, error);
+  error = "unknown command \"" + verb + "\"";
+  return false;
+}
+
+bool ScriptDriver::Tap(const std::string& path, std::string& error) {
+  Engine& engine = host_.engine();
+  GameObject* object = FindByScenePath(engine, path);
+  if (object == nullptr) return error = "unknown object path", false;
+  if (!object->activeInHierarchy()) return error = "it is hidden", false;
+  Vector2 screen;
+  if (const RectTransform* rt = object->GetComponent<RectTransform>()) {
+    const Rect r = rt->rect();
+    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
+    screen = Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+    // The press must reach the widget, as a finger's would.
+    Graphic* top = EventSystem::GraphicAt(engine, screen);
+    if (top == nullptr || !IsInSubtree(top->gameObject(), *object)) {
+      error = top == nullptr ? "it takes no press" : "it is covered by " + ScenePathOf(top->gameObject());
+      return false;
+    }
+  } else {
+    Camera* camera = Camera::main();
+    if (camera == nullptr) return error = "no camera shows it", false;
+    const Vector3 p = camera->WorldToScreenPoint(object->transform().position());
+    screen = {p.x, p.y};
+  }
+  host_.pointer().Press(screen);
+  host_.Step(kFrame);
+  host_.pointer().Release(screen);
+  host_.Step(kFrame);
+  return true;
+}
+
+bool ScriptDriver::Drag(const std::vector<std::string>& words, std::string& error) {
+  double v[4];
+  if (words.size() != 4) return error = "drag needs X1 Y1 X2 Y2", false;
+  for (int i = 0; i < 4; ++i)
+    if (!ParseNumber(words[static_cast<std::size_t>(i)], v[i])) return error = "drag needs X1 Y1 X2 Y2 as numbers", false;
+  Engine& engine = host_.engine();
+  auto screen = [&](double x, double y) {
+    return Canvas::CanvasToScreen({static_cast<float>(x), static_cast<float>(y)}, engine.screenWidth(), engine.screenHeight());
+  };
+  host_.pointer().Press(screen(v[0], v[1]));
+  host_.Step(kFrame);
+  for (int i = 1; i <= kDragFrames; ++i) {
+    const double t = static_cast<double>(i) / kDragFrames;
+    host_.pointer().MoveTo(screen(v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t));
+    host_.Step(kFrame);
+  }
+  host_.pointer().Release(screen(v[2], v[3]));
+  host_.Step(kFrame);
+  return true;
+}
+
+bool ScriptDriver::Expect(const std::string& rest, std::string& error) {
+  const std::size_t space = rest.find_last_of(" \t");
+  if (space == std::string::npos) return error = "expect needs an object path and shown or hidden", false;
+  const std::string path = Trim(rest.substr(0, space));
+  const std::string state = rest.substr(space + 1);
+  if (state != "shown" && state != "hidden") return error = "expect needs shown or hidden at the end", false;
+  GameObject* object = FindByScenePath(host_.engine(), path);
+  if (object == nullptr) return error = "unknown object path", false;
+  const bool shown = object->activeInHierarchy();
+  if (shown == (state == "shown")) return true;
+  error = shown ? "it is shown" : "it is hidden";
+  return false;
+}
+
+void ScriptDriver::List() {
+  for (const auto& root : host_.engine().roots()) {
+    root->ForEachInHierarchy(
+        [&](GameObject& go) {
+          std::string state;
+          if (const Button* b = go.GetComponent<Button>(); b && b->IsInteractable()) {
+            state = "button";
+          } else if (const ScrollView* s = go.GetComponent<ScrollView>(); s && s->isActiveAndEnabled()) {
+            std::ostringstream text;
+            text.precision(2);
+            text << std::fixed << "scroll " << s->normalizedPosition();
+            state = text.str();
+          } else if (const PagedView* p = go.GetComponent<PagedView>(); p && p->isActiveAndEnabled()) {
+            state = "pages " + std::to_string(p->currentPage() + 1) + "/" + std::to_string(p->pageCount());
+          }
+          if (state.empty()) return;
+          out_ << ScenePathOf(go) << "  " << state;
+          if (const Text* label = LabelOf(go)) out_ << "  \"" << label->text() << "\"";
+          out_ << "\n";
+        },
+        false);
+  }
+  out_.flush();
+}
+
+}  // namespace woffin

@@ -1,0 +1,66 @@
+#pragma once
+// Drives a headless game from a text script, one command a line, through the real pointer and
+// the frame loop, for tests, tools and `woffin --headless --script FILE`:
+//
+//   tap <object path>             press and release on the object (a widget's centre, or a world
+//                                 object's position through the main camera); fails when the
+//                                 object is hidden or something else would take the press
+//   drag X1 Y1 X2 Y2              press, slide for 0.2 s and release, in reference canvas units
+//                                 (1080 x 1920, origin bottom-left; on a 9:16 screen world point
+//                                 (x, y) is (540 + 100 x, 960 + 100 y))
+//   wait SECONDS                  steps frames of 1/60 s
+//   back                          the back key
+//   focus lost|gained             the application loses or regains focus (and pauses, resumes)
+//   expect <object path> shown|hidden
+//   shot FILE.png                 an offscreen picture (when the host gave a way to render)
+//   list                          prints the path and state of every shown, interactable widget
+//   <verb> ARGS...                a verb the game registered ("hints", "ad reward")
+//
+// Blank lines and lines starting with '#' are skipped. Object paths are scene paths (ScenePath.h)
+// and may contain spaces. The first failing line stops the run: the message names the script and
+// the line ("level.txt:4: expect Canvas/LosePanel shown: it is hidden").
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace woffin {
+
+class HeadlessHost;
+
+class ScriptDriver {
+ public:
+  ScriptDriver(HeadlessHost& host, std::ostream& out);
+
+  // A game verb: gets the words after the verb; false with `error` set when it fails.
+  using Verb = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+  void RegisterVerb(const std::string& name, Verb verb);
+  // Renders the host's engine to a PNG; false with `error` set when it cannot.
+  using Shot = std::function<bool(const std::string& file, std::string& error)>;
+  void SetShot(Shot shot) { shot_ = std::move(shot); }
+
+  // Runs a script. Returns true when every line passed; otherwise false with `error` naming the
+  // script (`name`) and the line.
+  bool Run(std::istream& script, const std::string& name, std::string& error);
+  bool RunFile(const std::string& path, std::string& error);
+  // One command; false with `error` set (without the line's name).
+  bool RunLine(const std::string& line, std::string& error);
+
+  // Frames per second of simulated time the driver steps.
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+ private:
+  bool Tap(const std::string& path, std::string& error);
+  bool Drag(const std::vector<std::string>& words, std::string& error);
+  bool Expect(const std::string& rest, std::string& error);
+  void List();
+
+  HeadlessHost& host_;
+  std::ostream& out_;
+  std::map<std::string, Verb> verbs_;
+  Shot shot_;
+};
+
+}  // namespace woffin

@@ -1,0 +1,60 @@
+#include "ui/BonusLevelPanel.h"
+
+#include "gameplay/LevelBonusUtility.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "ui/UiAdverts.h"
+
+namespace woffin {
+
+namespace {
+Tween FadeGroup(CanvasGroup& group, float end, float duration) {
+  CanvasGroup* g = &group;
+  return Fade(group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, end, duration);
+}
+}  // namespace
+
+void BonusLevelPanel::OnEnable() {
+  if (_canvasGroup) _canvasGroup->SetAlpha(0);
+  isonclick = false;
+  Show();
+}
+
+void BonusLevelPanel::Show() {
+  if (_canvasGroup) FadeGroup(*_canvasGroup, 1, kFade);
+}
+
+void BonusLevelPanel::WatchAds() {
+  const Ref<BonusLevelPanel> self(this);
+  UiAdverts::ShowRewardVideo(
+      [self] {
+        LevelBonusUtility::onBonusLevel = true;
+        if (self) self->StartCoroutine(self->CloseLater());
+      },
+      "bonus_level_play");
+}
+
+Routine BonusLevelPanel::CloseLater() {
+  co_await Wait(kCloseAfterReward);
+  Close();
+}
+
+void BonusLevelPanel::Close() {
+  if (isonclick) return;
+  isonclick = true;
+  const Ref<BonusLevelPanel> self(this);
+  auto finish = [self] {
+    if (!self) return;
+    if (self->_closeAction) {
+      // Taken first: the action may open the offer again and set a new one.
+      auto action = std::move(self->_closeAction);
+      self->_closeAction = nullptr;
+      action();
+    }
+    self->gameObject().SetActive(false);
+  };
+  if (_canvasGroup) FadeGroup(*_canvasGroup, 0, kFade).OnComplete(finish);
+  else finish();
+}
+
+}  // namespace woffin

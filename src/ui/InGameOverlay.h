@@ -1,0 +1,45 @@
+#pragma once
+// The bar over a level: the level label (or the bonus-level label), the coin counter with its
+// animated count, and a button that pays 50 coins for a rewarded advert. `UpdateCoin` and
+// `UpdateCoinNoAnim` are how other screens credit coins and refresh the counter.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
+
+namespace woffin {
+
+class UIHandler;
+
+class InGameOverlay : public Component {
+ public:
+  static constexpr float kCountDuration = 0.75f;
+  static constexpr int kAdvertCoins = 50;
+
+  static inline Ref<InGameOverlay> Instance;
+
+  Ref<Text> _text;
+  Ref<Text> _coinText;
+  Ref<UIHandler> _ui;  // declared; not used
+  Ref<GameObject> removeads_btn;
+  int _index = 0;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void SetLevelText();
+  void ChangeLevelIndexText();
+  void UpdateCoin(int delta);
+  void UpdateCoinNoAnim(int delta);
+  void WatchAds();
+
+ private:
+  Tween count_;
+  int shown_ = 0;
+};
+
+}  // namespace woffin

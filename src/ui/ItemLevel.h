@@ -1,0 +1,41 @@
+#pragma once
+// One level of the level-select grid: its number, and the look of a locked level, an open one,
+// the current one, and the stars of a passed one. Tapping it makes it the current level and
+// starts it.
+
+#include <string>
+#include <vector>
+
+#include "core/Enumerations.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace woffin {
+
+class ItemLevel : public Component {
+ public:
+  int id = 0;
+  int score = -1;  // negative: locked; 0: open, not passed; 1: passed
+  Ref<GameObject> normal;
+  Ref<GameObject> select;
+  Ref<GameObject> block;
+  Ref<GameObject> groupStar;
+  std::string imgStar;      // the filled star picture
+  std::string imgStarNull;  // declared; not used
+  std::vector<Ref<Image>> listStar;
+  std::vector<Ref<Text>> listText;
+  ETypeLevel eTypeLevel = ETypeLevel::Normal;
+  Ref<Button> button;  // calls SetCurrentLV
+
+  void Init(int idLv, int scoreLv, ETypeLevel type);
+  void SetCurrentLV();
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace woffin

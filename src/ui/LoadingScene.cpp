@@ -1,0 +1,59 @@
+#include "ui/LoadingScene.h"
+
+#include <string>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/stores/Stores.h"
+#include "platform/tween/Tweens.h"
+#include "player_data/SkinSaver.h"
+#include "ui/UiAdverts.h"
+
+namespace woffin {
+
+void LoadingScene::Awake() {
+  SaveFileStore& store = Stores::SaveFile();
+  if (store.LoadInt("first_init", 0) > 0) return;
+  store.SaveInt("first_init", 1);
+  store.SaveInt("Husky", 1);
+  store.SaveInt("Shiba", 1);
+  store.SaveInt("activeHusky", 1);
+  store.SaveInt("activeShiba", 1);
+  SkinSaver::SaveMaleSkinIndex(0);
+  SkinSaver::SaveFemaleSkinIndex(1);
+}
+
+std::string LoadingScene::PercentText(float value) {
+  return "加载中 " + std::to_string(static_cast<int>(value * 100)) + " %";
+}
+
+void LoadingScene::Start() {
+  ShowProgress();
+  Tweens::To<float>(
+      *this, [this] { return val; },
+      [this](float v) {
+        val = v;
+        ShowProgress();
+      },
+      1.0f, kFillDuration)
+      .OnComplete([this] {
+        UiAdverts::ShowAppOpenAdIfAvailable();
+        StartCoroutine(LoadGameLater());
+      });
+}
+
+void LoadingScene::ShowProgress() {
+  if (loadingPercent) loadingPercent->SetText(PercentText(val));
+  if (loadingFillBar) loadingFillBar->SetFillAmount(val);
+  if (dog) {
+    const Vector2 at = dog->anchoredPosition();
+    dog->SetAnchoredPosition({val * kMascotTravel + kMascotStartX, at.y});
+  }
+}
+
+Routine LoadingScene::LoadGameLater() {
+  co_await Wait(kWaitBeforeGame);
+  gameObject().engine().LoadScene(kGameSceneIndex);
+}
+
+}  // namespace woffin

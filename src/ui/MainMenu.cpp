@@ -1,0 +1,88 @@
+#include "ui/MainMenu.h"
+
+#include "core/EventDispatcher.h"
+#include "core/GameEvent.h"
+#include "gameplay/LevelBonusUtility.h"
+#include "platform/services/AppInfo.h"
+#include "platform/services/Services.h"
+#include "platform/tween/Tweens.h"
+#include "player_data/PlayerDataManager.h"
+#include "services/TrackingClass.h"
+#include "ui/UIHandler.h"
+#include "ui/UiSound.h"
+#include "ui/UiTexts.h"
+
+namespace woffin {
+
+namespace {
+PlayerData& Record() { return PlayerDataManager::Instance()._playerData; }
+EventCallback NotiCallback(MainMenu* menu) { return EventCallback::Bind(menu, &MainMenu::NotiUpdate); }
+}  // namespace
+
+void MainMenu::Awake() {
+  Instance = this;
+  EventDispatcher<GameEvent>::Instance().RegisterEvent(GameEvent::notimenu_change, NotiCallback(this));
+}
+
+void MainMenu::OnDestroy() {
+  EventDispatcher<GameEvent>::Instance().RemoveEvent(GameEvent::notimenu_change, NotiCallback(this));
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void MainMenu::Start() { SetCounter(); }
+
+void MainMenu::OnEnable() {
+  if (btnGroup) btnGroup->SetActive(Record().levelCompleteCounts > 0);
+  _canvasGroup = gameObject().GetComponent<CanvasGroup>();
+  if (_playButton) _playButton->onClick() += Delegate<>::Bind(this, &MainMenu::PlayAction);
+  SetCounter();
+  NotiUpdate({});
+}
+
+void MainMenu::OnDisable() {
+  if (_playButton) _playButton->onClick() -= Delegate<>::Bind(this, &MainMenu::PlayAction);
+}
+
+void MainMenu::SetCounter() {
+  _index = Record().currentLV;
+  if (_levelCounter) _levelCounter->SetText(UiTexts::GetCharacter(UiTexts::kLevelWord) + " " + std::to_string(_index));
+}
+
+void MainMenu::NotiUpdate(const std::any& /*param*/) {
+  if (dailybonusNoti) dailybonusNoti->SetActive(dailyBonusAvailable && dailyBonusAvailable());
+  if (freeCoinNoti) freeCoinNoti->SetActive(dailyCoinAvailable && dailyCoinAvailable());
+}
+
+void MainMenu::Show() {
+  gameObject().SetActive(true);
+  if (CanvasGroup* group = _canvasGroup.get())
+    Fade(*group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1, _fadeDuration);
+}
+
+void MainMenu::ShowBackground() {
+  if (!background) return;
+  background->gameObject().SetActive(true);
+  const int index = Record().currentSkinBG;
+  if (index >= 0 && index < static_cast<int>(listSpriteBG.size()))
+    background->SetSprite(listSpriteBG[static_cast<std::size_t>(index)]);
+}
+
+void MainMenu::Hide() {
+  if (UIHandler* hub = UIHandler::instance.get())
+    if (hub->_selectLevelPopup) hub->_selectLevelPopup->SetActive(false);
+  ShowBackground();
+  if (CanvasGroup* group = _canvasGroup.get())
+    Fade(*group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0, _fadeDuration);
+  if (_levelHandler != nullptr) _levelHandler->SpawnCurrentLevel();
+  gameObject().SetActive(false);
+  PlayClickSound();
+  if (UIHandler* hub = UIHandler::instance.get()) hub->ActiveUIGamePlay(true);
+  const int level = Record().currentLV;
+  TrackingClass::LevelStartTracking(level, level % 9 == 0 && LevelBonusUtility::onBonusLevel);
+}
+
+void MainMenu::OpenPolicy() {
+  if (!policyLink.empty()) Services::appInfo().OpenLink(policyLink);
+}
+
+}  // namespace woffin

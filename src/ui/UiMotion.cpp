@@ -1,0 +1,42 @@
+#include "ui/UiMotion.h"
+
+#include <memory>
+
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+
+namespace woffin {
+
+Vector2 CanvasPositionOf(const RectTransform& target) { return target.LocalToCanvas().Apply({0, 0}); }
+
+Vector2 AnchoredPositionAt(const RectTransform& element, Vector2 canvasPoint) {
+  const Vector2 now = CanvasPositionOf(element);
+  Affine2 parent;
+  if (const RectTransform* p = element.parentRect()) parent = p->LocalToCanvas();
+  parent.tx = parent.ty = 0;  // only the parent's scale and rotation turn canvas offsets around
+  const Vector2 delta = parent.Inverse().Apply({canvasPoint.x - now.x, canvasPoint.y - now.y});
+  const Vector2 anchored = element.anchoredPosition();
+  return {anchored.x + delta.x, anchored.y + delta.y};
+}
+
+Tween JumpAnchored(RectTransform& element, Vector2 end, float height, float duration) {
+  auto start = std::make_shared<Vector2>(element.anchoredPosition());
+  RectTransform* rt = &element;
+  auto progress = std::make_shared<float>(0.0f);
+  return Tweens::To<float>(
+             element.gameObject(), [progress] { return *progress; },
+             [rt, start, end, height, progress](float t) {
+               *progress = t;
+               const float arc = 4 * height * t * (1 - t);
+               rt->SetAnchoredPosition({start->x + (end.x - start->x) * t, start->y + (end.y - start->y) * t + arc});
+             },
+             1.0f, duration)
+      .SetEase(Ease::Linear)
+      .OnStart([rt, start, progress] {
+        *start = rt->anchoredPosition();
+        *progress = 0;
+      });
+}
+
+}  // namespace woffin

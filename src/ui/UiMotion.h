@@ -1,0 +1,22 @@
+#pragma once
+// Motions of UI elements that the tween facility has only for world objects: a jump of an
+// element's anchored position, and the anchored position that puts an element over a point of
+// another element.
+
+#include "platform/math/Vector3.h"
+#include "platform/tween/Tween.h"
+
+namespace woffin {
+
+class RectTransform;
+
+// The anchored position at which `element`'s pivot lies on `canvasPoint` (canvas units).
+Vector2 AnchoredPositionAt(const RectTransform& element, Vector2 canvasPoint);
+// Where `target`'s pivot lies on the canvas.
+Vector2 CanvasPositionOf(const RectTransform& target);
+
+// One arc from the element's anchored position (read when the tween starts) to `end`, rising
+// `height` canvas units above the straight line at its middle; bound to the element's object.
+Tween JumpAnchored(RectTransform& element, Vector2 end, float height, float duration);
+
+}  // namespace woffin

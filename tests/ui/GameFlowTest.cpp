@@ -1,0 +1,110 @@
+// The game's own flow, the real level sequence behind the real screens on the demonstration
+// record (level 7): a win through the complete panel to the next level, a loss through the fail
+// panel's retry, and a level picked in the level-select popup.
+
+#include <gtest/gtest.h>
+
+#include "gameplay/Level.h"
+#include "gameplay/LevelHandler.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "player_data/PlayerDataManager.h"
+#include "scenes/DesktopScreenshot.h"
+#include "scenes/ui/ScreenGallery.h"
+#include "ui/ItemLevel.h"
+#include "ui/PopupSelectLevel.h"
+#include "ui/UiAdverts.h"
+
+namespace woffin {
+namespace {
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(PrepareScreen(host, "level", screen, error)) << error;
+  }
+  void TearDown() override { UiAdverts::current = nullptr; }
+
+  PlayerData& player() { return PlayerDataManager::Instance()._playerData; }
+  Level* level() { return screen.scene.levels->currentLevel(); }
+  GameObject& At(const std::string& path) {
+    GameObject* go = host.engine().FindRoot("GameScene")->Find(path);
+    if (go == nullptr) throw std::runtime_error("no " + path);
+    return *go;
+  }
+  bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
+  void Tap(GameObject& go) {
+    const RectTransform* rt = go.GetComponent<RectTransform>();
+    const Rect r = rt->rect();
+    const Vector2 screenPoint = Canvas::CanvasToScreen(rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}),
+                                                       host.engine().screenWidth(), host.engine().screenHeight());
+    host.pointer().Press(screenPoint);
+    host.Step();
+    host.pointer().Release(screenPoint);
+    host.Step();
+  }
+  void Tap(const std::string& path) { Tap(At(path)); }
+  // Steps until `done` holds, at most `seconds`; false when it never did.
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      host.Step();
+    }
+    return done();
+  }
+
+  HeadlessHost host;
+  PreparedScreen screen;
+};
+
+TEST_F(GameFlowTest, WinGoesThroughTheCompletePanelAndSkinProgressToTheNextLevel) {
+  ASSERT_NE(level(), nullptr);
+  ASSERT_EQ(player().currentLV, 7);
+  const int coins = player().coins;
+  Level* won = level();
+  DrawLevelHints(host, PreparedLevel{screen.scene.stage, won});
+  ASSERT_TRUE(StepUntil([&] { return Shown("Screens/CompletePanel"); }, 30));
+  EXPECT_TRUE(StepUntil([&] { return At("Screens/CompletePanel/Frame/Continue").transform().localScale().x >= 1; }, 8));
+  Tap("Screens/CompletePanel/Frame/Continue");
+  ASSERT_TRUE(StepUntil([&] { return Shown("Screens/SkinProgress"); }, 3));
+  EXPECT_EQ(player().coins, coins + 30);
+  Tap("Screens/SkinProgress/Frame/Close");
+  EXPECT_EQ(player().currentLV, 8);
+  EXPECT_EQ(PlayerDataManager::Instance()._levelData.dataLVNormal->Find(7), 1);
+  ASSERT_TRUE(StepUntil([&] { return level() != nullptr && level() != won && !screen.scene.levels->spawning(); }, 5));
+  EXPECT_TRUE(StepUntil([&] { return !Shown("Screens/CompletePanel"); }, 2));
+  EXPECT_EQ(At("Screens/Overlay/Band/LevelLabel").GetComponent<Text>()->text(), "Level 8");
+}
+
+TEST_F(GameFlowTest, LossOpensTheFailPanelAndRetrySpawnsTheLevelAgain) {
+  Level* lost = level();
+  ASSERT_NE(lost, nullptr);
+  lost->LoseLevel();
+  ASSERT_TRUE(StepUntil([&] { return Shown("Screens/FailPanel"); }, 2));
+  Tap("Screens/FailPanel/Frame/Retry");
+  ASSERT_TRUE(StepUntil([&] { return level() != nullptr && level() != lost && !screen.scene.levels->spawning(); }, 5));
+  EXPECT_FALSE(Shown("Screens/FailPanel"));
+  EXPECT_EQ(player().currentLV, 7);
+}
+
+TEST_F(GameFlowTest, LevelPickedInTheLevelSelectPopupIsPlayed) {
+  Tap("Screens/Overlay/Band/Menu");
+  ASSERT_TRUE(StepUntil([&] { return Shown("Screens/MainMenu") && !Shown("FxPlay"); }, 3));
+  host.StepSeconds(0.6);
+  Tap("Screens/DailyBonus/Frame/Close");
+  Tap("Screens/MainMenu/Buttons/Levels");
+  host.StepSeconds(0.6);
+  PopupSelectLevel& popup = *At("Screens/SelectLevel").GetComponent<PopupSelectLevel>();
+  Tap(*popup.listLVObj[2]);  // level 3, passed
+  EXPECT_EQ(player().currentLV, 3);
+  ASSERT_TRUE(StepUntil([&] { return level() != nullptr && !screen.scene.levels->spawning(); }, 5));
+  EXPECT_EQ(level()->gameObject().name(), screen.content->levels._levels[2].name());
+  EXPECT_EQ(At("Screens/Overlay/Band/LevelLabel").GetComponent<Text>()->text(), "Level 3");
+  EXPECT_TRUE(Shown("Screens/Overlay"));
+}
+
+}  // namespace
+}  // namespace woffin

@@ -1,0 +1,89 @@
+// Every named screen builds on the demonstration record and shows what its name promises: its
+// own panel, fully opaque and grown in, with no screen drawn over it, and the level under the
+// level's screens.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "gameplay/Level.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/ui/CanvasGroup.h"
+#include "player_data/PlayerDataManager.h"
+#include "gameplay/LevelHandler.h"
+#include "scenes/ui/ScreenGallery.h"
+#include "ui/UiAdverts.h"
+
+namespace woffin {
+namespace {
+
+// The object of the screens' canvas each name shows (the overlay for the level itself).
+const std::map<std::string, std::string>& ShownObject() {
+  static const std::map<std::string, std::string> objects{
+      {"level", "Overlay"},        {"menu", "MainMenu"},           {"complete", "CompletePanel"},
+      {"fail", "FailPanel"},       {"bonus", "BonusPanel"},        {"final", "FinalPanel"},
+      {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
+      {"shop", "Shop"},            {"options", "Options"},         {"no-ads", "RemoveAds"},
+      {"daily-bonus", "DailyBonus"}, {"spin", "LuckySpin"},        {"free-coins", "FreeCoins"},
+      {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"}};
+  return objects;
+}
+
+// The full-screen children of the canvas that a player sees over the level.
+const std::vector<std::string> kModal{"MainMenu", "CompletePanel", "FailPanel", "BonusPanel", "FinalPanel",
+                                      "SelectLevel", "Leaderboard", "SkinProgress", "Shop", "Options",
+                                      "RemoveAds", "DailyBonus", "LuckySpin", "FreeCoins", "Rate", "Exit",
+                                      "NotEnoughCoins"};
+
+class ScreenGalleryTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void TearDown() override { UiAdverts::current = nullptr; }
+};
+
+TEST_P(ScreenGalleryTest, ShowsItsScreen) {
+  HeadlessHost host;
+  PreparedScreen screen;
+  std::string error;
+  ASSERT_TRUE(PrepareScreen(host, GetParam(), screen, error)) << error;
+  EXPECT_EQ(PlayerDataManager::Instance()._playerData.coins >= 1240, true) << "the demonstration record is in use";
+  if (GetParam() == "loading") {
+    EXPECT_NE(host.engine().Find("LoadingScreen"), nullptr);
+    return;
+  }
+  GameObject* canvas = host.engine().Find("Screens");
+  ASSERT_NE(canvas, nullptr);
+  const std::string& own = ShownObject().at(GetParam());
+  GameObject* shown = canvas->Find(own);
+  ASSERT_NE(shown, nullptr) << own;
+  EXPECT_TRUE(shown->activeInHierarchy()) << own;
+  EXPECT_FLOAT_EQ(CanvasGroup::On(*shown).alpha, 1) << own << " has faded in";
+  EXPECT_FLOAT_EQ(shown->transform().localScale().x, 1) << own << " has grown in";
+  for (const std::string& other : kModal) {
+    GameObject* over = canvas->Find(other);
+    if (other != own && over->SiblingIndex() > shown->SiblingIndex()) {
+      EXPECT_FALSE(over->activeSelf()) << other << " is over " << own;
+    }
+  }
+  const bool levelScreen = GetParam() == "level" || GetParam() == "complete" || GetParam() == "fail" ||
+                           GetParam() == "bonus" || GetParam() == "final";
+  EXPECT_EQ(screen.scene.levels->currentLevel() != nullptr, levelScreen) << "a level under the level's screens only";
+}
+
+TEST(ScreenGalleryNames, UnknownNameIsRefusedWithTheListNamed) {
+  HeadlessHost host;
+  PreparedScreen screen;
+  std::string error;
+  EXPECT_FALSE(PrepareScreen(host, "nope", screen, error));
+  EXPECT_NE(error.find("--screen list"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenGalleryTest, ::testing::ValuesIn(ScreenNames()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace woffin

@@ -1,0 +1,128 @@
+#pragma once
+// The game's screens on the headless back end at 540 x 960, over a player record on in-memory
+// stores, a recording stand-in for the level sequence and scriptable adverts. Taps are real
+// pointer presses and releases at the centre of a widget found by its object path.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gameplay/LevelBonusUtility.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/stores/Stores.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/ui/GameScreens.h"
+#include "support/ServicesPlayerRecord.h"
+#include "ui/UIHandler.h"
+#include "ui/UiAdverts.h"
+#include "ui/UiStateControl.h"
+
+namespace woffin::ui_test {
+
+// Counts what the screens ask of the level sequence.
+struct RecordingLevels final : ILevelSequence {
+  int spawns = 0, destroys = 0, guides = 0, tutorialsOff = 0;
+  int levelCount = 60;
+  void SpawnCurrentLevel() override { ++spawns; }
+  void DestroyLevel() override { ++destroys; }
+  void ShowGuides() override { ++guides; }
+  void OffTut() override { ++tutorialsOff; }
+  int CountLevels() const override { return levelCount; }
+};
+
+// Interstitials pass at once (when `fill`); rewarded adverts wait until Grant() pays the last one.
+struct ScriptedAdverts final : IUiAdverts {
+  std::vector<std::string> interstitials;
+  std::vector<std::string> rewarded;
+  std::function<void()> pendingReward;
+  int rectangleBanners = 0;
+  void ShowAdUnit(std::function<void()> done, const std::string& placement) override {
+    interstitials.push_back(placement);
+    if (done) done();
+  }
+  void ShowRewardVideo(std::function<void()> done, const std::string& placement) override {
+    rewarded.push_back(placement);
+    pendingReward = std::move(done);
+  }
+  void ShowBannerRectangle() override { ++rectangleBanners; }
+  void Grant() {
+    auto pay = std::move(pendingReward);
+    pendingReward = nullptr;
+    if (pay) pay();
+  }
+};
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 540;
+  static constexpr int kHeight = 960;
+
+  void SetUp() override {
+    LevelBonusUtility::onBonusLevel = false;
+    UiAdverts::current = &adverts;
+    Stores::Use(&record.preferences, &record.saveFile);
+    host.engine().SetScreenSize(kWidth, kHeight);
+    {
+      BuildScope scope(host.engine());
+      screens = BuildGameScreens(&levels);
+    }
+    host.Step();  // the hub's first frame: the play action
+  }
+  void TearDown() override {
+    UiAdverts::current = nullptr;
+    Stores::Use(nullptr, nullptr);
+    LevelBonusUtility::onBonusLevel = false;
+  }
+
+  PlayerData& player() { return record.manager._playerData; }
+
+  GameObject& Object(const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (const auto& root : host.engine().roots())
+      if (root->name() == rootName) {
+        if (slash == std::string::npos) return *root;
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return *found;
+      }
+    ADD_FAILURE() << "no object at " << path;
+    throw std::runtime_error("no object at " + path);
+  }
+  bool Shown(const std::string& path) { return Object(path).activeInHierarchy(); }
+  std::string TextAt(const std::string& path) { return Object(path).GetComponent<Text>()->text(); }
+
+  // A real tap: press and release (one frame each) at the centre of the widget at `path`.
+  void Tap(const std::string& path) {
+    const RectTransform* rt = Object(path).GetComponent<RectTransform>();
+    ASSERT_NE(rt, nullptr) << path;
+    const Rect r = rt->rect();
+    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
+    const Vector2 screen = Canvas::CanvasToScreen(centre, kWidth, kHeight);
+    host.pointer().Press(screen);
+    host.Step();
+    host.pointer().Release(screen);
+    host.Step();
+  }
+  void Seconds(double s) { host.StepSeconds(s); }
+  // The overlay's menu button, then the close button of the popup the menu shows in rotation.
+  void ReturnToMenu() {
+    Tap("Screens/Overlay/Band/Menu");
+    Seconds(0.6);
+    for (const char* popup : {"Screens/DailyBonus", "Screens/LuckySpin"})
+      if (Shown(popup)) Tap(std::string(popup) + "/Frame/Close");
+  }
+
+  HeadlessHost host;
+  ServicesPlayerRecord record;
+  RecordingLevels levels;
+  ScriptedAdverts adverts;
+  GameScreens screens;
+};
+
+}  // namespace woffin::ui_test

@@ -1,0 +1,131 @@
+// The level-select popup: its page rules, the looks of its items and the tap that starts a level.
+
+#include <nlohmann/json.hpp>
+
+#include "tests/ui/ScreensFixture.h"
+#include "ui/ItemLevel.h"
+#include "ui/MainMenu.h"
+#include "ui/PopupSelectLevel.h"
+#include "ui/StandInPanel.h"
+
+namespace woffin::ui_test {
+namespace {
+
+class SelectLevelTest : public ScreensTest {
+ protected:
+  // A level table of `count` levels: the first `passed` passed, the next one open, the rest locked.
+  void Levels(int count, int passed) {
+    OrderedIntMap table;
+    for (int id = 1; id <= count; ++id) table.Set(id, id <= passed ? 1 : id == passed + 1 ? 0 : -1);
+    record.manager._levelData.dataLVNormal = table;
+    record.manager.CheckLVCompleteCount();  // the menu shows its level-select button once a level is passed
+  }
+  void OpenPopup() {
+    ReturnToMenu();
+    Tap("Screens/MainMenu/Buttons/Levels");
+    Seconds(0.6);
+  }
+  std::vector<int> ShownIds() {
+    std::vector<int> ids;
+    for (const auto& item : screens.select->listLVObj)
+      if (item && item->activeSelf()) ids.push_back(item->GetComponent<ItemLevel>()->id);
+    return ids;
+  }
+  bool PageButton(const char* name) { return Shown(std::string("Screens/SelectLevel/Frame/") + name); }
+};
+
+TEST_F(SelectLevelTest, PageCountAndRanges) {
+  struct Case {
+    int levels, page, first, last, pages;
+  };
+  for (const Case c : {Case{100, 1, 1, 30, 4}, Case{100, 3, 61, 90, 4}, Case{100, 4, 71, 100, 4}, Case{90, 3, 61, 90, 4},
+                       Case{90, 4, 61, 90, 4}, Case{25, 1, 1, 25, 1}, Case{30, 2, 1, 30, 2}, Case{0, 1, 1, 0, 1}}) {
+    EXPECT_EQ(PopupSelectLevel::PageCount(c.levels, 30), c.pages) << c.levels << " levels";
+    EXPECT_EQ(PopupSelectLevel::PageRange(c.levels, 30, c.page), std::make_pair(c.first, c.last))
+        << c.levels << " levels, page " << c.page;
+  }
+}
+
+TEST_F(SelectLevelTest, HundredLevelsPageThroughFourPagesWithTheirButtons) {
+  Levels(100, 40);
+  OpenPopup();
+  ASSERT_TRUE(Shown("Screens/SelectLevel"));
+  EXPECT_EQ(ShownIds().front(), 1);
+  EXPECT_EQ(ShownIds().size(), 30u);
+  EXPECT_FALSE(PageButton("Previous"));
+  EXPECT_TRUE(PageButton("Next"));
+  for (int i = 0; i < 3; ++i) Tap("Screens/SelectLevel/Frame/Next");
+  EXPECT_EQ(screens.select->pageCurrent, 4);
+  EXPECT_EQ(ShownIds().front(), 71);
+  EXPECT_EQ(ShownIds().back(), 100);
+  EXPECT_TRUE(PageButton("Previous"));
+  EXPECT_FALSE(PageButton("Next"));
+  Tap("Screens/SelectLevel/Frame/Previous");
+  EXPECT_TRUE(PageButton("Previous"));
+  EXPECT_TRUE(PageButton("Next"));
+  EXPECT_EQ(ShownIds().front(), 61);
+}
+
+TEST_F(SelectLevelTest, TwentyFiveLevelsShowOnePageWithoutPageButtons) {
+  Levels(25, 3);
+  OpenPopup();
+  EXPECT_EQ(ShownIds().size(), 25u);
+  EXPECT_FALSE(PageButton("Previous"));
+  EXPECT_FALSE(PageButton("Next"));
+}
+
+TEST_F(SelectLevelTest, ReopeningShowsThePageLastSeen) {
+  Levels(100, 40);
+  OpenPopup();
+  Tap("Screens/SelectLevel/Frame/Next");
+  Tap("Screens/SelectLevel/Frame/Close");
+  EXPECT_FALSE(Shown("Screens/SelectLevel"));
+  Tap("Screens/MainMenu/Buttons/Levels");
+  EXPECT_EQ(ShownIds().front(), 31);
+}
+
+TEST_F(SelectLevelTest, ItemLooksForPassedCurrentOpenAndLockedLevels) {
+  Levels(40, 5);
+  record.manager.ChangeCurrentLevel(3);
+  OpenPopup();
+  struct Case {
+    int id;
+    bool normal, select, block, stars;
+  };
+  for (const Case c : {Case{1, true, false, false, true}, Case{3, false, true, false, true},
+                       Case{6, true, false, false, false}, Case{7, false, false, true, false}}) {
+    const ItemLevel& item = *screens.select->listLVObj[static_cast<std::size_t>(c.id - 1)]->GetComponent<ItemLevel>();
+    EXPECT_EQ(item.normal->activeSelf(), c.normal) << "level " << c.id;
+    EXPECT_EQ(item.select->activeSelf(), c.select) << "level " << c.id;
+    EXPECT_EQ(item.block->activeSelf(), c.block) << "level " << c.id;
+    EXPECT_EQ(item.groupStar->activeSelf(), c.stars) << "level " << c.id;
+    if (c.normal || c.select) {
+      EXPECT_EQ(item.listText.front()->text(), std::to_string(c.id));
+    }
+  }
+}
+
+TEST_F(SelectLevelTest, TappingALevelMakesItCurrentSavesClosesAndStartsIt) {
+  Levels(40, 10);
+  OpenPopup();
+  const int spawnsBefore = levels.spawns;
+  // Items share a name; tap the fifth by its place.
+  GameObject& fifth = *screens.select->listLVObj[4];
+  const RectTransform* rt = fifth.GetComponent<RectTransform>();
+  const Rect r = rt->rect();
+  const Vector2 screen =
+      Canvas::CanvasToScreen(rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}), kWidth, kHeight);
+  host.pointer().Press(screen);
+  host.Step();
+  host.pointer().Release(screen);
+  host.Step();
+  EXPECT_EQ(player().currentLV, 5);
+  EXPECT_FALSE(Shown("Screens/SelectLevel"));
+  EXPECT_FALSE(Shown("Screens/MainMenu"));
+  EXPECT_EQ(levels.spawns, spawnsBefore + 1);
+  EXPECT_EQ(nlohmann::json::parse(record.preferences.GetString("PlayerData", "{}")).value("currentLV", 0), 5)
+      << "the choice is saved at once";
+}
+
+}  // namespace
+}  // namespace woffin::ui_test
