@@ -91,6 +91,13 @@ def timing():
 
 def planning():
     L = []
+    # Three lines that cross one another: each crossing falls at a different moment of the walk.
+    L.append(("plan_threecross", level("Three ways across", [
+        dog(MALE, -3.5, -6.3), dog(FEMALE, 0, -6.3), dog(FEMALE, 3.5, -6.3),
+        home(FEMALE, CABIN, -3.2, 3.8), home(BOTH, HOUSE, 0, 3.8), home(MALE, HOUSE, 3.2, 3.8),
+        guide(B, [(-3.5, -6.3), (4.4, -5.5), (4.4, 2.0), (3.2, 3.8)]),
+        guide(R, [(0, -6.3), (1.4, -1.1), (-3.2, 3.8)]),
+        guide(G, [(3.5, -6.3), (2.6, 1.8), (0, 3.8)])])))
     L.append(("plan_lane2_rows", lanes("Side by side",
         [(FEMALE, None), (MALE, None)], [(BOTH, CABIN), (MALE, HOUSE)],
         [[(-4.2, RIGHT2[0], 2.0, "rocks"), (-1.2, LEFT2[0], 2.0, "spikes"), (1.8, RIGHT2[0], 1.6, "hedge")],

@@ -7,6 +7,7 @@ from levelkit import *
 ROW_HALF = 0.3       # rows are 0.6 thick
 PASS = 0.8           # the hint goes straight through a gap from this far below to this far above
 HAZARD_PASS = 1.3    # the same through a gap between hazards, so the bends keep clear of them
+BOAR_PASS = 1.6      # and between two boars, which may turn towards a dog passing by
 
 
 def _span_pieces(kind, lo, hi, y):
@@ -48,14 +49,14 @@ def lane(x0, x1, rows, start, goal, extra=()):
             pieces += _span_pieces("wall", x0, lo, y) + _span_pieces("wall", hi, x1, y)
             pieces.append(gates(row[5] if len(row) > 5 else "red", gx, y, gw, 0.6, *lever))
         elif kind == "boar":
-            pieces += _span_pieces("hedge", x0, lo - 1.6, y) + _span_pieces("hedge", hi + 1.6, x1, y)
-            side = (lo - 0.8, hi + 0.8)
+            pieces += _span_pieces("hedge", x0, lo - 1.9, y) + _span_pieces("hedge", hi + 1.9, x1, y)
+            side = (lo - 1.0, hi + 1.0)
             for sx in side:
                 if x0 + 0.6 < sx < x1 - 0.6:
                     pieces.append(boar(round(sx, 2), y, 0.75, 1.5, 0.3))
         else:
             pieces += _span_pieces(kind, x0, lo, y) + _span_pieces(kind, hi, x1, y)
-        through = PASS if kind in ("wall", "hedge", "gate") else HAZARD_PASS
+        through = PASS if kind in ("wall", "hedge", "gate") else BOAR_PASS if kind == "boar" else HAZARD_PASS
         points += [(gx, round(y - through, 2)), (gx, round(y + through, 2))]
     points.append(goal)
     return pieces, points
