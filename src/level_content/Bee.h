@@ -18,6 +18,8 @@ class Bee : public Component {
   }
   void SetDuration(float seconds) { _duration = seconds; }
   float Duration() const { return _duration; }
+  // Seconds flown since the flight began, every leg included.
+  float FlownSeconds() const { return flight_.IsActive() ? flight_.Elapsed() : 0; }
 
   // Starts the endless back-and-forth flight.
   void LoopMove();

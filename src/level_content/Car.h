@@ -20,6 +20,8 @@ class Car : public Component, public ICollision {
   Vector3 EndPosition() const { return _position; }
   int Duration() const { return _duration; }
   bool IsDriving() const { return _tween.IsActive(); }
+  // Seconds driven since the first drive began, every loop included (0 once stopped).
+  float DrivenSeconds() const { return _tween.IsActive() ? _tween.Elapsed() : 0; }
 
   void Move();
   // Kills the running drive (the car stays where it is).

@@ -63,10 +63,11 @@ class GameFlowTest : public ::testing::Test {
 TEST_F(GameFlowTest, WinGoesThroughTheCompletePanelAndSkinProgressToTheNextLevel) {
   ASSERT_NE(level(), nullptr);
   ASSERT_EQ(player().currentLV, 7);
-  const int coins = player().coins;
   Level* won = level();
   DrawLevelHints(host, PreparedLevel{screen.scene.stage, won});
   ASSERT_TRUE(StepUntil([&] { return Shown("Screens/CompletePanel"); }, 30));
+  // What coin blocks on the way paid is in already; the panel adds the level's reward.
+  const int coins = player().coins;
   EXPECT_TRUE(StepUntil([&] { return At("Screens/CompletePanel/Frame/Continue").transform().localScale().x >= 1; }, 8));
   Tap("Screens/CompletePanel/Frame/Continue");
   ASSERT_TRUE(StepUntil([&] { return Shown("Screens/SkinProgress"); }, 3));
