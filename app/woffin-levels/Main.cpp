@@ -47,7 +47,7 @@ void PrintUsage(std::FILE* out) {
   std::fputs("usage: woffin-levels COMMAND [ARGUMENTS...]\n\ncommands:\n", out);
   for (const Command& command : kCommands) std::fprintf(out, "  %s\n", command.usage);
   std::fputs("\nThe catalogue is <assets>/levels/catalogue.json; <assets> is $WOFFIN_ASSETS, else the assets\n"
-             "else the installed data folder.\n",
+             "the binary was built or installed with.\n",
              out);
 }
 
