@@ -11,6 +11,8 @@ using namespace ui_kit;
 namespace {
 // The bar's fill runs over the stretch the mascot travels (109 to 539 from the bar's left end).
 constexpr float kBarWidth = LoadingScene::kMascotStartX * 2 + LoadingScene::kMascotTravel;
+// Between the frame's outer edge and the fill.
+constexpr float kFrameMargin = 14;
 }  // namespace
 
 LoadingScene& BuildLoadingScreen() {
@@ -21,7 +23,10 @@ LoadingScene& BuildLoadingScreen() {
   Label(root, "Title", "Woffin", {0.5f, 0.5f}, {0, 420}, {900, 240}, 200, colors::white).SetOutlineWidth(15);
 
   GameObject& bar = Box(root, "Bar", {0.5f, 0.5f}, {0, -160}, {kBarWidth, 70});
-  Image& frame = AddImage(bar, colors::white, "ui/bar_frame");
+  // The frame hugs the fill's stretch, so the fill starts at the frame's left end.
+  GameObject& frameBox = Box(bar, "Frame", {0, 0.5f}, {LoadingScene::kMascotStartX - kFrameMargin, 0},
+                             {LoadingScene::kMascotTravel + 2 * kFrameMargin, 70}, {0, 0.5f});
+  Image& frame = AddImage(frameBox, colors::white, "ui/bar_frame");
   frame.SetPreserveAspect(false);
   frame.SetSliceBorder({40, 30, 40, 30});
   GameObject& track = Box(bar, "Track", {0, 0.5f}, {LoadingScene::kMascotStartX, 0}, {LoadingScene::kMascotTravel, 44},
