@@ -7,6 +7,9 @@
 
 namespace woffin {
 
+// The game's version, as the build names it (the project's version in CMakeLists.txt).
+std::string BuildVersion();
+
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class AppInfo {

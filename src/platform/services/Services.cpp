@@ -2,6 +2,8 @@
 
 namespace woffin {
 
+std::string BuildVersion() { return WOFFIN_VERSION; }
+
 namespace {
 
 class SilentAnalytics final : public AnalyticsService {
@@ -50,7 +52,7 @@ class SilentNativeBridge final : public NativeBridge {
 
 class OfflineAppInfo final : public AppInfo {
  public:
-  std::string version() const override { return "0.0.0"; }
+  std::string version() const override { return BuildVersion(); }
   std::string identifier() const override { return "woffin"; }
   std::string deviceModel() const override { return "unknown"; }
   std::string deviceName() const override { return "unknown"; }

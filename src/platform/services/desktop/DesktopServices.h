@@ -22,7 +22,7 @@ struct ServiceOptions {
   std::filesystem::path dataDir;                         // where analytics.jsonl and crash.jsonl go
   std::optional<std::filesystem::path> remoteConfigFile; // --remote-config FILE
   bool offline = false;                                  // --offline: no fetch, no network
-  std::string version = "0.1.0";
+  std::string version = BuildVersion();
   std::string identifier = "com.woffin.game";
 };
 
