@@ -25,15 +25,24 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* go = this; go != nullptr; go = go->parent_)
-    if (!go->activeSelf_) return false;
-  return true;
+  if (activeStale_) {
+    activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy());
+    activeStale_ = false;
+  }
+  return activeInHierarchy_;
+}
+
+void GameObject::MarkActiveStale() {
+  if (activeStale_) return;
+  activeStale_ = true;
+  for (const auto& child : children_) child->MarkActiveStale();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  MarkActiveStale();
   const bool nowActive = activeInHierarchy();
   if (wasActive == nowActive || destroyRequested_) return;
   if (nowActive) engine_->Activate(*this);
@@ -76,6 +85,8 @@ void GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent) parent->children_.push_back(std::move(owned));
   else engine_->AdoptRoot(std::move(owned));
+  MarkActiveStale();
+  transform_.MarkWorldStale();
 
   if (worldPositionStays) {
     transform_.SetPosition(worldPosition);
@@ -106,6 +117,7 @@ std::size_t GameObject::SiblingIndex() const {
 }
 
 void GameObject::MoveToSiblingIndex(std::size_t index) {
+  // Sibling order enters neither the world matrices nor the active states: no cache goes stale.
   if (parent_ == nullptr) return;  // root order carries no meaning beyond creation
   auto& siblings = parent_->children_;
   const std::size_t from = SiblingIndex();

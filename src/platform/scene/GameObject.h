@@ -83,12 +83,17 @@ class GameObject : public Object {
   friend class Engine;
   friend class Transform;
   void AttachComponent(std::unique_ptr<Component> component);
+  // Marks the cached active-in-hierarchy state of this object and its subtree stale; as with the
+  // world matrix, below a stale object every one is stale already.
+  void MarkActiveStale();
 
   Engine* engine_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  mutable bool activeInHierarchy_ = true;
+  mutable bool activeStale_ = true;
   bool destroyRequested_ = false;  // being destroyed now
   bool destroyPending_ = false;
   bool persistent_ = false;  // survives scene loads (roots only)

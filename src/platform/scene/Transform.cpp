@@ -14,18 +14,26 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 Vector3 Column(const Matrix4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
 }  // namespace
 
-Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 m = localMatrix();
-  for (const GameObject* p = owner_->parentObject(); p != nullptr; p = p->parentObject())
-    m = p->transform().localMatrix() * m;
-  return m;
+const Matrix4& Transform::WorldMatrix() const {
+  if (worldStale_) {
+    const GameObject* p = owner_->parentObject();
+    world_ = p ? p->transform().WorldMatrix() * localMatrix() : localMatrix();
+    worldStale_ = false;
+  }
+  return world_;
+}
+
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& child : owner_->children()) child->transform_.MarkWorldStale();
 }
 
 Vector3 Transform::position() const { return localToWorldMatrix().GetTranslation(); }
 
 void Transform::SetPosition(const Vector3& world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->worldToLocalMatrix().MultiplyPoint(world) : world;
+  SetLocalPosition(p ? p->worldToLocalMatrix().MultiplyPoint(world) : world);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const {
@@ -64,12 +72,12 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(const Vector3& worldDegrees) {
   const Transform* p = parent();
   if (p == nullptr) {
-    localEuler_ = worldDegrees;
+    SetLocalEulerAngles(worldDegrees);
     return;
   }
   const Matrix4 parentRotation = Matrix4::RotationEuler(p->eulerAngles());
   // Rotations are orthonormal: the inverse is the transpose, which InverseAffine gives exactly.
-  localEuler_ = EulerFromMatrix(parentRotation.InverseAffine() * Matrix4::RotationEuler(worldDegrees));
+  SetLocalEulerAngles(EulerFromMatrix(parentRotation.InverseAffine() * Matrix4::RotationEuler(worldDegrees)));
 }
 
 Vector3 Transform::lossyScale() const {

@@ -22,9 +22,18 @@ class Transform : public Object {
   const Vector3& localPosition() const { return localPosition_; }
   const Vector3& localEulerAngles() const { return localEuler_; }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-  void SetLocalEulerAngles(const Vector3& e) { localEuler_ = e; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkWorldStale();
+  }
+  void SetLocalEulerAngles(const Vector3& e) {
+    localEuler_ = e;
+    MarkWorldStale();
+  }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkWorldStale();
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& world);
@@ -38,7 +47,7 @@ class Transform : public Object {
   Vector3 forward() const { return localToWorldMatrix().MultiplyVector({0, 0, 1}).Normalized(); }
 
   Matrix4 localMatrix() const { return Matrix4::TRS(localPosition_, localEuler_, localScale_); }
-  Matrix4 localToWorldMatrix() const;
+  Matrix4 localToWorldMatrix() const { return WorldMatrix(); }
   Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
   Vector3 TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(const Vector3& world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -61,11 +70,19 @@ class Transform : public Object {
   friend class GameObject;
   friend class Engine;
   void End() { EndLife(); }
+  // The world matrix, worked out from the parent's (cached) one when stale.
+  const Matrix4& WorldMatrix() const;
+  // Marks this transform's cached world matrix stale, and its whole subtree's. A matrix is only
+  // worked out after its parent's, so below a stale transform every one is stale already: the
+  // walk stops there, and a transform moved every frame costs one flag test once it is stale.
+  void MarkWorldStale();
 
   GameObject* owner_;
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::one();
+  mutable Matrix4 world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace woffin
