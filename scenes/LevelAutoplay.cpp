@@ -111,18 +111,27 @@ class LevelRun {
       if (home != nullptr && Flat(unit->transform().position()) == Flat(home->transform().position())) continue;
       walking.push_back(contact);
     }
+    if (walking.empty()) return;
+    // The obstacles are gathered once a frame, not once a dog: the walk over the level's
+    // components is the costly part of this measure.
+    std::vector<const BoxCollider*> obstacles;
+    std::vector<FootprintBox> obstacleFootprints;
+    for (BoxCollider* box : level_->gameObject().GetComponentsInChildren<BoxCollider>()) {
+      if (box->isTrigger() || !box->isActiveAndEnabled()) continue;
+      ICollision* thing = box->gameObject().GetComponent<ICollision>();
+      if (thing == nullptr || box->gameObject().GetComponent<Unit>() != nullptr || !thing->IsObstacle()) continue;
+      obstacles.push_back(box);
+      obstacleFootprints.push_back(Footprint(*box));
+    }
     for (std::size_t i = 0; i < walking.size(); ++i) {
       const FootprintBox dog = Footprint(*walking[i]);
       for (std::size_t j = i + 1; j < walking.size(); ++j)
         nearestDog_ = std::min(nearestDog_, Separation(dog, Footprint(*walking[j])));
-      for (BoxCollider* box : level_->gameObject().GetComponentsInChildren<BoxCollider>()) {
-        if (box->isTrigger() || !box->isActiveAndEnabled()) continue;
-        ICollision* thing = box->gameObject().GetComponent<ICollision>();
-        if (thing == nullptr || box->gameObject().GetComponent<Unit>() != nullptr || !thing->IsObstacle()) continue;
-        const float gap = Separation(dog, Footprint(*box));
+      for (std::size_t k = 0; k < obstacles.size(); ++k) {
+        const float gap = Separation(dog, obstacleFootprints[k]);
         if (gap < nearestHazard_) {
           nearestHazard_ = gap;
-          nearestHazardName_ = box->gameObject().name();
+          nearestHazardName_ = obstacles[k]->gameObject().name();
         }
       }
     }

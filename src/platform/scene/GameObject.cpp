@@ -24,11 +24,9 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  if (activeStale_) {
-    activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy());
-    activeStale_ = false;
-  }
+bool GameObject::RefreshActiveInHierarchy() const {
+  activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy());
+  activeStale_ = false;
   return activeInHierarchy_;
 }
 

@@ -39,7 +39,7 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeStale_ ? RefreshActiveInHierarchy() : activeInHierarchy_; }
   // Switching an object on enables its components and its active children's (Awake first, for
   // those never woken); switching it off disables them and stops their routines.
   void SetActive(bool active);
@@ -86,6 +86,7 @@ class GameObject : public Object {
   // Marks the cached active-in-hierarchy state of this object and its subtree stale; as with the
   // world matrix, below a stale object every one is stale already.
   void MarkActiveStale();
+  bool RefreshActiveInHierarchy() const;
 
   Engine* engine_;
   std::string name_;
