@@ -26,6 +26,31 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The shipped game scene on a fresh record, its adverts answered by the simulated mediation.
+class ShippedGame {
+ public:
+  explicit ShippedGame(const GameContent& content)
+      : world(static_cast<int>(content.levels._levels.size())), sdks(&mediation, &network) {
+    HeadlessHost& host = *world.host;
+    mediation.Attach(host.engine());
+    GameSceneSetup setup;
+    setup.content = &content;
+    RegisterScenes(host.engine(), setup);
+    host.engine().LoadSceneImmediately(kLoadingSceneIndex);
+    host.engine().LoadScene(kGameSceneIndex);
+    host.Step();
+  }
+  // The engine goes before the advert SDKs it is attached to.
+  ~ShippedGame() { world.host.reset(); }
+
+  CampaignResult Play(const CampaignSettings& settings, std::ostream& out) { return RunCampaign(*world.host, settings, out); }
+
+  AdsTestWorld world;
+  SimulatedAdMediation mediation{AdFill::Fill};
+  SimulatedAdNetwork network;
+  ScopedAdSdks sdks;
+};
+
 TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEighthPass) {
   const std::string assets = AssetsDirectory();
   std::string error;
@@ -43,23 +68,12 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.acceptBonus ? "accept" : "decline");
-    AdsTestWorld world(static_cast<int>(content->levels._levels.size()));
-    SimulatedAdMediation mediation(AdFill::Fill);
-    SimulatedAdNetwork network;
-    ScopedAdSdks sdks(&mediation, &network);
-    HeadlessHost& host = *world.host;
-    mediation.Attach(host.engine());
+    ShippedGame game(*content);
     std::ostringstream out;
-    GameSceneSetup setup;
-    setup.content = &*content;
-    RegisterScenes(host.engine(), setup);
-    host.engine().LoadSceneImmediately(kLoadingSceneIndex);
-    host.engine().LoadScene(kGameSceneIndex);
-    host.Step();
     CampaignSettings settings;
     settings.levels = 9;
     settings.acceptBonus = c.acceptBonus;
-    const CampaignResult result = RunCampaign(host, settings, out);
+    const CampaignResult result = game.Play(settings, out);
     EXPECT_EQ(result.won, 9);
     EXPECT_EQ(result.lost, 0);
 
@@ -79,10 +93,9 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
     const auto eighth = std::find(lines.begin(), lines.end(), "level 8: won");
     ASSERT_NE(eighth, lines.end()) << out.str();
     EXPECT_EQ(std::vector<std::string>(eighth + 1, lines.end()), c.afterTheEighth) << out.str();
-    EXPECT_EQ(world.record().currentLV, c.currentLevel);
-    EXPECT_EQ(world.record().levelCompleteCounts, 9);
+    EXPECT_EQ(game.world.record().currentLV, c.currentLevel);
+    EXPECT_EQ(game.world.record().levelCompleteCounts, 9);
     EXPECT_GT(result.gameSeconds, 9 * 4.5);  // each level: the fade, the walk, the win's pause
-    world.host.reset();
   }
 }
 
@@ -93,22 +106,11 @@ TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
   std::string error;
   const auto content = LoadGameContent(AssetsDirectory(), error);
   ASSERT_TRUE(content) << error;
-  AdsTestWorld world(static_cast<int>(content->levels._levels.size()));
-  SimulatedAdMediation mediation(AdFill::Fill);
-  SimulatedAdNetwork network;
-  ScopedAdSdks sdks(&mediation, &network);
-  HeadlessHost& host = *world.host;
-  mediation.Attach(host.engine());
-  GameSceneSetup setup;
-  setup.content = &*content;
-  RegisterScenes(host.engine(), setup);
-  host.engine().LoadSceneImmediately(kLoadingSceneIndex);
-  host.engine().LoadScene(kGameSceneIndex);
-  host.Step();
+  ShippedGame game(*content);
   CampaignSettings settings;
   settings.levels = 21;
   std::ostringstream out;
-  const CampaignResult result = RunCampaign(host, settings, out);
+  const CampaignResult result = game.Play(settings, out);
   ASSERT_EQ(result.won, 21) << out.str();
 
   const std::vector<std::string> lines = Lines(out.str());
@@ -120,7 +122,6 @@ TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
     EXPECT_NE(lines[i - 1], "level 20: won") << out.str();
   }
   EXPECT_GE(shown, 3) << out.str();
-  world.host.reset();
 }
 
 }  // namespace
