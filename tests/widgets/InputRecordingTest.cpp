@@ -35,7 +35,10 @@ struct Board : UiScene {
 };
 
 std::filesystem::path Scratch(const char* name) {
-  return std::filesystem::temp_directory_path() / (std::string("woffin-test-") + name + "-" + std::to_string(::getpid()));
+  std::string file = "woffin-test-";
+  file += name;
+  file += "-" + std::to_string(::getpid());
+  return std::filesystem::temp_directory_path() / file;
 }
 
 TEST(InputRecording, AReplayReachesTheStateTheRecordedRunReached) {
