@@ -5,7 +5,6 @@
 namespace woffin::ui_kit {
 
 namespace {
-constexpr float kRim = 8;
 constexpr SliceBorder kButtonBorder{60, 60, 60, 60};
 constexpr SliceBorder kPanelBorder{70, 70, 70, 70};
 constexpr SliceBorder kRibbonBorder{110, 40, 110, 40};
