@@ -1,10 +1,11 @@
-// The faded-picture blend into a software target's pixels, against the blend written out one
-// channel at a time: the wide loop works on groups of pixels and skips groups that are wholly
-// transparent, so rows whose lengths, offsets and clips cut groups at every place, and sources
-// mixing transparent runs with partly covered pixels, must give the very same bytes.
+// The blends into a software target's pixels, against the blends written out one channel at a
+// time. The faded-picture blend's wide loop works on groups of pixels and skips groups that are
+// wholly transparent, so rows whose lengths, offsets and clips cut groups at every place, and
+// sources mixing transparent runs with partly covered pixels, must give the very same bytes.
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -84,6 +85,87 @@ TEST(SurfaceBlend, FadedPicturesGiveTheBlendOfEveryPixel) {
         std::memcpy(&got, static_cast<const std::uint8_t*>(target->pixels) + py * target->pitch + px * 4, 4);
         if (got != want && ++wrong <= 3)
           ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") is " << std::hex << got << ", not " << want;
+      }
+    EXPECT_EQ(wrong, 0) << c.name;
+    SDL_FreeSurface(target);
+  }
+}
+
+// A stack of boxes blended in one pass against the same boxes blended one after another without
+// rounding in between: every channel must be that blend rounded (within the factors' fixed-point
+// error), pixels outside every box untouched. Boxes overlap partly in both orders, are cut by
+// their clips and by the target's edges, touch without overlapping, are opaque over translucent
+// ones and translucent over opaque ones, and their spans start and end at every offset of the
+// wide loops' groups.
+TEST(SurfaceBlend, StackedBoxesGiveTheBoxByBoxBlend) {
+  constexpr int kW = 67, kH = 19;
+  const FillRect all{0, 0, kW, kH};
+  struct BoxCase {
+    const char* name;
+    std::vector<BlendBox> boxes;
+  };
+  const std::vector<BoxCase> cases = {
+      {"one translucent box", {{{3, 2, 41, 9}, all, 200, 30, 90, 153}}},
+      {"cut by every edge of the target", {{{-5, -3, kW + 9, kH + 7}, all, 0, 0, 0, 153}}},
+      {"two overlapping, red over blue",
+       {{{1, 1, 40, 12}, all, 10, 20, 250, 90}, {{17, 5, 45, 11}, all, 240, 15, 5, 200}}},
+      {"the same two, blue over red",
+       {{{17, 5, 45, 11}, all, 240, 15, 5, 200}, {{1, 1, 40, 12}, all, 10, 20, 250, 90}}},
+      {"clipped each to its own rectangle",
+       {{{0, 0, kW, kH}, {5, 3, 29, 11}, 0, 0, 0, 128}, {{2, 2, 60, 15}, {20, 0, 40, 9}, 250, 235, 200, 255},
+        {{10, 1, 30, 17}, {0, 8, 64, 5}, 220, 70, 60, 77}}},
+      {"a clip that misses its box, an empty box, a box of alpha 0",
+       {{{4, 4, 20, 8}, {40, 0, 10, 10}, 255, 0, 0, 200}, {{9, 9, 0, 5}, all, 0, 255, 0, 200},
+        {{0, 0, kW, kH}, all, 0, 0, 255, 0}}},
+      {"touching without overlapping", {{{0, 0, 13, kH}, all, 90, 90, 90, 100}, {{13, 0, 19, kH}, all, 30, 200, 60, 180},
+                                        {{32, 4, 35, 6}, all, 250, 250, 0, 255}, {{32, 10, 35, 6}, all, 5, 5, 5, 60}}},
+      {"translucent over opaque over translucent",
+       {{{0, 0, kW, kH}, all, 0, 0, 0, 153}, {{6, 2, 50, 14}, all, 250, 235, 199, 255},
+        {{9, 5, 40, 3}, all, 92, 56, 41, 128}, {{2, 6, 63, 4}, all, 219, 69, 61, 201}}},
+      {"faint and almost opaque", {{{1, 1, 61, 15}, all, 255, 255, 255, 1}, {{7, 3, 33, 9}, all, 0, 40, 80, 254}}},
+      {"a panel fading in: dimmer, panel, frame bars, ribbon",
+       {{{0, 0, kW, kH}, all, 0, 0, 0, 46}, {{8, 2, 51, 15}, all, 250, 235, 199, 77},
+        {{7, 1, 53, 1}, all, 92, 56, 41, 77}, {{7, 17, 53, 1}, all, 92, 56, 41, 77},
+        {{7, 1, 1, 17}, all, 92, 56, 41, 77}, {{59, 1, 1, 17}, all, 92, 56, 41, 77},
+        {{3, 3, 61, 4}, all, 219, 69, 61, 77}}},
+  };
+  for (const BoxCase& c : cases) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    std::vector<Uint32> before(kW * kH);
+    for (int i = 0; i < kW * kH; ++i)  // mostly opaque, some translucent target pixels
+      before[static_cast<size_t>(i)] = (i % 7 == 0 ? 0x5a000000u : 0xff000000u) | static_cast<Uint32>(i * 2654435761u >> 8);
+    for (int row = 0; row < kH; ++row)
+      std::memcpy(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch, &before[static_cast<size_t>(row * kW)],
+                  kW * 4);
+    BlendBoxes(target, c.boxes);
+    int wrong = 0;
+    for (int py = 0; py < kH; ++py)
+      for (int px = 0; px < kW; ++px) {
+        const Uint32 d = before[static_cast<size_t>(py * kW + px)];
+        double want[4] = {static_cast<double>(d >> 24), static_cast<double>((d >> 16) & 0xff),
+                          static_cast<double>((d >> 8) & 0xff), static_cast<double>(d & 0xff)};  // a, r, g, b
+        bool covered = false;
+        for (const BlendBox& b : c.boxes) {
+          const FillRect& r = b.rect;
+          const FillRect& k = b.clip;
+          if (b.a == 0 || px < r.x || px >= r.x + r.width || py < r.y || py >= r.y + r.height || px < k.x ||
+              px >= k.x + k.width || py < k.y || py >= k.y + k.height)
+            continue;
+          covered = true;
+          const double alpha = b.a / 255.0, colour[4] = {255, static_cast<double>(b.r), static_cast<double>(b.g),
+                                                         static_cast<double>(b.b)};
+          for (int ch = 0; ch < 4; ++ch) want[ch] = want[ch] * (1 - alpha) + colour[ch] * alpha;
+        }
+        Uint32 got = 0;
+        std::memcpy(&got, static_cast<const std::uint8_t*>(target->pixels) + py * target->pitch + px * 4, 4);
+        const int shown[4] = {static_cast<int>(got >> 24), static_cast<int>((got >> 16) & 0xff),
+                              static_cast<int>((got >> 8) & 0xff), static_cast<int>(got & 0xff)};
+        bool right = covered || got == d;
+        for (int ch = 0; ch < 4 && covered; ++ch) right = right && std::fabs(shown[ch] - want[ch]) <= 0.52;
+        if (!right && ++wrong <= 3)
+          ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") is " << std::hex << got << " over " << d
+                        << std::dec << ", not a " << want[0] << " r " << want[1] << " g " << want[2] << " b " << want[3];
       }
     EXPECT_EQ(wrong, 0) << c.name;
     SDL_FreeSurface(target);

@@ -464,7 +464,15 @@ void SceneRenderer::DrawUi(Engine& engine) {
   // Fading texts and pictures are blended straight into the target where SDL would be slow.
   blendDirectly_ = true;
   DrawCanvases(engine);
+  FlushBoxes();
   blendDirectly_ = false;
+}
+
+void SceneRenderer::FlushBoxes() {
+  if (pendingBoxes_.empty()) return;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  BlendBoxes(targetSurface_, pendingBoxes_);
+  pendingBoxes_.clear();
 }
 
 void SceneRenderer::DrawCanvases(Engine& engine) {
@@ -556,6 +564,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
       fan.push_back(edge(a0));
       fan.push_back(edge(a1));
     }
+    FlushBoxes();
     SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
     return;
   }
@@ -576,13 +585,15 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
       const SDL_Rect box{x0, y0, static_cast<int>(std::lround(std::max(p.x, q.x))) - x0,
                          static_cast<int>(std::lround(std::max(p.y, q.y))) - y0};
       const SDL_Color sc = ToSdl(color);
-      if (sc.a < 255 && targetSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr) {
-        SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+      if (targetSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr) {
+        // Kept until something else draws, so that a stack of boxes (a dimmer, a panel, its
+        // frame, a ribbon) is blended into the pixels in one pass.
         SDL_Rect clip{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
         if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-        BlendFill(targetSurface_, {box.x, box.y, box.w, box.h}, {clip.x, clip.y, clip.w, clip.h}, sc.r, sc.g, sc.b, sc.a);
+        pendingBoxes_.push_back({{box.x, box.y, box.w, box.h}, {clip.x, clip.y, clip.w, clip.h}, sc.r, sc.g, sc.b, sc.a});
         return;
       }
+      FlushBoxes();
       SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
       SDL_RenderFillRect(renderer_, &box);
@@ -624,6 +635,7 @@ void SceneRenderer::DrawSlicedImage(const std::string& sprite, const SliceBorder
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
   const float sx = static_cast<float>(tw) / own.x, sy = static_cast<float>(th) / own.y;
   const SliceBorder inTexture{border.left * sx, border.bottom * sy, border.right * sx, border.top * sy};
+  FlushBoxes();
   DrawSliced(renderer_, texture, map, SlicePieces(rect, border, {static_cast<float>(tw), static_cast<float>(th)}, inTexture),
              color);
 }
@@ -689,6 +701,7 @@ void SceneRenderer::DrawPicture(const std::string& id, const Affine2& map, const
 
 void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const Color& tint, float u0, float u1,
                                 float v0, float v1) {
+  FlushBoxes();
   const SDL_Color c = ToSdl(tint);
   // Opaque pictures are copied without blending, unless this copy fades them.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -750,6 +763,7 @@ bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, con
 
 void SceneRenderer::DrawMesh(const std::vector<MeshVertex>& mesh) {
   if (mesh.empty()) return;
+  FlushBoxes();
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.size());
   bool opaque = true;

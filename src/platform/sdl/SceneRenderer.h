@@ -18,6 +18,7 @@
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/PoseRasters.h"
 #include "platform/sdl/Rig.h"
+#include "platform/sdl/SurfaceBlend.h"
 #include "platform/sdl/TextFitCache.h"
 #include "platform/sdl/Toasts.h"
 #include "platform/ui/Image.h"
@@ -67,8 +68,9 @@ class SceneRenderer {
   std::uint64_t worldLayerRedraws() const;
   std::int64_t lastFrameRedrawnPixels() const { return redrawnPixels_; }
   PoseRasters& poseRasters() { return poseRasters_; }
-  // The surface a software renderer draws into, when the caller has it: translucent boxes are
-  // then blended into its pixels directly, many at a time, instead of by SDL pixel by pixel.
+  // The surface a software renderer draws into, when the caller has it: the UI's plain boxes are
+  // then blended into its pixels directly, a stack of them in one pass, instead of by SDL pixel
+  // by pixel and box by box.
   void SetTargetSurface(SDL_Surface* surface) { targetSurface_ = surface; }
 
   Toasts& toasts() { return toasts_; }
@@ -119,6 +121,8 @@ class SceneRenderer {
                        const Color& color);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
   void DrawToasts();
+  // Blends the boxes kept since the last other drawing into the target surface, in their order.
+  void FlushBoxes();
 
   // Draws a picture whose centred unit square maps to pixels through `map`; u and v ranges pick a
   // part of it (v grows downwards in the picture).
@@ -148,6 +152,8 @@ class SceneRenderer {
   std::int64_t redrawnPixels_ = 0;
   SDL_Surface* targetSurface_ = nullptr;
   bool blendDirectly_ = false;  // while the UI is drawn
+  // Upright plain boxes of the UI not yet blended into the target surface (FlushBoxes).
+  std::vector<BlendBox> pendingBoxes_;
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;

@@ -8,12 +8,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WOFFIN_AVX2_KERNELS 1
+#endif
 
 namespace woffin {
 
 namespace {
-
-constexpr int kChunk = 64;  // bytes blended per inner loop, a whole number of pixels
 
 // x / 255 rounded, for x up to 255 * 255: in 16 bits throughout, so that the loops below run on
 // eight or sixteen channels at once.
@@ -31,30 +33,170 @@ inline std::uint8_t Div255(std::uint16_t x) {
 #define WOFFIN_WIDE_LOOPS
 #endif
 
-WOFFIN_WIDE_LOOPS void BlendFill(SDL_Surface* surface, const FillRect& rect, const FillRect& clip, std::uint8_t r, std::uint8_t g,
-               std::uint8_t b, std::uint8_t a) {
-  if (surface == nullptr || surface->format->BytesPerPixel != 4 || a == 0) return;
-  const int x0 = std::max({rect.x, clip.x, 0}), y0 = std::max({rect.y, clip.y, 0});
-  const int x1 = std::min({rect.x + rect.width, clip.x + clip.width, surface->w});
-  const int y1 = std::min({rect.y + rect.height, clip.y + clip.height, surface->h});
-  if (x1 <= x0 || y1 <= y0) return;
+namespace {
 
-  // The colour's share of each byte of a pixel, in memory order, times 255.
+// A run of pixels of one row under the same stack of boxes, with the stack's blend in one step:
+// each byte becomes (byte * keep / 65536 + share[byte % 4] / 256), rounded, which is the boxes
+// blended one after another, in their order, without rounding in between.
+struct SpanBlend {
+  int x0 = 0, x1 = 0;
+  std::uint16_t keep = 0;      // the part of the pixel kept, in 65536ths (0: the stack is opaque)
+  std::uint16_t share[4] = {};  // the boxes' colours, times their shares, in 256ths, memory order
+};
+
+inline std::uint8_t BlendByte(std::uint8_t p, std::uint16_t keep, std::uint16_t share) {
+  const auto kept = static_cast<std::uint16_t>((static_cast<std::uint32_t>(p << 8) * keep) >> 16);
+  return static_cast<std::uint8_t>((kept + share + 128u) >> 8);
+}
+
+void BlendSpanScalar(std::uint8_t* p, int pixels, const SpanBlend& s) {
+  for (int i = 0; i < pixels * 4; ++i) p[i] = BlendByte(p[i], s.keep, s.share[i % 4]);
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time: each byte widened to the high half of a 16-bit lane (times 256), so
+// that the high half of its product with `keep` is the kept part in 256ths.
+void BlendSpanSse2(std::uint8_t* p, int pixels, const SpanBlend& s) {
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(s.keep));
+  const __m128i share = _mm_setr_epi16(static_cast<short>(s.share[0] + 128), static_cast<short>(s.share[1] + 128),
+                                       static_cast<short>(s.share[2] + 128), static_cast<short>(s.share[3] + 128),
+                                       static_cast<short>(s.share[0] + 128), static_cast<short>(s.share[1] + 128),
+                                       static_cast<short>(s.share[2] + 128), static_cast<short>(s.share[3] + 128));
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= pixels; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(p + i * 4);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(zero, d), keep), share), 8);
+    const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(zero, d), keep), share), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+  }
+  BlendSpanScalar(p + i * 4, pixels - i, s);
+}
+#endif
+
+#if defined(WOFFIN_AVX2_KERNELS)
+// The same eight pixels at a time. The 256-bit unpacks work within each 128-bit half, and so
+// does the pack, so the pixels come back in their places; every half holds two whole pixels'
+// factors.
+__attribute__((target("avx2"))) void BlendSpanAvx2(std::uint8_t* p, int pixels, const SpanBlend& s) {
+  const __m256i keep = _mm256_set1_epi16(static_cast<short>(s.keep));
+  short shares[4];
+  for (int c = 0; c < 4; ++c) shares[c] = static_cast<short>(s.share[c] + 128);
+  const __m256i share = _mm256_setr_epi16(shares[0], shares[1], shares[2], shares[3], shares[0], shares[1], shares[2],
+                                          shares[3], shares[0], shares[1], shares[2], shares[3], shares[0], shares[1],
+                                          shares[2], shares[3]);
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= pixels; i += 8) {
+    auto* at = reinterpret_cast<__m256i*>(p + i * 4);
+    const __m256i d = _mm256_loadu_si256(at);
+    const __m256i low =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, d), keep), share), 8);
+    const __m256i high =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, d), keep), share), 8);
+    _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+  }
+  BlendSpanSse2(p + i * 4, pixels - i, s);
+}
+#endif
+
+using SpanKernel = void (*)(std::uint8_t*, int, const SpanBlend&);
+
+SpanKernel PickSpanKernel() {
+#if defined(WOFFIN_AVX2_KERNELS)
+  if (__builtin_cpu_supports("avx2")) return BlendSpanAvx2;
+#endif
+#if defined(__SSE2__)
+  return BlendSpanSse2;
+#else
+  return BlendSpanScalar;
+#endif
+}
+
+void BlendSpan(std::uint8_t* p, int pixels, const SpanBlend& s) {
+  if (s.keep == 0) {
+    // An opaque stack: the pixel is the stack's colour, whatever it was.
+    std::uint8_t bytes[4];
+    for (int c = 0; c < 4; ++c) bytes[c] = BlendByte(0, 0, s.share[c]);
+    Uint32 colour = 0;
+    std::memcpy(&colour, bytes, 4);
+    std::fill_n(reinterpret_cast<Uint32*>(p), pixels, colour);
+    return;
+  }
+  static const SpanKernel kernel = PickSpanKernel();
+  kernel(p, pixels, s);
+}
+
+// A box inside the surface and its clip, with its colour's bytes in memory order.
+struct PlacedBox {
+  int x0, y0, x1, y1;
+  double colour[4];
+  double alpha;  // 0..1
+};
+
+}  // namespace
+
+void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes) {
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
   const SDL_PixelFormat& f = *surface->format;
-  const Uint32 colour = SDL_MapRGBA(surface->format, r, g, b, f.Amask ? 255 : 0);
-  std::uint8_t bytes[4];
-  std::memcpy(bytes, &colour, 4);
-  std::uint16_t share[kChunk];
-  for (int i = 0; i < kChunk; ++i) share[i] = static_cast<std::uint16_t>(bytes[i % 4] * a);
-  const std::uint16_t keep = static_cast<std::uint16_t>(255 - a);
+  std::vector<PlacedBox> placed;
+  placed.reserve(boxes.size());
+  std::vector<int> rows;
+  for (const BlendBox& box : boxes) {
+    const FillRect& r = box.rect;
+    const FillRect& c = box.clip;
+    const int x0 = std::max({r.x, c.x, 0}), y0 = std::max({r.y, c.y, 0});
+    const int x1 = std::min({r.x + r.width, c.x + c.width, surface->w});
+    const int y1 = std::min({r.y + r.height, c.y + c.height, surface->h});
+    if (x1 <= x0 || y1 <= y0 || box.a == 0) continue;
+    // An opaque pixel stays opaque: the box's alpha byte blends in as 255.
+    const Uint32 colour = SDL_MapRGBA(surface->format, box.r, box.g, box.b, f.Amask ? 255 : 0);
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &colour, 4);
+    placed.push_back({x0, y0, x1, y1, {1.0 * bytes[0], 1.0 * bytes[1], 1.0 * bytes[2], 1.0 * bytes[3]}, box.a / 255.0});
+    rows.push_back(y0);
+    rows.push_back(y1);
+  }
+  if (placed.empty()) return;
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
   SDL_LockSurface(surface);
-  for (int y = y0; y < y1; ++y) {
-    std::uint8_t* p = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x0 * 4;
-    int left = (x1 - x0) * 4;
-    for (; left >= kChunk; left -= kChunk, p += kChunk)
-      for (int i = 0; i < kChunk; ++i) p[i] = Div255(static_cast<std::uint16_t>(p[i] * keep + share[i]));
-    for (int i = 0; i < left; ++i) p[i] = Div255(static_cast<std::uint16_t>(p[i] * keep + share[i]));
+  std::vector<int> columns;
+  std::vector<SpanBlend> spans;
+  // Bands of rows that the same boxes cover, then spans of columns under the same stack.
+  for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
+    const int top = rows[band], bottom = rows[band + 1];
+    columns.clear();
+    for (const PlacedBox& b : placed)
+      if (b.y0 <= top && b.y1 >= bottom) columns.insert(columns.end(), {b.x0, b.x1});
+    if (columns.empty()) continue;
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    spans.clear();
+    for (std::size_t k = 0; k + 1 < columns.size(); ++k) {
+      const int left = columns[k], right = columns[k + 1];
+      double keep = 1, share[4] = {0, 0, 0, 0};
+      bool covered = false;
+      for (const PlacedBox& b : placed) {
+        if (b.y0 > top || b.y1 < bottom || b.x0 > left || b.x1 < right) continue;
+        covered = true;
+        keep *= 1 - b.alpha;
+        for (int c = 0; c < 4; ++c) share[c] = share[c] * (1 - b.alpha) + b.colour[c] * b.alpha;
+      }
+      if (!covered) continue;
+      SpanBlend s;
+      s.x0 = left, s.x1 = right;
+      s.keep = static_cast<std::uint16_t>(std::clamp<long>(std::lround(keep * 65536), 0, 65535));
+      for (int c = 0; c < 4; ++c)
+        s.share[c] = static_cast<std::uint16_t>(std::clamp<long>(std::lround(share[c] * 256), 0, 255 * 256));
+      spans.push_back(s);
+    }
+    for (int y = top; y < bottom; ++y) {
+      std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+      for (const SpanBlend& s : spans) BlendSpan(row + s.x0 * 4, s.x1 - s.x0, s);
+    }
   }
   SDL_UnlockSurface(surface);
 }

@@ -8,6 +8,7 @@
 // its rounding.
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -19,10 +20,20 @@ struct FillRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Blends (r, g, b) at alpha `a` (0..255) over the part of `rect` inside the surface and `clip`.
-// The surface must hold 32-bit pixels of 8-bit channels (ARGB8888 or alike).
-void BlendFill(SDL_Surface* surface, const FillRect& rect, const FillRect& clip, std::uint8_t r, std::uint8_t g,
-               std::uint8_t b, std::uint8_t a);
+// A translucent or opaque rectangle of colour (r, g, b) at alpha `a` (0..255), drawn inside
+// `clip`.
+struct BlendBox {
+  FillRect rect, clip;
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+// Blends `boxes` over the parts of the surface inside their rectangles and clips, in their
+// order, as if one were drawn after another, but reading and writing each pixel once: rows are
+// cut into spans at the boxes' edges, and each span's stack of boxes is composed into one blend
+// (kept part and added colour) before the pixels are touched. Values may differ by one from a
+// box-by-box blend, which rounds after every box. The surface must hold 32-bit pixels of 8-bit
+// channels (ARGB8888 or alike).
+void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes);
 
 // Blends `width` x `height` straight-alpha ARGB8888 pixels (`pitch` bytes a row) with their top-
 // left at (x, y), each channel modulated by (r, g, b, a) / 255, over the part inside the surface
