@@ -5,9 +5,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/SurfaceBlend.h"
@@ -96,14 +98,21 @@ TEST(SurfaceBlend, FadedPicturesGiveTheBlendOfEveryPixel) {
 // error), pixels outside every box untouched. Boxes overlap partly in both orders, are cut by
 // their clips and by the target's edges, touch without overlapping, are opaque over translucent
 // ones and translucent over opaque ones, and their spans start and end at every offset of the
-// wide loops' groups.
+// wide loops' groups. With a picture copied in under them, the boxes blend over the picture
+// inside its area, except in the rectangles kept as they are, and over the target elsewhere.
 TEST(SurfaceBlend, StackedBoxesGiveTheBoxByBoxBlend) {
   constexpr int kW = 67, kH = 19;
   const FillRect all{0, 0, kW, kH};
+  struct Under {
+    FillRect area;
+    std::vector<FillRect> kept;
+  };
   struct BoxCase {
     const char* name;
     std::vector<BlendBox> boxes;
+    std::optional<Under> under = std::nullopt;
   };
+  const BlendBox dimmer{all, all, 0, 0, 0, 153}, panel{{8, 2, 51, 15}, all, 250, 235, 199, 100};
   const std::vector<BoxCase> cases = {
       {"one translucent box", {{{3, 2, 41, 9}, all, 200, 30, 90, 153}}},
       {"cut by every edge of the target", {{{-5, -3, kW + 9, kH + 7}, all, 0, 0, 0, 153}}},
@@ -128,7 +137,14 @@ TEST(SurfaceBlend, StackedBoxesGiveTheBoxByBoxBlend) {
         {{7, 1, 53, 1}, all, 92, 56, 41, 77}, {{7, 17, 53, 1}, all, 92, 56, 41, 77},
         {{7, 1, 1, 17}, all, 92, 56, 41, 77}, {{59, 1, 1, 17}, all, 92, 56, 41, 77},
         {{3, 3, 61, 4}, all, 219, 69, 61, 77}}},
+      {"a picture alone, all but two rectangles", {}, Under{all, {{5, 3, 9, 6}, {30, 10, 14, 20}}}},
+      {"a picture under a dimmer and a panel", {dimmer, panel}, Under{all, {{5, 3, 9, 6}, {30, 10, 14, 20}}}},
+      {"a picture in part of the target, a kept rectangle across its edge",
+       {dimmer, panel}, Under{{4, 1, 50, 14}, {{40, 8, 20, 20}, {0, 0, 3, 3}}}},
+      {"a picture with boxes beside it only", {{{55, 0, 12, kH}, all, 30, 60, 90, 128}}, Under{{0, 0, 50, kH}, {}}},
   };
+  std::vector<Uint32> picture(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) picture[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 40503u);
   for (const BoxCase& c : cases) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(target, nullptr) << SDL_GetError();
@@ -138,20 +154,24 @@ TEST(SurfaceBlend, StackedBoxesGiveTheBoxByBoxBlend) {
     for (int row = 0; row < kH; ++row)
       std::memcpy(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch, &before[static_cast<size_t>(row * kW)],
                   kW * 4);
-    BlendBoxes(target, c.boxes);
+    PictureUnder under;
+    if (c.under) under = {picture.data(), kW, kH, c.under->area, c.under->kept};
+    BlendBoxes(target, c.boxes, c.under ? &under : nullptr);
+    auto inside = [](const FillRect& r, int px, int py) {
+      return px >= r.x && px < r.x + r.width && py >= r.y && py < r.y + r.height;
+    };
     int wrong = 0;
     for (int py = 0; py < kH; ++py)
       for (int px = 0; px < kW; ++px) {
-        const Uint32 d = before[static_cast<size_t>(py * kW + px)];
+        const bool copied = c.under && inside(c.under->area, px, py) &&
+                            std::none_of(c.under->kept.begin(), c.under->kept.end(),
+                                         [&](const FillRect& k) { return inside(k, px, py); });
+        const Uint32 d = (copied ? picture : before)[static_cast<size_t>(py * kW + px)];
         double want[4] = {static_cast<double>(d >> 24), static_cast<double>((d >> 16) & 0xff),
                           static_cast<double>((d >> 8) & 0xff), static_cast<double>(d & 0xff)};  // a, r, g, b
         bool covered = false;
         for (const BlendBox& b : c.boxes) {
-          const FillRect& r = b.rect;
-          const FillRect& k = b.clip;
-          if (b.a == 0 || px < r.x || px >= r.x + r.width || py < r.y || py >= r.y + r.height || px < k.x ||
-              px >= k.x + k.width || py < k.y || py >= k.y + k.height)
-            continue;
+          if (b.a == 0 || !inside(b.rect, px, py) || !inside(b.clip, px, py)) continue;
           covered = true;
           const double alpha = b.a / 255.0, colour[4] = {255, static_cast<double>(b.r), static_cast<double>(b.g),
                                                          static_cast<double>(b.b)};

@@ -147,6 +147,7 @@ void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
   }
   DrawUi(engine);
   DrawToasts();
+  FlushBoxes();
   SDL_RenderSetClipRect(renderer_, nullptr);
   EndFrame();
 }
@@ -236,7 +237,7 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
     FillBackground(viewport_);
     for (std::size_t i = 0; i < world.size(); ++i)
       if (inLayer[i]) DrawItem(world[i]);
-    worldLayer_->EndRedraw();
+    worldLayer_->EndRedraw(targetSurface_ != nullptr);
   }
   SDL_RenderSetClipRect(renderer_, &view);
   if (!worldLayer_->usable()) {
@@ -244,7 +245,14 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
     for (const WorldItem& item : world) DrawItem(item);
     return;
   }
-  worldLayer_->CopyTo(viewport_);
+  // Into a surface of the layer's size, the copy waits for the UI's first boxes and is made with
+  // them, in the same pass (FlushBoxes); the moving things' rectangles, which do not depend on
+  // it, are drawn first.
+  const bool copyLater = targetSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr &&
+                         worldLayer_->keptPixels() != nullptr && targetSurface_->w == worldLayer_->width() &&
+                         targetSurface_->h == worldLayer_->height() &&
+                         targetSurface_->format->format == SDL_PIXELFORMAT_ARGB8888;
+  if (!copyLater) worldLayer_->CopyTo(viewport_);
 
   // Where something outside the layer draws: rectangles merged until none overlaps another,
   // so that no pixel is drawn twice.
@@ -299,6 +307,11 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
     redrawnPixels_ += static_cast<std::int64_t>(rect.w) * rect.h;
   }
   SDL_RenderSetClipRect(renderer_, &view);
+  if (copyLater) {
+    layerUnder_ = PictureUnder{worldLayer_->keptPixels(), worldLayer_->width(), worldLayer_->height(),
+                               {view.x, view.y, view.w, view.h}, {}};
+    for (const SDL_Rect& rect : dirty) layerUnder_->kept.push_back({rect.x, rect.y, rect.w, rect.h});
+  }
 }
 
 SceneRenderer::WorldItem SceneRenderer::PrepareSprite(const SpriteRenderer& sprite) {
@@ -469,10 +482,11 @@ void SceneRenderer::DrawUi(Engine& engine) {
 }
 
 void SceneRenderer::FlushBoxes() {
-  if (pendingBoxes_.empty()) return;
+  if (pendingBoxes_.empty() && !layerUnder_) return;
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first
-  BlendBoxes(targetSurface_, pendingBoxes_);
+  BlendBoxes(targetSurface_, pendingBoxes_, layerUnder_ ? &*layerUnder_ : nullptr);
   pendingBoxes_.clear();
+  layerUnder_.reset();
 }
 
 void SceneRenderer::DrawCanvases(Engine& engine) {

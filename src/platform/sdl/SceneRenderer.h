@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,7 +122,8 @@ class SceneRenderer {
                        const Color& color);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
   void DrawToasts();
-  // Blends the boxes kept since the last other drawing into the target surface, in their order.
+  // Blends the boxes kept since the last other drawing into the target surface, in their order,
+  // with the world layer's copy under them when it waits.
   void FlushBoxes();
 
   // Draws a picture whose centred unit square maps to pixels through `map`; u and v ranges pick a
@@ -154,6 +156,8 @@ class SceneRenderer {
   bool blendDirectly_ = false;  // while the UI is drawn
   // Upright plain boxes of the UI not yet blended into the target surface (FlushBoxes).
   std::vector<BlendBox> pendingBoxes_;
+  // The world layer's copy into the target surface, when it waits to be made with those boxes.
+  std::optional<PictureUnder> layerUnder_;
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;

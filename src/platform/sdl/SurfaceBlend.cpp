@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -37,10 +38,13 @@ namespace {
 
 // A run of pixels of one row under the same stack of boxes, with the stack's blend in one step:
 // each byte becomes (byte * keep / 65536 + share[byte % 4] / 256), rounded, which is the boxes
-// blended one after another, in their order, without rounding in between.
+// blended one after another, in their order, without rounding in between. The bytes are read
+// from the surface, or from the picture copied in under the boxes.
 struct SpanBlend {
   int x0 = 0, x1 = 0;
-  std::uint16_t keep = 0;      // the part of the pixel kept, in 65536ths (0: the stack is opaque)
+  bool boxed = false;        // under at least one box; else only copied
+  bool fromPicture = false;  // the pixels under the boxes come from the picture
+  std::uint16_t keep = 0;       // the part of the pixel kept, in 65536ths (0: the stack is opaque)
   std::uint16_t share[4] = {};  // the boxes' colours, times their shares, in 256ths, memory order
 };
 
@@ -49,14 +53,14 @@ inline std::uint8_t BlendByte(std::uint8_t p, std::uint16_t keep, std::uint16_t 
   return static_cast<std::uint8_t>((kept + share + 128u) >> 8);
 }
 
-void BlendSpanScalar(std::uint8_t* p, int pixels, const SpanBlend& s) {
-  for (int i = 0; i < pixels * 4; ++i) p[i] = BlendByte(p[i], s.keep, s.share[i % 4]);
+void BlendSpanScalar(std::uint8_t* to, const std::uint8_t* from, int pixels, const SpanBlend& s) {
+  for (int i = 0; i < pixels * 4; ++i) to[i] = BlendByte(from[i], s.keep, s.share[i % 4]);
 }
 
 #if defined(__SSE2__)
 // Four pixels at a time: each byte widened to the high half of a 16-bit lane (times 256), so
 // that the high half of its product with `keep` is the kept part in 256ths.
-void BlendSpanSse2(std::uint8_t* p, int pixels, const SpanBlend& s) {
+void BlendSpanSse2(std::uint8_t* to, const std::uint8_t* from, int pixels, const SpanBlend& s) {
   const __m128i keep = _mm_set1_epi16(static_cast<short>(s.keep));
   const __m128i share = _mm_setr_epi16(static_cast<short>(s.share[0] + 128), static_cast<short>(s.share[1] + 128),
                                        static_cast<short>(s.share[2] + 128), static_cast<short>(s.share[3] + 128),
@@ -65,43 +69,51 @@ void BlendSpanSse2(std::uint8_t* p, int pixels, const SpanBlend& s) {
   const __m128i zero = _mm_setzero_si128();
   int i = 0;
   for (; i + 4 <= pixels; i += 4) {
-    auto* at = reinterpret_cast<__m128i*>(p + i * 4);
-    const __m128i d = _mm_loadu_si128(at);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4));
     const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(zero, d), keep), share), 8);
     const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(zero, d), keep), share), 8);
-    _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i * 4), _mm_packus_epi16(low, high));
   }
-  BlendSpanScalar(p + i * 4, pixels - i, s);
+  BlendSpanScalar(to + i * 4, from + i * 4, pixels - i, s);
 }
 #endif
 
 #if defined(WOFFIN_AVX2_KERNELS)
-// The same eight pixels at a time. The 256-bit unpacks work within each 128-bit half, and so
-// does the pack, so the pixels come back in their places; every half holds two whole pixels'
+// Eight pixels of BlendSpanSse2 at once. The 256-bit unpacks work within each 128-bit half, and
+// so does the pack, so the pixels come back in their places; every half holds two whole pixels'
 // factors.
-__attribute__((target("avx2"))) void BlendSpanAvx2(std::uint8_t* p, int pixels, const SpanBlend& s) {
-  const __m256i keep = _mm256_set1_epi16(static_cast<short>(s.keep));
-  short shares[4];
-  for (int c = 0; c < 4; ++c) shares[c] = static_cast<short>(s.share[c] + 128);
-  const __m256i share = _mm256_setr_epi16(shares[0], shares[1], shares[2], shares[3], shares[0], shares[1], shares[2],
-                                          shares[3], shares[0], shares[1], shares[2], shares[3], shares[0], shares[1],
-                                          shares[2], shares[3]);
+__attribute__((target("avx2"))) inline __m256i BlendEight(const std::uint8_t* from, __m256i keep, __m256i share) {
   const __m256i zero = _mm256_setzero_si256();
+  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  const __m256i low = _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, d), keep);
+  const __m256i high = _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, d), keep);
+  return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(low, share), 8),
+                             _mm256_srli_epi16(_mm256_add_epi16(high, share), 8));
+}
+
+// The last few pixels go through a buffer of eight, so that no narrower code runs after the wide
+// loop (which, with the wide registers' upper halves in use, can be slow).
+__attribute__((target("avx2"))) void BlendSpanAvx2(std::uint8_t* to, const std::uint8_t* from, int pixels,
+                                                   const SpanBlend& s) {
+  const __m256i keep = _mm256_set1_epi16(static_cast<short>(s.keep));
+  const __m256i share = _mm256_set1_epi64x(static_cast<long long>(
+      (std::uint64_t{s.share[0] + 128u}) | (std::uint64_t{s.share[1] + 128u} << 16) |
+      (std::uint64_t{s.share[2] + 128u} << 32) | (std::uint64_t{s.share[3] + 128u} << 48)));
   int i = 0;
-  for (; i + 8 <= pixels; i += 8) {
-    auto* at = reinterpret_cast<__m256i*>(p + i * 4);
-    const __m256i d = _mm256_loadu_si256(at);
-    const __m256i low =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, d), keep), share), 8);
-    const __m256i high =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, d), keep), share), 8);
-    _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+  for (; i + 8 <= pixels; i += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i * 4), BlendEight(from + i * 4, keep, share));
+  if (i < pixels) {
+    alignas(32) std::uint8_t rest[32] = {};
+    const auto bytes = static_cast<std::size_t>(pixels - i) * 4;
+    std::memcpy(rest, from + i * 4, bytes);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rest), BlendEight(rest, keep, share));
+    std::memcpy(to + i * 4, rest, bytes);
   }
-  BlendSpanSse2(p + i * 4, pixels - i, s);
+  _mm256_zeroupper();
 }
 #endif
 
-using SpanKernel = void (*)(std::uint8_t*, int, const SpanBlend&);
+using SpanKernel = void (*)(std::uint8_t*, const std::uint8_t*, int, const SpanBlend&);
 
 SpanKernel PickSpanKernel() {
 #if defined(WOFFIN_AVX2_KERNELS)
@@ -114,80 +126,106 @@ SpanKernel PickSpanKernel() {
 #endif
 }
 
-void BlendSpan(std::uint8_t* p, int pixels, const SpanBlend& s) {
-  if (s.keep == 0) {
-    // An opaque stack: the pixel is the stack's colour, whatever it was.
+void BlendSpan(std::uint8_t* to, const std::uint8_t* from, const SpanBlend& s) {
+  const int pixels = s.x1 - s.x0;
+  if (!s.boxed) {
+    if (from != to) std::memcpy(to, from, static_cast<std::size_t>(pixels) * 4);
+  } else if (s.keep == 0) {
+    // An opaque stack: the pixel is the stack's colour, whatever was under it.
     std::uint8_t bytes[4];
     for (int c = 0; c < 4; ++c) bytes[c] = BlendByte(0, 0, s.share[c]);
     Uint32 colour = 0;
     std::memcpy(&colour, bytes, 4);
-    std::fill_n(reinterpret_cast<Uint32*>(p), pixels, colour);
-    return;
+    std::fill_n(reinterpret_cast<Uint32*>(to), pixels, colour);
+  } else {
+    static const SpanKernel kernel = PickSpanKernel();
+    kernel(to, from, pixels, s);
   }
-  static const SpanKernel kernel = PickSpanKernel();
-  kernel(p, pixels, s);
 }
 
-// A box inside the surface and its clip, with its colour's bytes in memory order.
-struct PlacedBox {
-  int x0, y0, x1, y1;
-  double colour[4];
-  double alpha;  // 0..1
+// A rectangle inside the surface: a box with its colour's bytes in memory order, or a part of
+// the copied picture's area.
+struct Placed {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  double colour[4] = {};
+  double alpha = 0;  // 0..1
+  bool covers(int left, int top, int right, int bottom) const {
+    return x0 <= left && x1 >= right && y0 <= top && y1 >= bottom;
+  }
 };
+
+std::optional<Placed> Inside(const SDL_Surface& surface, const FillRect& r, const FillRect& c) {
+  Placed p;
+  p.x0 = std::max({r.x, c.x, 0}), p.y0 = std::max({r.y, c.y, 0});
+  p.x1 = std::min({r.x + r.width, c.x + c.width, surface.w});
+  p.y1 = std::min({r.y + r.height, c.y + c.height, surface.h});
+  if (p.x1 <= p.x0 || p.y1 <= p.y0) return std::nullopt;
+  return p;
+}
 
 }  // namespace
 
-void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes) {
+void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const PictureUnder* under) {
   if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
   const SDL_PixelFormat& f = *surface->format;
-  std::vector<PlacedBox> placed;
-  placed.reserve(boxes.size());
+  std::vector<Placed> placed, area, kept;
   std::vector<int> rows;
+  auto edges = [&rows](const Placed& p) { rows.insert(rows.end(), {p.y0, p.y1}); };
   for (const BlendBox& box : boxes) {
-    const FillRect& r = box.rect;
-    const FillRect& c = box.clip;
-    const int x0 = std::max({r.x, c.x, 0}), y0 = std::max({r.y, c.y, 0});
-    const int x1 = std::min({r.x + r.width, c.x + c.width, surface->w});
-    const int y1 = std::min({r.y + r.height, c.y + c.height, surface->h});
-    if (x1 <= x0 || y1 <= y0 || box.a == 0) continue;
+    auto p = Inside(*surface, box.rect, box.clip);
+    if (!p || box.a == 0) continue;
     // An opaque pixel stays opaque: the box's alpha byte blends in as 255.
     const Uint32 colour = SDL_MapRGBA(surface->format, box.r, box.g, box.b, f.Amask ? 255 : 0);
     std::uint8_t bytes[4];
     std::memcpy(bytes, &colour, 4);
-    placed.push_back({x0, y0, x1, y1, {1.0 * bytes[0], 1.0 * bytes[1], 1.0 * bytes[2], 1.0 * bytes[3]}, box.a / 255.0});
-    rows.push_back(y0);
-    rows.push_back(y1);
+    for (int c = 0; c < 4; ++c) p->colour[c] = bytes[c];
+    p->alpha = box.a / 255.0;
+    placed.push_back(*p);
+    edges(*p);
   }
-  if (placed.empty()) return;
+  if (under != nullptr && under->pixels != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (auto p = Inside(*surface, under->area, {0, 0, under->width, under->height})) {
+      area.push_back(*p);
+      edges(*p);
+      for (const FillRect& k : under->kept)
+        if (auto q = Inside(*surface, k, under->area)) kept.push_back(*q), edges(*q);
+    }
+  }
+  if (rows.empty()) return;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
   SDL_LockSurface(surface);
   std::vector<int> columns;
   std::vector<SpanBlend> spans;
-  // Bands of rows that the same boxes cover, then spans of columns under the same stack.
+  // Bands of rows that the same rectangles cover, then spans of columns under the same stack.
   for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
     const int top = rows[band], bottom = rows[band + 1];
     columns.clear();
-    for (const PlacedBox& b : placed)
-      if (b.y0 <= top && b.y1 >= bottom) columns.insert(columns.end(), {b.x0, b.x1});
+    for (const auto* list : {&placed, &area, &kept})
+      for (const Placed& p : *list)
+        if (p.y0 <= top && p.y1 >= bottom) columns.insert(columns.end(), {p.x0, p.x1});
     if (columns.empty()) continue;
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     spans.clear();
     for (std::size_t k = 0; k + 1 < columns.size(); ++k) {
       const int left = columns[k], right = columns[k + 1];
+      auto covering = [&](const std::vector<Placed>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const Placed& p) { return p.covers(left, top, right, bottom); });
+      };
+      SpanBlend s;
+      s.x0 = left, s.x1 = right;
+      s.fromPicture = covering(area) && !covering(kept);
       double keep = 1, share[4] = {0, 0, 0, 0};
-      bool covered = false;
-      for (const PlacedBox& b : placed) {
-        if (b.y0 > top || b.y1 < bottom || b.x0 > left || b.x1 < right) continue;
-        covered = true;
+      for (const Placed& b : placed) {
+        if (!b.covers(left, top, right, bottom)) continue;
+        s.boxed = true;
         keep *= 1 - b.alpha;
         for (int c = 0; c < 4; ++c) share[c] = share[c] * (1 - b.alpha) + b.colour[c] * b.alpha;
       }
-      if (!covered) continue;
-      SpanBlend s;
-      s.x0 = left, s.x1 = right;
+      if (!s.boxed && !s.fromPicture) continue;
       s.keep = static_cast<std::uint16_t>(std::clamp<long>(std::lround(keep * 65536), 0, 65535));
       for (int c = 0; c < 4; ++c)
         s.share[c] = static_cast<std::uint16_t>(std::clamp<long>(std::lround(share[c] * 256), 0, 255 * 256));
@@ -195,7 +233,10 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes) {
     }
     for (int y = top; y < bottom; ++y) {
       std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-      for (const SpanBlend& s : spans) BlendSpan(row + s.x0 * 4, s.x1 - s.x0, s);
+      const std::uint8_t* pictureRow = nullptr;
+      if (under != nullptr) pictureRow = reinterpret_cast<const std::uint8_t*>(under->pixels + std::ptrdiff_t{y} * under->width);
+      for (const SpanBlend& s : spans)
+        BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
     }
   }
   SDL_UnlockSurface(surface);

@@ -27,13 +27,25 @@ struct BlendBox {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+// A picture of the surface's size (ARGB8888, `width` pixels a row) copied into the surface under
+// boxes: inside `area` but outside the `kept` rectangles, where the surface already holds what
+// it must.
+struct PictureUnder {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  FillRect area;
+  std::vector<FillRect> kept;
+};
+
 // Blends `boxes` over the parts of the surface inside their rectangles and clips, in their
 // order, as if one were drawn after another, but reading and writing each pixel once: rows are
 // cut into spans at the boxes' edges, and each span's stack of boxes is composed into one blend
-// (kept part and added colour) before the pixels are touched. Values may differ by one from a
-// box-by-box blend, which rounds after every box. The surface must hold 32-bit pixels of 8-bit
-// channels (ARGB8888 or alike).
-void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes);
+// (kept part and added colour) before the pixels are touched. With `under`, its picture is
+// copied in first, in the same pass: where a box lies over it, the blend reads the picture's
+// pixel instead of the surface's. Values may differ by one from a box-by-box blend, which
+// rounds after every box. The surface must hold 32-bit pixels of 8-bit channels (ARGB8888 or
+// alike; ARGB8888 for a picture under the boxes).
+void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const PictureUnder* under = nullptr);
 
 // Blends `width` x `height` straight-alpha ARGB8888 pixels (`pitch` bytes a row) with their top-
 // left at (x, y), each channel modulated by (r, g, b, a) / 255, over the part inside the surface

@@ -18,6 +18,7 @@ bool WorldLayer::usable() {
                    ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
                    : nullptr;
     valid_ = false;
+    pixels_.clear();
     if (texture_ == nullptr) {
       unsupported_ = true;
       return false;
@@ -42,7 +43,15 @@ bool WorldLayer::BeginRedraw(std::uint64_t content, const PixelRect& viewport) {
   return true;
 }
 
-void WorldLayer::EndRedraw() { SDL_SetRenderTarget(renderer_, nullptr); }
+void WorldLayer::EndRedraw(bool keepPixels) {
+  pixels_.clear();
+  if (keepPixels) {
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width_ * 4) != 0)
+      pixels_.clear();
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
 
 void WorldLayer::CopyTo(const PixelRect& viewport) {
   const SDL_Rect rect{viewport.x, viewport.y, viewport.width, viewport.height};

@@ -8,6 +8,7 @@
 // rectangles nothing moving draws.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/sdl/SceneRenderer.h"
 
@@ -29,9 +30,14 @@ class WorldLayer {
   // digest of the items and the viewport) differs from what it holds; returns whether it did,
   // that is whether the caller must now draw the layer's items and call End().
   bool BeginRedraw(std::uint64_t content, const PixelRect& viewport);
-  void EndRedraw();
+  // `keepPixels`: read the redrawn layer back for keptPixels().
+  void EndRedraw(bool keepPixels);
   // Copies the layer's viewport into the bound target, opaquely.
   void CopyTo(const PixelRect& viewport);
+  // The layer's pixels (ARGB8888, `width()` a row) when EndRedraw kept them, else null.
+  const std::uint32_t* keptPixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
   // How many times the layer was redrawn (each a change of the unchanging part).
   std::uint64_t redraws() const { return redraws_; }
 
@@ -43,6 +49,7 @@ class WorldLayer {
   bool valid_ = false;
   bool unsupported_ = false;
   std::uint64_t redraws_ = 0;
+  std::vector<std::uint32_t> pixels_;
 };
 
 }  // namespace woffin
