@@ -2,7 +2,8 @@
 // their lines drawn and their dogs walking: the world layer (the unchanging part kept in a
 // texture, only the moving rectangles redrawn) gives the very same pixels, even when a piece of
 // the layer moves; posed dogs drawn from composed rasters stay within a small tolerance. And the
-// UI's translucent boxes and faded pictures, blended into the pixels directly, show the blend.
+// UI's translucent boxes and faded pictures, blended into the pixels directly, show the blend and
+// keep the picture SDL's own drawing gives.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/LevelCatalogue.h"
 
@@ -217,6 +220,84 @@ TEST(FrameBlending, TranslucentBoxesAndFadedPicturesShowTheBlendOverTheWorld) {
     EXPECT_LT(desktop_test::ColourDistance(frame.PixelAt(540, 460), blend(opaquePicture)), 0.03f) << alpha;
     EXPECT_EQ(frame.PixelAt(540, 960).a, 1.0f) << alpha;  // the frame stays opaque
     EXPECT_LT(desktop_test::ColourDistance(frame.PixelAt(200, 960), background), 0.01f) << alpha;  // beside the box
+  }
+}
+
+// A panel over a level as the renderer draws it into the pixels itself (the world layer copied in
+// with the first boxes, stacks of boxes in one pass, faded pictures blended directly) against the
+// same frames drawn by SDL alone: the same picture within the blends' rounding. A picture and a
+// text between boxes must stay over the boxes before them and under the ones after; a box inside
+// a scroll view's mask is cut by it.
+TEST(FrameBlending, BoxesBlendedTogetherKeepTheDrawOrderOfSdlsOwnDrawing) {
+  desktop_test::UseDummyDrivers();
+  HeadlessHost host;
+  desktop_test::AddMainCamera(host.engine()).SetBackgroundColor({0.55f, 0.78f, 0.45f, 1});
+  CanvasGroup* group = nullptr;
+  SpriteRenderer* moving = nullptr;
+  {
+    BuildScope scope(host.engine());
+    GameObject& house = GameObject::Create("House");
+    house.transform().SetPosition({-1.5f, 2, 0});
+    auto& still = house.AddComponent<SpriteRenderer>();
+    still.SetSprite("homes/house_female");
+    still.SetSize({3, 3});
+    GameObject& walker = GameObject::Create("Walker");
+    walker.transform().SetPosition({1, -3, 0});
+    moving = &walker.AddComponent<SpriteRenderer>();
+    moving->SetSprite("homes/house_male");
+    moving->SetSize({2, 2});
+
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& whole = canvas.AddComponent<RectTransform>();
+    whole.SetAnchors({0, 0}, {1, 1});
+    whole.SetSizeDelta({0, 0});
+    group = &canvas.AddComponent<CanvasGroup>();
+    auto box = [&](const std::string& name, GameObject& parent, Vector2 at, Vector2 size, Color colour) -> RectTransform& {
+      GameObject& go = GameObject::Create(name, &parent);
+      auto& rt = go.AddComponent<RectTransform>();
+      rt.SetAnchoredPosition(at);
+      rt.SetSizeDelta(size);
+      go.AddComponent<Image>().SetColor(colour);
+      return rt;
+    };
+    RectTransform& dimmer = box("Dimmer", canvas, {}, {}, {0, 0, 0, 0.6f});
+    dimmer.SetAnchors({0, 0}, {1, 1});
+    box("Panel", canvas, {0, 40}, {880, 1140}, {0.98f, 0.92f, 0.78f, 1});
+    box("Frame", canvas, {-450, 40}, {20, 1180}, {0.36f, 0.22f, 0.16f, 1});
+    GameObject& dog = GameObject::Create("Picture", &canvas);
+    auto& dogRect = dog.AddComponent<RectTransform>();
+    dogRect.SetAnchoredPosition({0, -200});
+    dogRect.SetSizeDelta({360, 360});
+    dog.AddComponent<Image>().SetSprite("homes/house_female");
+    GameObject& label = GameObject::Create("Label", &canvas);
+    auto& labelRect = label.AddComponent<RectTransform>();
+    labelRect.SetAnchoredPosition({0, 300});
+    labelRect.SetSizeDelta({800, 160});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("LEVEL COMPLETE");
+    text.SetFontSize(90);
+    text.SetColor({1, 1, 1, 1});
+    text.SetOutlineWidth(6);
+    box("Ribbon", canvas, {0, -120}, {1000, 180}, {0.86f, 0.27f, 0.24f, 0.8f});  // over the picture's top half
+    RectTransform& view = box("View", canvas, {0, 700}, {600, 200}, {0.2f, 0.3f, 0.9f, 0.5f});
+    view.gameObject().AddComponent<RectMask>();
+    box("Row", view.gameObject(), {250, 0}, {500, 120}, {0.9f, 0.9f, 0.2f, 0.7f});  // half outside the view
+  }
+  OffscreenRenderer direct{1080, 1920, desktop_test::ArtDir()};
+  OffscreenRenderer bySdl{1080, 1920, desktop_test::ArtDir()};
+  bySdl.scene().SetTargetSurface(nullptr);
+  for (const float alpha : {0.25f, 0.7f, 1.0f}) {
+    group->SetAlpha(alpha);
+    for (int frame = 0; frame < 10; ++frame) {  // the walker moving, the house kept in the world layer
+      moving->transform().SetPosition(moving->transform().position() + Vector3{0.07f, 0.05f, 0});
+      host.Step();
+      direct.Render(host.engine());
+      bySdl.Render(host.engine());
+    }
+    const FrameDifference d = Compare(direct, bySdl, 6.0f / 255);
+    EXPECT_EQ(d.differing, 0) << "group alpha " << alpha;
+    EXPECT_LT(d.meanChannelError, 1.0) << "group alpha " << alpha;
   }
 }
 
