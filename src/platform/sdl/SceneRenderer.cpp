@@ -299,11 +299,15 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   }
   for (const SDL_Rect& rect : dirty) {
     SDL_RenderSetClipRect(renderer_, &rect);
-    FillBackground({rect.x, rect.y, rect.w, rect.h});
-    for (const WorldItem& item : world) {
-      const SDL_Rect bounds{item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0};
-      if (Intersects(bounds, rect)) DrawItem(item);
-    }
+    auto meets = [&rect](const WorldItem& item) {
+      return Intersects({item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0}, rect);
+    };
+    // The camera's fill is left out where the first thing drawn there (the level's background)
+    // covers all of the rectangle opaquely anyway.
+    const auto first = std::find_if(world.begin(), world.end(), meets);
+    if (first == world.end() || !CoversOpaquely(*first, rect)) FillBackground({rect.x, rect.y, rect.w, rect.h});
+    for (const WorldItem& item : world)
+      if (meets(item)) DrawItem(item);
     redrawnPixels_ += static_cast<std::int64_t>(rect.w) * rect.h;
   }
   SDL_RenderSetClipRect(renderer_, &view);
@@ -455,6 +459,19 @@ void SceneRenderer::Finish(WorldItem& item) {
   item.y0 = static_cast<int>(std::floor(y0)) - kBoundsPad;
   item.x1 = static_cast<int>(std::ceil(x1)) + kBoundsPad;
   item.y1 = static_cast<int>(std::ceil(y1)) + kBoundsPad;
+}
+
+bool SceneRenderer::CoversOpaquely(const WorldItem& item, const SDL_Rect& rect) {
+  if (item.pictures.size() != 1 || !item.mesh.empty() || item.raster != nullptr) return false;
+  const WorldItem::Picture& p = item.pictures.front();
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (ToSdl(p.tint).a != 255 || SDL_GetTextureBlendMode(p.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE) return false;
+  if (std::fabs(p.map.b) >= 1e-4f || std::fabs(p.map.c) >= 1e-4f) return false;
+  // The copy's rectangle, as DrawTexture places it.
+  const Vector2 a = p.map.Apply({-0.5f, 0.5f}), b = p.map.Apply({0.5f, -0.5f});
+  const int x = static_cast<int>(std::lround(std::min(a.x, b.x))), y = static_cast<int>(std::lround(std::min(a.y, b.y)));
+  const int w = static_cast<int>(std::lround(std::fabs(b.x - a.x))), h = static_cast<int>(std::lround(std::fabs(b.y - a.y)));
+  return x <= rect.x && y <= rect.y && x + w >= rect.x + rect.w && y + h >= rect.y + rect.h;
 }
 
 void SceneRenderer::DrawItem(const WorldItem& item) {

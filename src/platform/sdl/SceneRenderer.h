@@ -112,6 +112,8 @@ class SceneRenderer {
   void AddPicture(WorldItem& item, const std::string& id, const Affine2& map, const Color& tint);
   void Finish(WorldItem& item);
   void DrawItem(const WorldItem& item);
+  // Whether the item is one opaque upright picture whose copy covers all of `rect`.
+  static bool CoversOpaquely(const WorldItem& item, const SDL_Rect& rect);
   void DrawUi(Engine& engine);
   void DrawCanvases(Engine& engine);
   // Blends an unscaled copy of a lockable texture into the target surface, where that is
