@@ -253,7 +253,8 @@ TEST(FrameBlending, BoxesBlendedTogetherKeepTheDrawOrderOfSdlsOwnDrawing) {
     whole.SetAnchors({0, 0}, {1, 1});
     whole.SetSizeDelta({0, 0});
     group = &canvas.AddComponent<CanvasGroup>();
-    auto box = [&](const std::string& name, GameObject& parent, Vector2 at, Vector2 size, Color colour) -> RectTransform& {
+    auto box = [](const std::string& name, GameObject& parent, Vector2 at, Vector2 size,
+                  Color colour) -> RectTransform& {
       GameObject& go = GameObject::Create(name, &parent);
       auto& rt = go.AddComponent<RectTransform>();
       rt.SetAnchoredPosition(at);

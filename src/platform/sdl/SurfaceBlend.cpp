@@ -234,7 +234,8 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
     for (int y = top; y < bottom; ++y) {
       std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
       const std::uint8_t* pictureRow = nullptr;
-      if (under != nullptr) pictureRow = reinterpret_cast<const std::uint8_t*>(under->pixels + std::ptrdiff_t{y} * under->width);
+      if (under != nullptr)
+        pictureRow = reinterpret_cast<const std::uint8_t*>(under->pixels + std::ptrdiff_t{y} * under->width);
       for (const SpanBlend& s : spans)
         BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
     }
