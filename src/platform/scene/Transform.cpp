@@ -19,6 +19,7 @@ const Matrix4& Transform::WorldMatrix() const {
     const GameObject* p = owner_->parentObject();
     world_ = p ? p->transform().WorldMatrix() * localMatrix() : localMatrix();
     worldStale_ = false;
+    ++worldVersion_;
   }
   return world_;
 }
