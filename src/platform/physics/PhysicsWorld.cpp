@@ -277,6 +277,7 @@ void PhysicsWorld::Add(Collider& collider) {
   entry->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
   impl_->byId[entry->id] = entry.get();
   impl_->entries.push_back(std::move(entry));
+  entriesChanged_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -289,7 +290,16 @@ void PhysicsWorld::Remove(Collider& collider) {
   impl_->byId.erase(id);
   std::erase_if(impl_->touching, [id](const auto& pair) { return pair.first == id || pair.second == id; });
   entries.erase(it);
+  entriesChanged_ = true;
   RemoveIfEmpty();  // may delete this world: nothing may follow
+}
+
+void PhysicsWorld::SyncIfChanged() {
+  const std::uint64_t changes = engine_.placementChanges();
+  if (!entriesChanged_ && changes == syncedChanges_) return;
+  impl_->Sync();
+  syncedChanges_ = changes;
+  entriesChanged_ = false;
 }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
@@ -305,7 +315,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   const Vector3 dir = ray.direction.Normalized();
   if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return hits;
   const float length = std::min(maxDistance, kMaxRayLength);
-  impl_->Sync();
+  SyncIfChanged();
 
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.origin + dir * length);
@@ -332,40 +342,79 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   return hits;
 }
 
+bool PhysicsWorld::RaycastNearest(const Ray& ray, float maxDistance, int layerMask, RaycastHit& nearest) {
+  const Vector3 dir = ray.direction.Normalized();
+  if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
+  const float length = std::min(maxDistance, kMaxRayLength);
+  SyncIfChanged();
+
+  const btVector3 from = ToBt(ray.origin);
+  const btVector3 to = ToBt(ray.origin + dir * length);
+  RayCandidates candidates(from, to, layerMask);
+  impl_->broadphase.rayTest(from, to, candidates);
+
+  const Entry* best = nullptr;
+  RaycastHit hit;
+  for (const btCollisionObject* object : candidates.objects) {
+    const Entry& e = EntryOf(object);
+    if (!IntersectBox(e.box, ray.origin, dir, length, hit.distance, hit.normal)) continue;
+    if (best != nullptr && (hit.distance > nearest.distance || (hit.distance == nearest.distance && e.id > best->id)))
+      continue;
+    best = &e;
+    nearest = hit;
+  }
+  if (best == nullptr) return false;
+  nearest.point = ray.origin + dir * nearest.distance;
+  nearest.collider = best->collider;
+  return true;
+}
+
+namespace {
+// Collects the objects whose bounds meet a box, in the broadphase's order.
+struct BoundsCandidates final : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<const btCollisionObject*> objects;
+};
+
+// Whether a sphere and a box share a point: the box's point nearest the centre lies within the
+// radius.
+bool SphereMeetsBox(const Vector3& centre, float radius, const OrientedBox& box) {
+  const Vector3 rel = centre - box.centre;
+  const float half[3] = {box.half.x, box.half.y, box.half.z};
+  float outside = 0;  // squared distance from the box
+  for (int i = 0; i < 3; ++i) {
+    const float along = Vector3::Dot(rel, box.axis[i]);
+    const float beyond = std::fabs(along) - half[i];
+    if (beyond > 0) outside += beyond * beyond;
+  }
+  return outside <= radius * radius;
+}
+}  // namespace
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, int layerMask) {
   std::vector<Collider*> found;
   if (!(radius >= 0)) return found;
-  impl_->Sync();
+  SyncIfChanged();
 
-  btSphereShape sphere(std::max(radius, kMinHalfExtent));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
-
-  struct Collect final : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe = nullptr;
-    std::vector<Collider*>* out = nullptr;
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-      // Manifolds also report near misses; only a real touch counts.
-      if (point.getDistance() > 0) return 0;
-      const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-      Collider* c = EntryOf(other).collider;
-      if (std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
-      return 0;
-    }
-  } collect;
-  collect.probe = &probe;
-  collect.out = &found;
-  collect.m_collisionFilterGroup = -1;
-  collect.m_collisionFilterMask = layerMask;
-  impl_->world.contactTest(&probe, collect);
+  // Bullet's broadphase finds the boxes whose bounds meet the sphere's; the overlap itself is
+  // exact, with the sliver a flattened box keeps.
+  const float r = std::max(radius, kMinHalfExtent);
+  BoundsCandidates candidates;
+  impl_->broadphase.aabbTest(ToBt(centre - Vector3{r, r, r}), ToBt(centre + Vector3{r, r, r}), candidates);
+  for (const btCollisionObject* object : candidates.objects) {
+    const Entry& e = EntryOf(object);
+    if ((LayerMask::Bit(e.layer) & layerMask) == 0 || !SphereMeetsBox(centre, r, e.contactBox)) continue;
+    if (std::find(found.begin(), found.end(), e.collider) == found.end()) found.push_back(e.collider);
+  }
   return found;
 }
 
 void PhysicsWorld::Step(float /*dt*/, float /*unscaledDt*/) {
   stepping_ = true;
-  impl_->Sync();
+  SyncIfChanged();
   // Bullet's performDiscreteCollisionDetection without its first part, the bounds of every
   // object recomputed: Sync has just updated the bounds of exactly those that moved.
   impl_->world.computeOverlappingPairs();

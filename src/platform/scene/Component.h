@@ -54,6 +54,11 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+ protected:
+  // Tells the engine that something a collider is made of changed (see Engine::placementChanges);
+  // nothing before the component is attached.
+  void NotePlacementChange();
+
  private:
   friend class GameObject;
   friend class Engine;

@@ -113,6 +113,12 @@ class Engine {
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+  // Counts changes that can move or reshape a collider (a transform moved, rotated, scaled or
+  // reparented; a collider's box, trigger flag or layer set): the collision world skips its
+  // sync with the colliders while the count stands still.
+  std::uint64_t placementChanges() const { return placementChanges_; }
+  void NotePlacementChange() { ++placementChanges_; }
+
   // How many components were ever attached in this engine: a value that changes whenever one is
   // added, for callers that keep a list of components and must know when it may be incomplete.
   std::uint64_t componentsAttached() const { return nextOrder_ - 1; }
@@ -164,6 +170,7 @@ class Engine {
   MainThreadQueue queue_;
   Engine* previous_ = nullptr;
   std::uint64_t nextOrder_ = 1;
+  std::uint64_t placementChanges_ = 0;
   int buildDepth_ = 0;
   int activeScene_ = -1;
   int pendingScene_ = -1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace woffin {
@@ -25,8 +26,11 @@ const Matrix4& Transform::WorldMatrix() const {
 }
 
 void Transform::MarkWorldStale() {
+  // A transform already stale has not been read since it last changed, nor has any collider
+  // under it: that change was counted already.
   if (worldStale_) return;
   worldStale_ = true;
+  owner_->engine_->NotePlacementChange();
   for (const auto& child : owner_->children()) child->transform_.MarkWorldStale();
 }
 
