@@ -23,15 +23,21 @@ class Transform : public Object {
   const Vector3& localPosition() const { return localPosition_; }
   const Vector3& localEulerAngles() const { return localEuler_; }
   const Vector3& localScale() const { return localScale_; }
+  // Setting a value the transform already has changes nothing, and leaves the cached world
+  // matrices of its subtree (and the colliders in it) alone: roles that set their pose every
+  // frame (a dog facing its home) then cost nothing while the pose holds.
   void SetLocalPosition(const Vector3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     MarkWorldStale();
   }
   void SetLocalEulerAngles(const Vector3& e) {
+    if (e == localEuler_) return;
     localEuler_ = e;
     MarkWorldStale();
   }
   void SetLocalScale(const Vector3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     MarkWorldStale();
   }
