@@ -42,7 +42,9 @@ double GameSecondsOf(const std::vector<std::string>& files) {
   double seconds = 0;
   int lost = 0;
   for (const std::string& file : files) {
-    const LevelPlayOutcome outcome = PlayLevelByHints(file);
+    AutoplaySettings settings;
+    settings.measureGaps = false;  // as `woffin --headless --autoplay` plays
+    const LevelPlayOutcome outcome = PlayLevelByHints(file, settings);
     seconds += outcome.gameSeconds;
     lost += !outcome.won;
   }

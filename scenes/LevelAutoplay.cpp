@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <ostream>
@@ -20,6 +21,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "scenes/HintFinger.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelStage.h"
@@ -82,7 +84,7 @@ class LevelRun {
     const int frames = static_cast<int>(std::ceil(settings_.timeout / HeadlessHost::kFrame));
     for (int i = 0; i < frames && !won_ && !lost_; ++i) {
       host_.Step();
-      if (!lost_) MeasureGaps();
+      if (!lost_ && settings_.measureGaps) MeasureGaps();
     }
     outcome.nearestHazard = nearestHazard_;
     outcome.nearestHazardName = nearestHazardName_;
@@ -112,14 +114,15 @@ class LevelRun {
       walking.push_back(contact);
     }
     if (walking.empty()) return;
-    // The obstacles are gathered once a frame, not once a dog: the walk over the level's
-    // components is the costly part of this measure.
+    // The obstacle candidates are gathered when a component was added since the last gather
+    // (a walk over every component of the level is the costly part of this measure); whether
+    // each is an obstacle now (a gate opens, a trap is sprung) is asked every frame.
+    if (candidatesAt_ != host_.engine().componentsAttached()) GatherObstacleCandidates();
     std::vector<const BoxCollider*> obstacles;
     std::vector<FootprintBox> obstacleFootprints;
-    for (BoxCollider* box : level_->gameObject().GetComponentsInChildren<BoxCollider>()) {
-      if (box->isTrigger() || !box->isActiveAndEnabled()) continue;
-      ICollision* thing = box->gameObject().GetComponent<ICollision>();
-      if (thing == nullptr || box->gameObject().GetComponent<Unit>() != nullptr || !thing->IsObstacle()) continue;
+    for (const ObstacleCandidate& candidate : candidates_) {
+      const BoxCollider* box = candidate.box.get();
+      if (box == nullptr || box->isTrigger() || !box->isActiveAndEnabled() || !candidate.thing->IsObstacle()) continue;
       obstacles.push_back(box);
       obstacleFootprints.push_back(Footprint(*box));
     }
@@ -138,6 +141,17 @@ class LevelRun {
   }
 
   static Vector2 Flat(const Vector3& p) { return {p.x, p.y}; }
+
+  // Every box of the level on a thing that can be an obstacle, other than the dogs.
+  void GatherObstacleCandidates() {
+    candidates_.clear();
+    for (BoxCollider* box : level_->gameObject().GetComponentsInChildren<BoxCollider>(true)) {
+      ICollision* thing = box->gameObject().GetComponent<ICollision>();
+      if (thing == nullptr || box->gameObject().GetComponent<Unit>() != nullptr) continue;
+      candidates_.push_back({Ref<BoxCollider>(box), thing});
+    }
+    candidatesAt_ = host_.engine().componentsAttached();
+  }
 
   // A collider's box as it lies on the lawn.
   static FootprintBox Footprint(const BoxCollider& box) {
@@ -161,6 +175,14 @@ class LevelRun {
   LevelStage stage_;
   Level* level_ = nullptr;
   std::string collision_;
+  // A box that may stand in a dog's way, and the thing it belongs to (on the same object, so
+  // alive while the box is).
+  struct ObstacleCandidate {
+    Ref<BoxCollider> box;
+    ICollision* thing = nullptr;
+  };
+  std::vector<ObstacleCandidate> candidates_;
+  std::uint64_t candidatesAt_ = 0;
   float nearestHazard_ = std::numeric_limits<float>::infinity();
   std::string nearestHazardName_;
   float nearestDog_ = std::numeric_limits<float>::infinity();
@@ -170,8 +192,12 @@ class LevelRun {
 
 }  // namespace
 
-LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySettings& settings) {
-  LevelLoadResult loaded = LoadLevelFile(file);
+namespace {
+
+// Plays a level already read from `file` by its hint paths; a file that could not be read is
+// reported lost with every problem found in it.
+LevelPlayOutcome PlayLoadedLevelByHints(const std::string& file, const LevelLoadResult& loaded,
+                                        const AutoplaySettings& settings) {
   LevelPlayOutcome outcome;
   if (!loaded) {
     outcome.file = file;
@@ -183,6 +209,12 @@ LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySetting
   outcome = run.Play(run.HintPaths());
   outcome.file = file;
   return outcome;
+}
+
+}  // namespace
+
+LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySettings& settings) {
+  return PlayLoadedLevelByHints(file, LoadLevelFile(file), settings);
 }
 
 LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const AutoplaySettings& settings) {
@@ -226,9 +258,10 @@ int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, con
     const std::string& file = files[i];
     const int number = static_cast<int>(i) + 1;
     // A file that cannot be read is never played: its caller hears of neither start nor end.
-    const bool playable = static_cast<bool>(LoadLevelFile(file));
+    const LevelLoadResult loaded = LoadLevelFile(file);
+    const bool playable = static_cast<bool>(loaded);
     if (playable && settings.levelStarting) settings.levelStarting(number);
-    const LevelPlayOutcome outcome = PlayLevelByHints(file, settings);
+    const LevelPlayOutcome outcome = PlayLoadedLevelByHints(file, loaded, settings);
     if (playable && settings.levelEnded) settings.levelEnded(number, outcome);
     gameSeconds += outcome.gameSeconds;
     if (outcome.won) {

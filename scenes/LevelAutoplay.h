@@ -20,6 +20,10 @@ struct LevelPlayOutcome;
 struct AutoplaySettings {
   float fingerSpeed = 12;  // world units per second while drawing
   float timeout = 15;      // game seconds after the last line before giving up
+  // Whether to measure how near the walk comes to obstacles and to other dogs (the outcome's
+  // nearestHazard and nearestDog, which the validator judges); a play that only needs to know
+  // whether the level is won leaves it off and runs faster.
+  bool measureGaps = true;
   // Told of each level of AutoplayLevels as it starts and ends (numbers count from 1, the
   // file's place in the list); a file that cannot be read is not played and told of neither.
   std::function<void(int levelNumber)> levelStarting;

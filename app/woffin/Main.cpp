@@ -95,6 +95,7 @@ int RunAutoplay(const woffin::Options& options) {
   auto session = woffin::GameSession::Open(options, error, /*needsContent=*/false);
   if (!session) return Fail(error);
   woffin::AutoplaySettings settings;
+  settings.measureGaps = false;  // only the outcome is printed
   settings.levelStarting = [](int number) {
     woffin::PlayerDataManager::Instance().ChangeCurrentLevel(number);
     woffin::TrackingClass::LevelStartTracking(number, false);

@@ -299,7 +299,11 @@ void PlayerDataManager::CheckOldData() {
 
 // ---- saving
 
-void PlayerDataManager::SaveDataPlayer() { preferences_.SetString(keys::PlayerData, ToJsonText(_playerData)); }
+void PlayerDataManager::SaveDataPlayer() {
+  // Saved on every coin, hint and level change: its text is made off the frame thread, from a
+  // copy, and only once for changes that come faster than the store writes.
+  preferences_.SetStringLater(keys::PlayerData, [copy = _playerData] { return ToJsonText(copy); });
+}
 
 void PlayerDataManager::SaveDataLV() {
   if (!_levelData.dataLVNormal || !_levelData.dataLVBonus) {

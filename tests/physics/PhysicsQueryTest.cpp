@@ -101,6 +101,43 @@ TEST_F(PhysicsQueryTest, QueriesSeeMovedRotatedAndScaledColliders) {
   EXPECT_TRUE(Physics::Raycast(Down(5, 1.9f), hit, 100));
 }
 
+// The collision world re-reads colliders only when something they are made of changed since
+// the last query: every kind of change must still reach the next query.
+TEST_F(PhysicsQueryTest, EveryChangeBetweenTwoQueriesReachesTheSecond) {
+  struct Change {
+    const char* what;
+    void (*apply)(GameObject& parent, BoxCollider& box);
+    float x;  // where the box now stands (it stood at x = 0, with its parent at the origin)
+  };
+  const Change changes[] = {
+      {"the parent moved", [](GameObject& p, BoxCollider&) { p.transform().SetPosition({3, 0, 0}); }, 3},
+      {"the parent scaled", [](GameObject& p, BoxCollider& b) {
+         b.transform().SetLocalPosition({1, 0, 0});
+         p.transform().SetLocalScale({3, 1, 1});
+       }, 3},
+      {"the box's centre set", [](GameObject&, BoxCollider& b) { b.SetCenter({3, 0, 0}); }, 3},
+      {"the box's size set", [](GameObject&, BoxCollider& b) { b.SetSize({7, 1, 1}); }, 3},
+      {"the box moved under another parent", [](GameObject&, BoxCollider& b) {
+         GameObject& other = GameObject::Create("other");
+         other.transform().SetPosition({3, 0, 0});
+         b.transform().SetParent(&other.transform(), false);
+       }, 3},
+  };
+  for (const Change& change : changes) {
+    HeadlessHost fresh;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("box", &parent);
+    auto& box = child.AddComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Down(0, 0), hit, 100)) << change.what;
+    ASSERT_FALSE(Physics::Raycast(Down(change.x, 0), hit, 100)) << change.what;
+    change.apply(parent, box);
+    EXPECT_TRUE(Physics::Raycast(Down(change.x, 0), hit, 100)) << change.what;
+    fresh.StepFrames(1);  // a physics step between queries changes nothing
+    EXPECT_TRUE(Physics::Raycast(Down(change.x, 0), hit, 100)) << change.what << ", a frame later";
+  }
+}
+
 TEST_F(PhysicsQueryTest, DisabledAndInactiveCollidersAreNotSeen) {
   auto& box = Box("box", {0, 0, 0}, {1, 1, 1});
   RaycastHit hit;

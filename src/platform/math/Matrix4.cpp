@@ -67,13 +67,18 @@ Matrix4 Matrix4::TRS(const Vector3& t, const Vector3& e, const Vector3& s) {
 }
 
 Matrix4 Matrix4::operator*(const Matrix4& o) const {
+  // Column by column: column c of the product is the sum over k of this matrix's column k times
+  // o(k, c), four rows at a time (the compiler makes each line one vector operation). The terms
+  // are added in the order of k, so every element is the same as that of the row-times-column sum.
   Matrix4 r;
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += at(row, k) * o.at(k, col);
-      r.at(row, col) = sum;
+  for (int col = 0; col < 4; ++col) {
+    float sum[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const float factor = o.m_[col * 4 + k];
+      for (int row = 0; row < 4; ++row) sum[row] += m_[k * 4 + row] * factor;
     }
+    for (int row = 0; row < 4; ++row) r.m_[col * 4 + row] = sum[row];
+  }
   return r;
 }
 

@@ -23,7 +23,10 @@ class Collider : public Component {
   // A trigger reports contacts (OnTriggerEnter) to its object and the other's; contacts
   // between two colliders that are not triggers are not reported.
   bool isTrigger() const { return isTrigger_; }
-  void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+  void SetTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    NotePlacementChange();
+  }
 
   // Where the collider is now, from its object's world transform.
   virtual OrientedBox WorldBox() const = 0;
@@ -40,9 +43,15 @@ class Collider : public Component {
 class BoxCollider : public Collider {
  public:
   const Vector3& center() const { return center_; }
-  void SetCenter(const Vector3& c) { center_ = c; }
+  void SetCenter(const Vector3& c) {
+    center_ = c;
+    NotePlacementChange();
+  }
   const Vector3& size() const { return size_; }
-  void SetSize(const Vector3& s) { size_ = s; }
+  void SetSize(const Vector3& s) {
+    size_ = s;
+    NotePlacementChange();
+  }
 
   OrientedBox WorldBox() const override;
 

@@ -11,10 +11,7 @@ PhysicsWorld* CurrentWorld() { return Engine::HasCurrent() ? PhysicsWorld::Find(
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
   PhysicsWorld* world = CurrentWorld();
   if (world == nullptr) return false;
-  std::vector<RaycastHit> hits = world->RaycastAll(ray, maxDistance, layerMask);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  return world->RaycastNearest(ray, maxDistance, layerMask, hit);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/GameObject.h"
@@ -33,44 +34,25 @@ constexpr float kMinHalfExtent = 1e-4f;
 // Longest ray handed to Bullet (an unbounded cast is clamped to this).
 constexpr float kMaxRayLength = 1e5f;
 
-// What a collider's world box is made of: its own centre and size, and the local position,
-// rotation and scale of its object and of every parent. While these stay the same the box
-// does, and the collider need not be moved again.
+// What a collider's world box is made of: its own centre and size, and the world matrix of its
+// transform (whose version changes when the object or one above it moves or is reparented).
+// While these stay the same the box does, and the collider need not be moved again.
 struct Placement {
   Vector3 center, size;
-  std::vector<const GameObject*> chain;
-  std::vector<Vector3> locals;  // position, rotation, scale of each object of the chain
+  std::uint64_t worldVersion = 0;  // a transform's first matrix has version 1
 
   // Reads the collider's placement into this one; false when nothing changed.
-  bool Update(const Collider& collider) {
+  bool Update(const Collider& collider, const BoxCollider* box) {
     bool changed = false;
     auto set = [&changed](Vector3& slot, const Vector3& value) {
       if (!(slot == value)) slot = value, changed = true;
     };
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    if (box != nullptr) {
       set(center, box->center());
       set(size, box->size());
     }
-    std::size_t n = 0;
-    for (const GameObject* go = &collider.gameObject(); go != nullptr; go = go->parentObject(), ++n) {
-      if (n == chain.size()) {
-        chain.push_back(go);
-        locals.resize(locals.size() + 3);
-        changed = true;
-      } else if (chain[n] != go) {
-        chain[n] = go;
-        changed = true;
-      }
-      const Transform& t = go->transform();
-      set(locals[3 * n], t.localPosition());
-      set(locals[3 * n + 1], t.localEulerAngles());
-      set(locals[3 * n + 2], t.localScale());
-    }
-    if (n != chain.size()) {
-      chain.resize(n);
-      locals.resize(3 * n);
-      changed = true;
-    }
+    const std::uint64_t version = collider.transform().worldVersion();
+    if (version != worldVersion) worldVersion = version, changed = true;
     return changed;
   }
 };
@@ -78,6 +60,7 @@ struct Placement {
 // One collider mirrored into the collision world.
 struct Entry {
   Collider* collider = nullptr;
+  const BoxCollider* asBox = nullptr;  // the collider as a box, when it is one
   std::uint64_t id = 0;
   btCollisionObject object;
   std::unique_ptr<btBoxShape> shape;
@@ -87,6 +70,7 @@ struct Entry {
   bool inWorld = false;
   Placement placement;
   OrientedBox box;  // the collider's world box as of the last sync
+  OrientedBox contactBox;  // the same with the sliver a flattened box keeps in Bullet
 };
 
 Entry& EntryOf(const btCollisionObject* object) { return *static_cast<Entry*>(object->getUserPointer()); }
@@ -167,8 +151,20 @@ struct RayCandidates final : btBroadphaseRayCallback {
 
 }  // namespace
 
+// Bullet's pools of contact manifolds and collision algorithms, allocated and cleared when the
+// world is made: its defaults (4096 of each) suit a world of rigid bodies; here manifolds live
+// only for a sphere probe's contact test, and a full pool grows on the heap.
+namespace {
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 64;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+  return info;
+}
+}  // namespace
+
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   TriggerPairFilter pairFilter;
@@ -178,7 +174,10 @@ struct PhysicsWorld::Impl {
   std::set<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs touching after the last step
   std::uint64_t nextId = 1;
 
-  Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter); }
+  Impl() {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    broadphase.m_prediction = 2;
+  }
   ~Impl() {
     for (auto& e : entries)
       if (e->inWorld) world.removeCollisionObject(&e->object);
@@ -196,7 +195,7 @@ struct PhysicsWorld::Impl {
       Entry& e = *ptr;
       const int layer = e.collider->gameObject().layer();
       const bool trigger = e.collider->isTrigger();
-      if (!e.placement.Update(*e.collider) && e.inWorld && layer == e.layer && trigger == e.trigger) continue;
+      if (!e.placement.Update(*e.collider, e.asBox) && e.inWorld && layer == e.layer && trigger == e.trigger) continue;
       const OrientedBox box = e.collider->WorldBox();
       e.box = box;
       const Vector3 half{std::max(box.half.x, kMinHalfExtent), std::max(box.half.y, kMinHalfExtent),
@@ -204,6 +203,8 @@ struct PhysicsWorld::Impl {
       const btMatrix3x3 basis(box.axis[0].x, box.axis[1].x, box.axis[2].x, box.axis[0].y, box.axis[1].y,
                               box.axis[2].y, box.axis[0].z, box.axis[1].z, box.axis[2].z);
       e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
+      e.contactBox = box;
+      e.contactBox.half = half;
       const bool reshape = !e.shape || std::fabs(half.x - e.half.x) > 1e-6f || std::fabs(half.y - e.half.y) > 1e-6f ||
                            std::fabs(half.z - e.half.z) > 1e-6f;
       if (reshape || trigger != e.trigger || !e.inWorld) {
@@ -270,11 +271,13 @@ void PhysicsWorld::Add(Collider& collider) {
   if (impl_->Find(collider)) return;
   auto entry = std::make_unique<Entry>();
   entry->collider = &collider;
+  entry->asBox = dynamic_cast<const BoxCollider*>(&collider);
   entry->id = impl_->nextId++;
   entry->object.setUserPointer(entry.get());
   entry->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
   impl_->byId[entry->id] = entry.get();
   impl_->entries.push_back(std::move(entry));
+  entriesChanged_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -287,7 +290,16 @@ void PhysicsWorld::Remove(Collider& collider) {
   impl_->byId.erase(id);
   std::erase_if(impl_->touching, [id](const auto& pair) { return pair.first == id || pair.second == id; });
   entries.erase(it);
+  entriesChanged_ = true;
   RemoveIfEmpty();  // may delete this world: nothing may follow
+}
+
+void PhysicsWorld::SyncIfChanged() {
+  const std::uint64_t changes = engine_.placementChanges();
+  if (!entriesChanged_ && changes == syncedChanges_) return;
+  impl_->Sync();
+  syncedChanges_ = changes;
+  entriesChanged_ = false;
 }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
@@ -303,7 +315,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   const Vector3 dir = ray.direction.Normalized();
   if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return hits;
   const float length = std::min(maxDistance, kMaxRayLength);
-  impl_->Sync();
+  SyncIfChanged();
 
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.origin + dir * length);
@@ -330,56 +342,92 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   return hits;
 }
 
+bool PhysicsWorld::RaycastNearest(const Ray& ray, float maxDistance, int layerMask, RaycastHit& nearest) {
+  const Vector3 dir = ray.direction.Normalized();
+  if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
+  const float length = std::min(maxDistance, kMaxRayLength);
+  SyncIfChanged();
+
+  const btVector3 from = ToBt(ray.origin);
+  const btVector3 to = ToBt(ray.origin + dir * length);
+  RayCandidates candidates(from, to, layerMask);
+  impl_->broadphase.rayTest(from, to, candidates);
+
+  const Entry* best = nullptr;
+  RaycastHit hit;
+  for (const btCollisionObject* object : candidates.objects) {
+    const Entry& e = EntryOf(object);
+    if (!IntersectBox(e.box, ray.origin, dir, length, hit.distance, hit.normal)) continue;
+    if (best != nullptr && (hit.distance > nearest.distance || (hit.distance == nearest.distance && e.id > best->id)))
+      continue;
+    best = &e;
+    nearest = hit;
+  }
+  if (best == nullptr) return false;
+  nearest.point = ray.origin + dir * nearest.distance;
+  nearest.collider = best->collider;
+  return true;
+}
+
+namespace {
+// Collects the objects whose bounds meet a box, in the broadphase's order.
+struct BoundsCandidates final : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<const btCollisionObject*> objects;
+};
+
+// Whether a sphere and a box share a point: the box's point nearest the centre lies within the
+// radius.
+bool SphereMeetsBox(const Vector3& centre, float radius, const OrientedBox& box) {
+  const Vector3 rel = centre - box.centre;
+  const float half[3] = {box.half.x, box.half.y, box.half.z};
+  float outside = 0;  // squared distance from the box
+  for (int i = 0; i < 3; ++i) {
+    const float along = Vector3::Dot(rel, box.axis[i]);
+    const float beyond = std::fabs(along) - half[i];
+    if (beyond > 0) outside += beyond * beyond;
+  }
+  return outside <= radius * radius;
+}
+}  // namespace
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, int layerMask) {
   std::vector<Collider*> found;
   if (!(radius >= 0)) return found;
-  impl_->Sync();
+  SyncIfChanged();
 
-  btSphereShape sphere(std::max(radius, kMinHalfExtent));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
-
-  struct Collect final : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe = nullptr;
-    std::vector<Collider*>* out = nullptr;
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-      // Manifolds also report near misses; only a real touch counts.
-      if (point.getDistance() > 0) return 0;
-      const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
-      Collider* c = EntryOf(other).collider;
-      if (std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
-      return 0;
-    }
-  } collect;
-  collect.probe = &probe;
-  collect.out = &found;
-  collect.m_collisionFilterGroup = -1;
-  collect.m_collisionFilterMask = layerMask;
-  impl_->world.contactTest(&probe, collect);
+  // Bullet's broadphase finds the boxes whose bounds meet the sphere's; the overlap itself is
+  // exact, with the sliver a flattened box keeps.
+  const float r = std::max(radius, kMinHalfExtent);
+  BoundsCandidates candidates;
+  impl_->broadphase.aabbTest(ToBt(centre - Vector3{r, r, r}), ToBt(centre + Vector3{r, r, r}), candidates);
+  for (const btCollisionObject* object : candidates.objects) {
+    const Entry& e = EntryOf(object);
+    if ((LayerMask::Bit(e.layer) & layerMask) == 0 || !SphereMeetsBox(centre, r, e.contactBox)) continue;
+    if (std::find(found.begin(), found.end(), e.collider) == found.end()) found.push_back(e.collider);
+  }
   return found;
 }
 
 void PhysicsWorld::Step(float /*dt*/, float /*unscaledDt*/) {
   stepping_ = true;
-  impl_->Sync();
+  SyncIfChanged();
   // Bullet's performDiscreteCollisionDetection without its first part, the bounds of every
   // object recomputed: Sync has just updated the bounds of exactly those that moved.
   impl_->world.computeOverlappingPairs();
-  impl_->dispatcher.dispatchAllCollisionPairs(impl_->broadphase.getOverlappingPairCache(),
-                                              impl_->world.getDispatchInfo(), &impl_->dispatcher);
 
+  // Each pair the broadphase keeps (bounds that meet, a trigger among them) touches when the
+  // boxes themselves overlap, as Bullet's box-box contacts of depth >= 0 would say, without
+  // the contact manifolds that only a contact's position would need.
   std::set<std::pair<std::uint64_t, std::uint64_t>> now;
-  btDispatcher& dispatcher = *impl_->world.getDispatcher();
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-    bool touches = false;
-    for (int j = 0; j < m.getNumContacts() && !touches; ++j) touches = m.getContactPoint(j).getDistance() <= 0;
-    if (!touches) continue;
-    const Entry& a = EntryOf(m.getBody0());
-    const Entry& b = EntryOf(m.getBody1());
-    now.insert(std::minmax(a.id, b.id));
+  btBroadphasePairArray& pairs = impl_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const Entry& a = EntryOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    const Entry& b = EntryOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    if (BoxesOverlap(a.contactBox, b.contactBox)) now.insert(std::minmax(a.id, b.id));
   }
   std::vector<std::pair<std::uint64_t, std::uint64_t>> entered;
   std::set_difference(now.begin(), now.end(), impl_->touching.begin(), impl_->touching.end(),

@@ -7,6 +7,7 @@
 // removed with the last, so it never outlives its engine. Bullet stays inside the .cpp files.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class PhysicsWorld final : public FrameSystem {
   std::size_t colliderCount() const;
 
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+  // The first hit of RaycastAll (the nearest; of equally near ones, the collider added first),
+  // without gathering and sorting the others. False when the ray hits nothing.
+  bool RaycastNearest(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int layerMask);
 
   // One physics step: moves every collider to where its object stands, finds the touching pairs
@@ -46,10 +50,15 @@ class PhysicsWorld final : public FrameSystem {
  private:
   explicit PhysicsWorld(Engine& engine);
   void RemoveIfEmpty();
+  // Moves the Bullet objects of the colliders that moved, unless nothing a collider is made of
+  // changed since the last sync (the engine's count of such changes stood still).
+  void SyncIfChanged();
 
   std::unique_ptr<Impl> impl_;
   Engine& engine_;
   bool stepping_ = false;
+  bool entriesChanged_ = true;  // a collider was added or removed since the last sync
+  std::uint64_t syncedChanges_ = 0;
 };
 
 }  // namespace woffin

@@ -12,6 +12,10 @@ const std::string& Component::name() const { return owner_->name(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ != nullptr && owner_->activeInHierarchy(); }
 
+void Component::NotePlacementChange() {
+  if (engine_ != nullptr) engine_->NotePlacementChange();
+}
+
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;

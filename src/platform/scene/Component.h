@@ -42,21 +42,33 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The per-frame hooks' own bodies note that the role does not override them, so that the
+  // engine stops calling them: most components override none, and a frame would otherwise make
+  // three virtual calls on every component of the scene (and one more per physics step).
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+ protected:
+  // Tells the engine that something a collider is made of changed (see Engine::placementChanges);
+  // nothing before the component is attached.
+  void NotePlacementChange();
+
  private:
   friend class GameObject;
   friend class Engine;
 
+  // Bits of idleHooks_: per-frame hooks that this component's role leaves as the base's no-op.
+  static constexpr std::uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
+
   GameObject* owner_ = nullptr;
   Engine* engine_ = nullptr;
+  std::uint8_t idleHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

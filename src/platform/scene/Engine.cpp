@@ -68,7 +68,7 @@ void Engine::Frame(float realDelta) {
   while (time_.fixedTime + time_.fixedDeltaTime <= frameTime + 1e-9) {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.time = time_.fixedTime;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(fixedUpdaters_, Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     StepSystems(FramePhase::Physics, time_.fixedDeltaTime, time_.fixedDeltaTime);
   }
   time_.inFixedStep = false;
@@ -77,23 +77,27 @@ void Engine::Frame(float realDelta) {
   routines_.SetClocks(time_.time, time_.unscaledTime);
 
   RunPendingStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLive(updaters_, Component::kIdleUpdate, [](Component& c) { c.Update(); });
   routines_.Tick(time_.time, time_.unscaledTime);
   StepSystems(FramePhase::Tweens, time_.deltaTime, time_.unscaledDeltaTime);
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive(lateUpdaters_, Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
   StepSystems(FramePhase::Render, time_.deltaTime, time_.unscaledDeltaTime);
   ProcessDestroys();
   LoadPendingScene();
 }
 
 template <class F>
-void Engine::ForEachLive(F&& hook) {
+void Engine::ForEachLive(std::vector<Component*>& callees, std::uint8_t idleBit, F&& hook) {
   // Components added during the phase first run in the next one (after their Start).
-  const std::size_t count = registry_.size();
-  for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
-    Component* c = registry_[i];
-    if (!c->destroyed_ && c->started_ && c->isActiveAndEnabled()) hook(*c);
+  const std::size_t count = callees.size();
+  bool idleFound = false;
+  for (std::size_t i = 0; i < count && i < callees.size(); ++i) {
+    Component* c = callees[i];
+    if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    hook(*c);
+    idleFound = idleFound || (c->idleHooks_ & idleBit) != 0;
   }
+  if (idleFound) std::erase_if(callees, [idleBit](Component* c) { return (c->idleHooks_ & idleBit) != 0; });
 }
 
 void Engine::RunPendingStarts() {
@@ -111,10 +115,11 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::StepSystems(FramePhase phase, float dt, float unscaledDt) {
+  // A copy of the phase's systems, since a system may add or remove systems as it steps.
   auto [begin, end] = systems_.equal_range(phase);
-  std::vector<FrameSystem*> snapshot;
-  for (auto it = begin; it != end; ++it) snapshot.push_back(it->second);
-  for (FrameSystem* s : snapshot) s->Step(dt, unscaledDt);
+  stepping_.clear();
+  for (auto it = begin; it != end; ++it) stepping_.push_back(it->second);
+  for (std::size_t i = 0; i < stepping_.size(); ++i) stepping_[i]->Step(dt, unscaledDt);
 }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem* system) { systems_.emplace(phase, system); }
@@ -129,6 +134,7 @@ void Engine::RemoveSystem(FrameSystem* system) {
 void Engine::Register(Component& component) {
   component.order_ = nextOrder_++;
   registry_.push_back(&component);
+  for (auto* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) callees->push_back(&component);
 }
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
@@ -215,7 +221,7 @@ void Engine::Destroy(Component* component, float delay) {
 
 void Engine::ProcessDestroys() {
   // OnDestroy may ask for more destroys; those due now are handled in the same frame.
-  for (int pass = 0; pass < 16; ++pass) {
+  for (int pass = 0; pass < 16 && !destroys_.empty(); ++pass) {
     std::vector<DelayedDestroy> due;
     std::vector<DelayedDestroy> later;
     for (auto& d : destroys_) {
@@ -259,6 +265,8 @@ void Engine::DestroyNow(GameObject& object) {
   });
   EndLifeOf(object);
   std::erase_if(registry_, [](Component* c) { return c->destroyed_; });
+  for (auto* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::erase_if(*callees, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
 
   std::unique_ptr<GameObject> owned;
@@ -280,6 +288,8 @@ void Engine::DestroyNow(Component& component) {
   routines_.StopAll(&component);
   component.EndLife();
   std::erase_if(registry_, [&](Component* c) { return c == &component; });
+  for (auto* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::erase_if(*callees, [&](Component* c) { return c == &component; });
   std::erase_if(pendingStarts_, [&](Component* c) { return c == &component; });
   auto& list = component.owner_->components_;
   std::erase_if(list, [&](const auto& c) { return c.get() == &component; });

@@ -113,6 +113,16 @@ class Engine {
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+  // Counts changes that can move or reshape a collider (a transform moved, rotated, scaled or
+  // reparented; a collider's box, trigger flag or layer set): the collision world skips its
+  // sync with the colliders while the count stands still.
+  std::uint64_t placementChanges() const { return placementChanges_; }
+  void NotePlacementChange() { ++placementChanges_; }
+
+  // How many components were ever attached in this engine: a value that changes whenever one is
+  // added, for callers that keep a list of components and must know when it may be incomplete.
+  std::uint64_t componentsAttached() const { return nextOrder_ - 1; }
+
   // Registry hooks used by GameObject.
   void Register(Component& component);
   void AdoptRoot(std::unique_ptr<GameObject> root);
@@ -124,8 +134,10 @@ class Engine {
 
  private:
   void RunPendingStarts();
+  // Runs `hook` on every started, active and enabled component whose role overrides the hook
+  // (its `idleBit` is not set).
   template <class F>
-  void ForEachLive(F&& hook);
+  void ForEachLive(std::vector<Component*>& callees, std::uint8_t idleBit, F&& hook);
   void ProcessDestroys();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
@@ -142,6 +154,10 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> registry_;  // creation order; destroyed slots become null until compacted
+  // The components of the registry whose per-frame hook may do something, in creation order: a
+  // component leaves a list once the hook turned out to be the base's no-op.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  std::vector<FrameSystem*> stepping_;  // the systems of the phase being stepped
   std::vector<Component*> pendingStarts_;
   std::vector<DelayedDestroy> destroys_;
   std::map<int, SceneBuilder> scenes_;
@@ -154,6 +170,7 @@ class Engine {
   MainThreadQueue queue_;
   Engine* previous_ = nullptr;
   std::uint64_t nextOrder_ = 1;
+  std::uint64_t placementChanges_ = 0;
   int buildDepth_ = 0;
   int activeScene_ = -1;
   int pendingScene_ = -1;

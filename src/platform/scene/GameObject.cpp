@@ -36,6 +36,11 @@ void GameObject::MarkActiveStale() {
   for (const auto& child : children_) child->MarkActiveStale();
 }
 
+void GameObject::SetLayer(int layer) {
+  layer_ = layer;
+  engine_->NotePlacementChange();  // a collider's layer decides which queries see it
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();

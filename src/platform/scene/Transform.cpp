@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace woffin {
@@ -19,13 +20,17 @@ const Matrix4& Transform::WorldMatrix() const {
     const GameObject* p = owner_->parentObject();
     world_ = p ? p->transform().WorldMatrix() * localMatrix() : localMatrix();
     worldStale_ = false;
+    ++worldVersion_;
   }
   return world_;
 }
 
 void Transform::MarkWorldStale() {
+  // A transform already stale has not been read since it last changed, nor has any collider
+  // under it: that change was counted already.
   if (worldStale_) return;
   worldStale_ = true;
+  owner_->engine_->NotePlacementChange();
   for (const auto& child : owner_->children()) child->transform_.MarkWorldStale();
 }
 

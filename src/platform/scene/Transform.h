@@ -4,6 +4,7 @@
 // the transform reads it from there.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/math/Matrix4.h"
 #include "platform/math/Vector3.h"
@@ -22,15 +23,21 @@ class Transform : public Object {
   const Vector3& localPosition() const { return localPosition_; }
   const Vector3& localEulerAngles() const { return localEuler_; }
   const Vector3& localScale() const { return localScale_; }
+  // Setting a value the transform already has changes nothing, and leaves the cached world
+  // matrices of its subtree (and the colliders in it) alone: roles that set their pose every
+  // frame (a dog facing its home) then cost nothing while the pose holds.
   void SetLocalPosition(const Vector3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     MarkWorldStale();
   }
   void SetLocalEulerAngles(const Vector3& e) {
+    if (e == localEuler_) return;
     localEuler_ = e;
     MarkWorldStale();
   }
   void SetLocalScale(const Vector3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     MarkWorldStale();
   }
@@ -63,6 +70,14 @@ class Transform : public Object {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // A number that changes whenever the world matrix may have changed (this transform or one
+  // above it was moved, rotated, scaled or reparented since the last call): those who mirror a
+  // transform elsewhere, as the collision world does, re-read it only then.
+  std::uint64_t worldVersion() const {
+    if (worldStale_) WorldMatrix();
+    return worldVersion_;
+  }
+
   // Rotation-only part of a matrix as Euler degrees in the engine's z-x-y order.
   static Vector3 EulerFromMatrix(const Matrix4& m);
 
@@ -83,6 +98,7 @@ class Transform : public Object {
   Vector3 localScale_ = Vector3::one();
   mutable Matrix4 world_;
   mutable bool worldStale_ = true;
+  mutable std::uint64_t worldVersion_ = 0;  // counts the world matrix's recomputations
 };
 
 }  // namespace woffin
