@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -310,23 +311,41 @@ void PhysicsWorld::RemoveIfEmpty() {
   Worlds().erase(&engine_);  // deletes this world
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-  std::vector<RaycastHit> hits;
-  const Vector3 dir = ray.direction.Normalized();
-  if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return hits;
-  const float length = std::min(maxDistance, kMaxRayLength);
-  SyncIfChanged();
+namespace {
+// A ray's direction and length as cast, and the colliders whose bounds it crosses (Bullet's
+// broadphase, in the layers of the mask).
+struct RayCast {
+  Vector3 dir;
+  float length = 0;
+  std::vector<const btCollisionObject*> candidates;
+};
 
+// None for a ray without direction or length. The world must be in sync with the colliders.
+std::optional<RayCast> CastThroughBounds(PhysicsWorld::Impl& impl, const Ray& ray, float maxDistance, int layerMask) {
+  const Vector3 dir = ray.direction.Normalized();
+  if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return std::nullopt;
+  const float length = std::min(maxDistance, kMaxRayLength);
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.origin + dir * length);
   RayCandidates candidates(from, to, layerMask);
-  impl_->broadphase.rayTest(from, to, candidates);
+  impl.broadphase.rayTest(from, to, candidates);
+  return RayCast{dir, length, std::move(candidates.objects)};
+}
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  SyncIfChanged();
+  const auto cast = CastThroughBounds(*impl_, ray, maxDistance, layerMask);
+  if (!cast) return hits;
+  const Vector3& dir = cast->dir;
+  const float length = cast->length;
 
   // Bullet's broadphase finds the boxes whose bounds the ray crosses; the hit itself is the
   // exact ray-box intersection, so a hit on a face lies on that face.
   std::vector<std::pair<std::uint64_t, RaycastHit>> found;
-  for (const btCollisionObject* object : candidates.objects) {
-    Entry& e = EntryOf(object);
+  for (const btCollisionObject* object : cast->candidates) {
+    const Entry& e = EntryOf(object);
     RaycastHit hit;
     if (!IntersectBox(e.box, ray.origin, dir, length, hit.distance, hit.normal)) continue;
     hit.point = ray.origin + dir * hit.distance;
@@ -343,19 +362,15 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 }
 
 bool PhysicsWorld::RaycastNearest(const Ray& ray, float maxDistance, int layerMask, RaycastHit& nearest) {
-  const Vector3 dir = ray.direction.Normalized();
-  if (dir.SqrMagnitude() == 0 || !(maxDistance > 0)) return false;
-  const float length = std::min(maxDistance, kMaxRayLength);
   SyncIfChanged();
-
-  const btVector3 from = ToBt(ray.origin);
-  const btVector3 to = ToBt(ray.origin + dir * length);
-  RayCandidates candidates(from, to, layerMask);
-  impl_->broadphase.rayTest(from, to, candidates);
+  const auto cast = CastThroughBounds(*impl_, ray, maxDistance, layerMask);
+  if (!cast) return false;
+  const Vector3& dir = cast->dir;
+  const float length = cast->length;
 
   const Entry* best = nullptr;
   RaycastHit hit;
-  for (const btCollisionObject* object : candidates.objects) {
+  for (const btCollisionObject* object : cast->candidates) {
     const Entry& e = EntryOf(object);
     if (!IntersectBox(e.box, ray.origin, dir, length, hit.distance, hit.normal)) continue;
     if (best != nullptr && (hit.distance > nearest.distance || (hit.distance == nearest.distance && e.id > best->id)))
