@@ -153,8 +153,9 @@ struct RayCandidates final : btBroadphaseRayCallback {
 }  // namespace
 
 // Bullet's pools of contact manifolds and collision algorithms, allocated and cleared when the
-// world is made: its defaults (4096 of each) suit a world of rigid bodies; here manifolds live
-// only for a sphere probe's contact test, and a full pool grows on the heap.
+// world is made: its defaults (4096 of each) suit a world of rigid bodies; this world makes no
+// contact manifolds (its contacts and overlaps are exact tests of its own over Bullet's
+// broadphase), and a full pool would grow on the heap.
 namespace {
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;

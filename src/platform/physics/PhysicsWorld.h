@@ -38,7 +38,7 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int layerMask);
 
   // One physics step: moves every collider to where its object stands, finds the touching pairs
-  // with at least one trigger (contact distance <= 0, colliders of one object excepted) and
+  // with at least one trigger (boxes that overlap or touch, colliders of one object excepted) and
   // reports each pair that was not touching in the previous step to both objects, pairs in the
   // order their colliders were added.
   void Step(float dt, float unscaledDt) override;

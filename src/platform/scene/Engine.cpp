@@ -117,9 +117,9 @@ void Engine::RunPendingStarts() {
 void Engine::StepSystems(FramePhase phase, float dt, float unscaledDt) {
   // A copy of the phase's systems, since a system may add or remove systems as it steps.
   auto [begin, end] = systems_.equal_range(phase);
-  stepping_.clear();
-  for (auto it = begin; it != end; ++it) stepping_.push_back(it->second);
-  for (std::size_t i = 0; i < stepping_.size(); ++i) stepping_[i]->Step(dt, unscaledDt);
+  steppingSystems_.clear();
+  for (auto it = begin; it != end; ++it) steppingSystems_.push_back(it->second);
+  for (std::size_t i = 0; i < steppingSystems_.size(); ++i) steppingSystems_[i]->Step(dt, unscaledDt);
 }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem* system) { systems_.emplace(phase, system); }

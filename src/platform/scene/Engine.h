@@ -157,7 +157,7 @@ class Engine {
   // The components of the registry whose per-frame hook may do something, in creation order: a
   // component leaves a list once the hook turned out to be the base's no-op.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
-  std::vector<FrameSystem*> stepping_;  // the systems of the phase being stepped
+  std::vector<FrameSystem*> steppingSystems_;  // the systems of the phase being stepped
   std::vector<Component*> pendingStarts_;
   std::vector<DelayedDestroy> destroys_;
   std::map<int, SceneBuilder> scenes_;
