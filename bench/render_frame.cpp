@@ -228,13 +228,23 @@ void TimeFixedRun(benchmark::State& state, bool withPanel) {
   state.counters["layer_redraws"] = static_cast<double>(frame.scene().worldLayerRedraws());
 }
 
+// WOFFIN_BENCH_ITERATIONS=N runs the frame benchmarks for exactly N iterations, in one run, so
+// that instruction counts under a profiler (valgrind --tool=callgrind) compare between builds and
+// between N and N + 1 iterations give the cost of warm frames alone.
+void FixedIterationsFromEnvironment(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("WOFFIN_BENCH_ITERATIONS"); n != nullptr && std::atoi(n) > 0) b->Iterations(std::atoi(n));
+}
+
 // The busiest level frame: four dogs walking on their lines among the hazards.
 void BM_LevelFrame(benchmark::State& state) { TimeFixedRun(state, false); }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(FixedIterationsFromEnvironment);
 
 // The same frames with the level's end panel fading in over them, coins flying.
 void BM_LevelFrameWithFadingPanel(benchmark::State& state) { TimeFixedRun(state, true); }
-BENCHMARK(BM_LevelFrameWithFadingPanel)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_LevelFrameWithFadingPanel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Apply(FixedIterationsFromEnvironment);
 
 // The first frame of a renderer: every picture it shows rasterised from its SVG. Not a per-frame
 // cost (it is paid once when a level opens); shown against the budget to size the stall.
