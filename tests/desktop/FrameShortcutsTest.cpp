@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "DesktopFixture.h"
 #include "gameplay/Level.h"
@@ -299,6 +301,143 @@ TEST(FrameBlending, BoxesBlendedTogetherKeepTheDrawOrderOfSdlsOwnDrawing) {
     const FrameDifference d = Compare(direct, bySdl, 6.0f / 255);
     EXPECT_EQ(d.differing, 0) << "group alpha " << alpha;
     EXPECT_LT(d.meanChannelError, 1.0) << "group alpha " << alpha;
+  }
+}
+
+
+// The target keeps its pixels between frames, and a frame copies the world layer back only where
+// the last one drew something else over it: what moved, the UI, the toasts. Over a level with its
+// dogs walking, UI that moves, shrinks, turns, changes, fades or goes away must leave no trace:
+// every frame the very same pixels as a frame drawn whole.
+TEST(FrameShortcutsUi, UiThatMovesOrGoesAwayLeavesNoTraceOverTheKeptWorld) {
+  desktop_test::UseDummyDrivers();
+  const std::vector<std::string> files = ShippedLevels();
+  ASSERT_FALSE(files.empty());
+  struct Widgets {
+    RectTransform* rect = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+    CanvasGroup* group = nullptr;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& canvas, Widgets& w)> build;
+    std::function<void(int frame, Widgets& w, OffscreenRenderer& a, OffscreenRenderer& b)> step;
+  };
+  auto widget = [](GameObject& canvas, Vector2 at, Vector2 size, Widgets& w) -> GameObject& {
+    GameObject& go = GameObject::Create("Widget", &canvas);
+    w.rect = &go.AddComponent<RectTransform>();
+    w.rect->SetAnchoredPosition(at);
+    w.rect->SetSizeDelta(size);
+    return go;
+  };
+  const Case cases[] = {
+      {"a picture moving across the level",
+       [&](GameObject& c, Widgets& w) { widget(c, {-400, 500}, {220, 220}, w).AddComponent<Image>().SetSprite("homes/house_female"); },
+       [](int f, Widgets& w, OffscreenRenderer&, OffscreenRenderer&) {
+         w.rect->SetAnchoredPosition({-400.0f + 53.0f * static_cast<float>(f), 500.0f - 61.0f * static_cast<float>(f)});
+       }},
+      {"a translucent box shrinking, then hidden",
+       [&](GameObject& c, Widgets& w) {
+         GameObject& go = widget(c, {30, -200}, {700, 500}, w);
+         w.image = &go.AddComponent<Image>();
+         w.image->SetColor({0.2f, 0.1f, 0.6f, 0.55f});
+       },
+       [](int f, Widgets& w, OffscreenRenderer&, OffscreenRenderer&) {
+         w.rect->SetSizeDelta({700.0f - 41.0f * static_cast<float>(f), 500.0f - 27.0f * static_cast<float>(f)});
+         if (f == 9) w.rect->gameObject().SetActive(false);
+       }},
+      {"an outlined text changing, then gone",
+       [&](GameObject& c, Widgets& w) {
+         w.text = &widget(c, {0, 300}, {900, 160}, w).AddComponent<Text>();
+         w.text->SetFontSize(110);
+         w.text->SetColor({1, 1, 1, 1});
+         w.text->SetOutlineWidth(6);
+       },
+       [](int f, Widgets& w, OffscreenRenderer&, OffscreenRenderer&) {
+         w.text->SetText(f % 2 == 0 ? "+" + std::to_string(1000 - 97 * f) : "LEVEL " + std::to_string(f));
+         if (f == 11) w.rect->gameObject().SetActive(false);
+       }},
+      {"a picture turning as it moves",
+       [&](GameObject& c, Widgets& w) { widget(c, {200, -500}, {300, 240}, w).AddComponent<Image>().SetSprite("ui/coin"); },
+       [](int f, Widgets& w, OffscreenRenderer&, OffscreenRenderer&) {
+         w.rect->transform().SetLocalEulerAngles({0, 0, 17.0f * static_cast<float>(f)});
+         w.rect->SetAnchoredPosition({200.0f - 31.0f * static_cast<float>(f), -500.0f + 45.0f * static_cast<float>(f)});
+       }},
+      {"a radial fill emptying as it moves",
+       [&](GameObject& c, Widgets& w) {
+         w.image = &widget(c, {-250, -100}, {400, 400}, w).AddComponent<Image>();
+         w.image->SetSprite("ui/coin");
+         w.image->SetFillMethod(ImageFillMethod::Radial360);
+       },
+       [](int f, Widgets& w, OffscreenRenderer&, OffscreenRenderer&) {
+         w.image->SetFillAmount(1.0f - 0.07f * static_cast<float>(f));
+         w.rect->SetAnchoredPosition({-250.0f + 29.0f * static_cast<float>(f), -100.0f});
+       }},
+      {"a sliced button growing and moving",
+       [&](GameObject& c, Widgets& w) {
+         w.image = &widget(c, {0, 700}, {300, 180}, w).AddComponent<Image>();
+         w.image->SetSprite("ui/button_green");
+         w.image->SetSliceBorder({60, 60, 60, 60});
+       },
+       [](int f, Widgets& w, OffscreenRenderer&, OffscreenRenderer&) {
+         w.rect->SetSizeDelta({300.0f + 40.0f * static_cast<float>(f), 180.0f});
+         w.rect->SetAnchoredPosition({-60.0f * static_cast<float>(f % 5), 700.0f - 70.0f * static_cast<float>(f)});
+       }},
+      {"a full-screen panel fading in, then out and away",
+       [&](GameObject& c, Widgets& w) {
+         GameObject& go = widget(c, {}, {}, w);
+         w.rect->SetAnchors({0, 0}, {1, 1});
+         go.AddComponent<Image>().SetColor({0, 0, 0, 0.6f});
+         GameObject& panel = GameObject::Create("Panel", &go);
+         auto& rt = panel.AddComponent<RectTransform>();
+         rt.SetSizeDelta({880, 1140});
+         panel.AddComponent<Image>().SetColor({0.98f, 0.92f, 0.78f, 1});
+         w.group = &go.AddComponent<CanvasGroup>();
+       },
+       [](int f, Widgets& w, OffscreenRenderer&, OffscreenRenderer&) {
+         w.group->SetAlpha(f < 6 ? 0.2f * static_cast<float>(f) : std::max(0.0f, 1.0f - 0.25f * static_cast<float>(f - 6)));
+         if (f == 12) w.rect->gameObject().SetActive(false);
+       }},
+      {"a toast shown, then over",
+       [](GameObject&, Widgets&) {},
+       [](int f, Widgets&, OffscreenRenderer& a, OffscreenRenderer& b) {
+         for (OffscreenRenderer* r : {&a, &b}) {
+           if (f == 8) r->scene().toasts().Show("Not enough coins");
+           r->scene().toasts().Update(0.4f);
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    HeadlessHost host;
+    PreparedLevel prepared;
+    std::string error;
+    ASSERT_TRUE(PrepareLevelScreenshot(host, {files.front(), 0.3, true}, prepared, error)) << error;
+    Widgets w;
+    {
+      BuildScope scope(host.engine());
+      GameObject& canvas = GameObject::Create("Canvas");
+      canvas.AddComponent<Canvas>();
+      auto& whole = canvas.AddComponent<RectTransform>();
+      whole.SetAnchors({0, 0}, {1, 1});
+      whole.SetSizeDelta({0, 0});
+      c.build(canvas, w);
+    }
+    OffscreenRenderer kept{1080, 1920, desktop_test::ArtDir()};
+    kept.scene().SetPoseRastersEnabled(false);
+    OffscreenRenderer whole{1080, 1920, desktop_test::ArtDir()};
+    whole.scene().SetPoseRastersEnabled(false);
+    whole.scene().SetWorldLayerEnabled(false);
+    bool keptUsed = false;
+    for (int frame = 0; frame < 16; ++frame) {
+      c.step(frame, w, kept, whole);
+      host.Step();
+      kept.Render(host.engine());
+      whole.Render(host.engine());
+      keptUsed = keptUsed || kept.scene().lastFrameRedrawnPixels() < 1080 * 1920;
+      ASSERT_EQ(Compare(kept, whole, 0).differing, 0) << c.name << ", frame " << frame;
+    }
+    EXPECT_TRUE(keptUsed) << c.name << ": every frame was redrawn whole";
   }
 }
 

@@ -155,7 +155,7 @@ TEST(SurfaceBlend, StackedBoxesGiveTheBoxByBoxBlend) {
       std::memcpy(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch, &before[static_cast<size_t>(row * kW)],
                   kW * 4);
     PictureUnder under;
-    if (c.under) under = {picture.data(), kW, kH, c.under->area, c.under->kept};
+    if (c.under) under = {picture.data(), kW, kH, {c.under->area}, c.under->kept};
     BlendBoxes(target, c.boxes, c.under ? &under : nullptr);
     auto inside = [](const FillRect& r, int px, int py) {
       return px >= r.x && px < r.x + r.width && py >= r.y && py < r.y + r.height;

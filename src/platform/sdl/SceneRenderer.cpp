@@ -122,6 +122,7 @@ const Rig* SceneRenderer::RigFor(const std::string& skeletonId) {
 void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
   viewport_ = viewport;
   redrawnPixels_ = 0;
+  showingLayer_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Only the letterbox bars are cleared: the frame covers the viewport.
   int outW = 0, outH = 0;
@@ -149,7 +150,52 @@ void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
   DrawToasts();
   FlushBoxes();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  shownLayer_ = std::move(showingLayer_);
+  showingLayer_.reset();
   EndFrame();
+}
+
+void SceneRenderer::MarkDrawn(float x0, float y0, float x1, float y1) {
+  if (!showingLayer_ || !(x0 <= x1) || !(y0 <= y1)) return;
+  // Out to whole pixels, with the rasteriser's rounding around them.
+  const float left = std::max(std::floor(x0) - kBoundsPad, static_cast<float>(viewport_.x));
+  const float top = std::max(std::floor(y0) - kBoundsPad, static_cast<float>(viewport_.y));
+  const float right = std::min(std::ceil(x1) + kBoundsPad, static_cast<float>(viewport_.x + viewport_.width));
+  const float bottom = std::min(std::ceil(y1) + kBoundsPad, static_cast<float>(viewport_.y + viewport_.height));
+  if (right <= left || bottom <= top) return;
+  MarkDrawn(SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                     static_cast<int>(bottom - top)});
+}
+
+void SceneRenderer::MarkVertices(const std::vector<SDL_Vertex>& vertices) {
+  if (!showingLayer_ || vertices.empty()) return;
+  float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+  for (const SDL_Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+  }
+  MarkDrawn(x0, y0, x1, y1);
+}
+
+void SceneRenderer::MarkDrawn(const SDL_Rect& rect) {
+  // Drawing into a texture (a pose raster being composed) leaves the target as it is.
+  if (!showingLayer_ || rect.w <= 0 || rect.h <= 0 || SDL_GetRenderTarget(renderer_) != nullptr) return;
+  // Merged with the rectangles it meets, so that a frame's marks stay few.
+  FillRect r{rect.x, rect.y, rect.w, rect.h};
+  std::vector<FillRect>& marks = showingLayer_->drawnOver;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+      const FillRect& m = marks[k];
+      if (m.x >= r.x + r.width || r.x >= m.x + m.width || m.y >= r.y + r.height || r.y >= m.y + m.height) continue;
+      const int x0 = std::min(m.x, r.x), y0 = std::min(m.y, r.y);
+      r = {x0, y0, std::max(m.x + m.width, r.x + r.width) - x0, std::max(m.y + m.height, r.y + r.height) - y0};
+      marks.erase(marks.begin() + static_cast<std::ptrdiff_t>(k));
+      merged = true;
+      break;
+    }
+  }
+  marks.push_back(r);
 }
 
 void SceneRenderer::FillBackground(const PixelRect& rect) {
@@ -233,7 +279,8 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   }
   steadySince_ = std::move(steady);
 
-  if (worldLayer_->BeginRedraw(content.value, viewport_)) {
+  const bool layerRedrawn = worldLayer_->BeginRedraw(content.value, viewport_);
+  if (layerRedrawn) {
     FillBackground(viewport_);
     for (std::size_t i = 0; i < world.size(); ++i)
       if (inLayer[i]) DrawItem(world[i]);
@@ -312,9 +359,21 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   }
   SDL_RenderSetClipRect(renderer_, &view);
   if (copyLater) {
+    // Where the target still shows the layer from the last frame, the copy is left out.
+    const bool shown = !layerRedrawn && shownLayer_ && shownLayer_->surface == targetSurface_ &&
+                       shownLayer_->viewport.x == viewport_.x && shownLayer_->viewport.y == viewport_.y &&
+                       shownLayer_->viewport.width == viewport_.width &&
+                       shownLayer_->viewport.height == viewport_.height;
+    std::vector<FillRect> areas;
+    if (shown) areas = std::move(shownLayer_->drawnOver);
+    else areas.push_back({view.x, view.y, view.w, view.h});
     layerUnder_ = PictureUnder{worldLayer_->keptPixels(), worldLayer_->width(), worldLayer_->height(),
-                               {view.x, view.y, view.w, view.h}, {}};
-    for (const SDL_Rect& rect : dirty) layerUnder_->kept.push_back({rect.x, rect.y, rect.w, rect.h});
+                               std::move(areas), {}, &worldLayer_->keptRuns()};
+    showingLayer_ = ShownLayer{targetSurface_, viewport_, {}};
+    for (const SDL_Rect& rect : dirty) {
+      layerUnder_->kept.push_back({rect.x, rect.y, rect.w, rect.h});
+      MarkDrawn(rect);
+    }
   }
 }
 
@@ -596,6 +655,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
       fan.push_back(edge(a1));
     }
     FlushBoxes();
+    MarkVertices(fan);
     SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
     return;
   }
@@ -622,8 +682,11 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
         SDL_Rect clip{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
         if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
         pendingBoxes_.push_back({{box.x, box.y, box.w, box.h}, {clip.x, clip.y, clip.w, clip.h}, sc.r, sc.g, sc.b, sc.a});
+        SDL_Rect shown{};
+        if (SDL_IntersectRect(&box, &clip, &shown)) MarkDrawn(shown);
         return;
       }
+      MarkDrawn(box);
       FlushBoxes();
       SDL_SetRenderDrawBlendMode(renderer_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, sc.a);
@@ -667,6 +730,12 @@ void SceneRenderer::DrawSlicedImage(const std::string& sprite, const SliceBorder
   const float sx = static_cast<float>(tw) / own.x, sy = static_cast<float>(th) / own.y;
   const SliceBorder inTexture{border.left * sx, border.bottom * sy, border.right * sx, border.top * sy};
   FlushBoxes();
+  {
+    const Vector2 a = map.Apply({rect.x, rect.y}), b = map.Apply({rect.x + rect.width, rect.y}),
+                  c = map.Apply({rect.x + rect.width, rect.y + rect.height}), d = map.Apply({rect.x, rect.y + rect.height});
+    MarkDrawn(std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
+              std::max({a.y, b.y, c.y, d.y}));
+  }
   DrawSliced(renderer_, texture, map, SlicePieces(rect, border, {static_cast<float>(tw), static_cast<float>(th)}, inTexture),
              color);
 }
@@ -741,6 +810,12 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const 
   if (fadeOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  {
+    const Vector2 a = map.Apply({-0.5f, -0.5f}), b = map.Apply({0.5f, -0.5f}), p = map.Apply({0.5f, 0.5f}),
+                  d = map.Apply({-0.5f, 0.5f});
+    MarkDrawn(std::min({a.x, b.x, p.x, d.x}), std::min({a.y, b.y, p.y, d.y}), std::max({a.x, b.x, p.x, d.x}),
+              std::max({a.y, b.y, p.y, d.y}));
+  }
   const bool whole = u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1;
   if (whole && std::fabs(map.b) < 1e-4f && std::fabs(map.c) < 1e-4f) {
     // Axis-aligned (possibly mirrored): a plain copy, much cheaper than geometry in software,
@@ -802,6 +877,7 @@ void SceneRenderer::DrawMesh(const std::vector<MeshVertex>& mesh) {
     vertices.push_back({{v.x, v.y}, ToSdl(v.color), {0, 0}});
     opaque = opaque && vertices.back().color.a == 255;
   }
+  MarkVertices(vertices);
   // Opaque shapes (most lines) are filled without blending: overlapping joins cost nothing extra.
   SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);

@@ -30,6 +30,7 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace woffin {
 
@@ -160,6 +161,21 @@ class SceneRenderer {
   std::vector<BlendBox> pendingBoxes_;
   // The world layer's copy into the target surface, when it waits to be made with those boxes.
   std::optional<PictureUnder> layerUnder_;
+  // The target surface keeps its pixels from frame to frame: after a frame that copied the world
+  // layer into it, it shows the layer everywhere but where that frame drew something else (what
+  // moved, the UI, the toasts). The next frame, if the layer, the viewport and the surface are
+  // the same, copies the layer back only there.
+  struct ShownLayer {
+    SDL_Surface* surface = nullptr;
+    PixelRect viewport;
+    std::vector<FillRect> drawnOver;  // the rectangles where the target differs from the layer
+  };
+  std::optional<ShownLayer> shownLayer_;  // what the target holds after the last frame
+  std::optional<ShownLayer> showingLayer_;  // what this frame leaves, while it is drawn
+  // Notes that the rectangle of the target now differs from the world layer (this frame).
+  void MarkDrawn(float x0, float y0, float x1, float y1);
+  void MarkDrawn(const SDL_Rect& rect);
+  void MarkVertices(const std::vector<SDL_Vertex>& vertices);
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;

@@ -48,6 +48,9 @@ struct SpanBlend {
   std::uint16_t share[4] = {};  // the boxes' colours, times their shares, in 256ths, memory order
 };
 
+// Spans at least this long are written with streaming stores (see BlendSpanAvx2).
+constexpr int kStreamedSpan = 256;
+
 inline std::uint8_t BlendByte(std::uint8_t p, std::uint16_t keep, std::uint16_t share) {
   const auto kept = static_cast<std::uint16_t>((static_cast<std::uint32_t>(p << 8) * keep) >> 16);
   return static_cast<std::uint8_t>((kept + share + 128u) >> 8);
@@ -100,6 +103,15 @@ __attribute__((target("avx2"))) void BlendSpanAvx2(std::uint8_t* to, const std::
       (std::uint64_t{s.share[0] + 128u}) | (std::uint64_t{s.share[1] + 128u} << 16) |
       (std::uint64_t{s.share[2] + 128u} << 32) | (std::uint64_t{s.share[3] + 128u} << 48)));
   int i = 0;
+  if (pixels >= kStreamedSpan) {
+    // A long span is written past the caches: the surface is far larger than they are, and
+    // the writes then need not read the pixels they replace first.
+    for (; (reinterpret_cast<std::uintptr_t>(to + i * 4) & 31) != 0 && i + 8 <= pixels; i += 8)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i * 4), BlendEight(from + i * 4, keep, share));
+    for (; i + 8 <= pixels; i += 8)
+      _mm256_stream_si256(reinterpret_cast<__m256i*>(to + i * 4), BlendEight(from + i * 4, keep, share));
+    _mm_sfence();
+  }
   for (; i + 8 <= pixels; i += 8)
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i * 4), BlendEight(from + i * 4, keep, share));
   if (i < pixels) {
@@ -110,6 +122,25 @@ __attribute__((target("avx2"))) void BlendSpanAvx2(std::uint8_t* to, const std::
     std::memcpy(to + i * 4, rest, bytes);
   }
   _mm256_zeroupper();
+}
+
+// A long span copied with streaming stores, as BlendSpanAvx2 writes one.
+__attribute__((target("avx2"))) void CopySpanAvx2(std::uint8_t* to, const std::uint8_t* from, int pixels) {
+  int i = 0;
+  for (; (reinterpret_cast<std::uintptr_t>(to + i * 4) & 31) != 0 && i < pixels; ++i) std::memcpy(to + i * 4, from + i * 4, 4);
+  for (; i + 8 <= pixels; i += 8)
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(to + i * 4),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i * 4)));
+  _mm_sfence();
+  std::memcpy(to + i * 4, from + i * 4, static_cast<std::size_t>(pixels - i) * 4);
+  _mm256_zeroupper();
+}
+#endif
+
+#if defined(WOFFIN_AVX2_KERNELS)
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
 }
 #endif
 
@@ -129,7 +160,14 @@ SpanKernel PickSpanKernel() {
 void BlendSpan(std::uint8_t* to, const std::uint8_t* from, const SpanBlend& s) {
   const int pixels = s.x1 - s.x0;
   if (!s.boxed) {
-    if (from != to) std::memcpy(to, from, static_cast<std::size_t>(pixels) * 4);
+    if (from == to) return;
+#if defined(WOFFIN_AVX2_KERNELS)
+    if (pixels >= kStreamedSpan && HasAvx2()) {
+      CopySpanAvx2(to, from, pixels);
+      return;
+    }
+#endif
+    std::memcpy(to, from, static_cast<std::size_t>(pixels) * 4);
   } else if (s.keep == 0) {
     // An opaque stack: the pixel is the stack's colour, whatever was under it.
     std::uint8_t bytes[4];
@@ -140,6 +178,68 @@ void BlendSpan(std::uint8_t* to, const std::uint8_t* from, const SpanBlend& s) {
   } else {
     static const SpanKernel kernel = PickSpanKernel();
     kernel(to, from, pixels, s);
+  }
+}
+
+constexpr bool kUseRuns = false;
+// A few pixels of a span: BlendSpanSse2 where there is SSE2.
+inline void BlendShort(std::uint8_t* to, const std::uint8_t* from, int pixels, const SpanBlend& s) {
+#if defined(__SSE2__)
+  BlendSpanSse2(to, from, pixels, s);
+#else
+  BlendSpanScalar(to, from, pixels, s);
+#endif
+}
+
+// `count` pixels of one colour.
+inline void FillPixels(Uint32* to, int count, Uint32 colour) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+  for (; i + 8 <= count; i += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), four);
+  }
+#endif
+  for (; i < count; ++i) to[i] = colour;
+}
+
+// One pixel of colour `colour` under the span's stack of boxes.
+Uint32 BlendedColour(Uint32 colour, const SpanBlend& s) {
+  if (!s.boxed) return colour;
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &colour, 4);
+  for (int c = 0; c < 4; ++c) bytes[c] = BlendByte(bytes[c], s.keep, s.share[c]);
+  std::memcpy(&colour, bytes, 4);
+  return colour;
+}
+
+// BlendSpan with the picture under the boxes read through its runs: a run of one colour is
+// blended once and written as that colour, the pixels between runs as BlendSpan does. Runs are
+// a few dozen pixels long, so each costs little besides its pixels: the last colour blended is
+// remembered, and short stretches between runs skip the wide kernel's set-up.
+void BlendSpanOverRuns(std::uint8_t* row, const std::uint8_t* pictureRow, const RowRuns::Run* run,
+                       const RowRuns::Run* end, const SpanBlend& s) {
+  if (s.boxed && s.keep == 0) {  // an opaque stack hides the picture
+    BlendSpan(row + s.x0 * 4, row + s.x0 * 4, s);
+    return;
+  }
+  static const SpanKernel kernel = PickSpanKernel();
+  run = std::upper_bound(run, end, s.x0, [](int x, const RowRuns::Run& r) { return x < r.x1; });
+  Uint32 colourIn = 0, colourOut = BlendedColour(0, s);
+  auto* pixels = reinterpret_cast<Uint32*>(row);
+  for (; run != end && run->x0 < s.x1; ++run) {
+    const int x0 = std::max(s.x0, run->x0), x1 = std::min(s.x1, run->x1), n = x1 - x0;
+    if (run->uniform) {
+      if (run->colour != colourIn) colourIn = run->colour, colourOut = BlendedColour(colourIn, s);
+      FillPixels(pixels + x0, n, colourOut);
+    } else if (!s.boxed) {
+      std::memcpy(row + x0 * 4, pictureRow + x0 * 4, static_cast<std::size_t>(n) * 4);
+    } else if (n >= 32) {
+      kernel(row + x0 * 4, pictureRow + x0 * 4, n, s);
+    } else {
+      BlendShort(row + x0 * 4, pictureRow + x0 * 4, n, s);
+    }
   }
 }
 
@@ -184,13 +284,17 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
     edges(*p);
   }
   if (under != nullptr && under->pixels != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-    if (auto p = Inside(*surface, under->area, {0, 0, under->width, under->height})) {
-      area.push_back(*p);
-      edges(*p);
+    const FillRect picture{0, 0, under->width, under->height};
+    for (const FillRect& a : under->areas)
+      if (auto p = Inside(*surface, a, picture)) area.push_back(*p), edges(*p);
+    if (!area.empty())
       for (const FillRect& k : under->kept)
-        if (auto q = Inside(*surface, k, under->area)) kept.push_back(*q), edges(*q);
-    }
+        if (auto q = Inside(*surface, k, picture)) kept.push_back(*q), edges(*q);
   }
+  const RowRuns* runs = under != nullptr && under->runs != nullptr && under->runs->height() == under->height &&
+                                !area.empty()
+                            ? under->runs
+                            : nullptr;
   if (rows.empty()) return;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -236,8 +340,10 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
       const std::uint8_t* pictureRow = nullptr;
       if (under != nullptr)
         pictureRow = reinterpret_cast<const std::uint8_t*>(under->pixels + std::ptrdiff_t{y} * under->width);
-      for (const SpanBlend& s : spans)
-        BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
+      for (const SpanBlend& s : spans) {
+        if (s.fromPicture && runs != nullptr && kUseRuns) BlendSpanOverRuns(row, pictureRow, runs->RowBegin(y), runs->RowEnd(y), s);
+        else BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
+      }
     }
   }
   SDL_UnlockSurface(surface);
@@ -317,6 +423,33 @@ WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int p
     for (; i < n; ++i) dst[i] = BlendPixel(src[i], dst[i], mod);
   }
   SDL_UnlockSurface(surface);
+}
+
+void RowRuns::Build(const std::uint32_t* pixels, int width, int height, int minimumRun) {
+  Clear();
+  rowStart_.reserve(static_cast<std::size_t>(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    rowStart_.push_back(runs_.size());
+    const std::uint32_t* p = pixels + std::ptrdiff_t{y} * width;
+    int literal = 0;  // where the pixels not yet in a run start
+    for (int x = 0; x < width;) {
+      int same = x + 1;
+      while (same < width && p[same] == p[x]) ++same;
+      if (same - x >= minimumRun) {
+        if (literal < x) runs_.push_back({literal, x, false, 0});
+        runs_.push_back({x, same, true, p[x]});
+        literal = same;
+      }
+      x = same;
+    }
+    if (literal < width) runs_.push_back({literal, width, false, 0});
+  }
+  rowStart_.push_back(runs_.size());
+}
+
+void RowRuns::Clear() {
+  runs_.clear();
+  rowStart_.clear();
 }
 
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
