@@ -192,5 +192,70 @@ TEST(SurfaceBlend, StackedBoxesGiveTheBoxByBoxBlend) {
   }
 }
 
+// Spans as long as a surface's rows are written another way (past the caches) than short ones:
+// a copy of the picture and boxes over it or over the target, with spans starting at every offset
+// of the wide writes' alignment and ending with every tail, give the very bytes of the same blend
+// made strip by strip, each strip too narrow for the long-span path.
+TEST(SurfaceBlend, LongSpansGiveTheBytesOfShortOnes) {
+  constexpr int kW = 1031, kH = 3, kStrip = 97;
+  struct LongCase {
+    const char* name;
+    FillRect span;  // the rectangle copied and blended over
+    bool picture;   // the picture copied in under the boxes
+    std::vector<BlendBox> boxes;
+  };
+  const std::vector<LongCase> cases = {
+      {"a copy of whole rows", {0, 0, kW, kH}, true, {}},
+      {"a copy from an odd column to an odd end", {3, 0, 1021, kH}, true, {}},
+      {"a copy just long enough", {7, 1, 300, 2}, true, {}},
+      {"a dimmer over the copy", {1, 0, 1029, kH}, true, {{{0, 0, kW, kH}, {0, 0, kW, kH}, 0, 0, 0, 153}}},
+      {"a dimmer and a panel over the copy", {5, 0, 1013, kH}, true,
+       {{{0, 0, kW, kH}, {0, 0, kW, kH}, 0, 0, 0, 77}, {{50, 0, 700, kH}, {0, 0, kW, kH}, 250, 235, 199, 128}}},
+      {"a dimmer over the target itself", {2, 0, 1000, kH}, false,
+       {{{2, 0, 1000, kH}, {0, 0, kW, kH}, 30, 60, 90, 200}}},
+  };
+  std::vector<Uint32> picture(kW * kH), before(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) {
+    picture[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 40503u);
+    before[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+  }
+  auto fresh = [&]() {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int row = 0; target != nullptr && row < kH; ++row)
+      std::memcpy(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch, &before[static_cast<size_t>(row * kW)],
+                  kW * 4);
+    return target;
+  };
+  for (const LongCase& c : cases) {
+    SDL_Surface* whole = fresh();
+    SDL_Surface* strips = fresh();
+    ASSERT_TRUE(whole != nullptr && strips != nullptr) << SDL_GetError();
+    auto blend = [&](SDL_Surface* target, const FillRect& part) {
+      std::vector<BlendBox> boxes = c.boxes;
+      for (BlendBox& b : boxes) {  // each box clipped to the part as well
+        const int x0 = std::max(b.clip.x, part.x), x1 = std::min(b.clip.x + b.clip.width, part.x + part.width);
+        b.clip = {x0, b.clip.y, std::max(0, x1 - x0), b.clip.height};
+      }
+      PictureUnder under{picture.data(), kW, kH, {part}, {}};
+      BlendBoxes(target, boxes, c.picture ? &under : nullptr);
+    };
+    blend(whole, c.span);
+    for (int x = c.span.x; x < c.span.x + c.span.width; x += kStrip)
+      blend(strips, {x, c.span.y, std::min(kStrip, c.span.x + c.span.width - x), c.span.height});
+    int wrong = 0;
+    for (int py = 0; py < kH; ++py)
+      for (int px = 0; px < kW; ++px) {
+        Uint32 a = 0, b = 0;
+        std::memcpy(&a, static_cast<const std::uint8_t*>(whole->pixels) + py * whole->pitch + px * 4, 4);
+        std::memcpy(&b, static_cast<const std::uint8_t*>(strips->pixels) + py * strips->pitch + px * 4, 4);
+        if (a != b && ++wrong <= 3)
+          ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") is " << std::hex << a << ", not " << b;
+      }
+    EXPECT_EQ(wrong, 0) << c.name;
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(strips);
+  }
+}
+
 }  // namespace
 }  // namespace woffin

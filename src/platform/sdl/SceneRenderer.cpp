@@ -368,7 +368,7 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
     if (shown) areas = std::move(shownLayer_->drawnOver);
     else areas.push_back({view.x, view.y, view.w, view.h});
     layerUnder_ = PictureUnder{worldLayer_->keptPixels(), worldLayer_->width(), worldLayer_->height(),
-                               std::move(areas), {}, &worldLayer_->keptRuns()};
+                               std::move(areas), {}};
     showingLayer_ = ShownLayer{targetSurface_, viewport_, {}};
     for (const SDL_Rect& rect : dirty) {
       layerUnder_->kept.push_back({rect.x, rect.y, rect.w, rect.h});

@@ -181,68 +181,6 @@ void BlendSpan(std::uint8_t* to, const std::uint8_t* from, const SpanBlend& s) {
   }
 }
 
-constexpr bool kUseRuns = false;
-// A few pixels of a span: BlendSpanSse2 where there is SSE2.
-inline void BlendShort(std::uint8_t* to, const std::uint8_t* from, int pixels, const SpanBlend& s) {
-#if defined(__SSE2__)
-  BlendSpanSse2(to, from, pixels, s);
-#else
-  BlendSpanScalar(to, from, pixels, s);
-#endif
-}
-
-// `count` pixels of one colour.
-inline void FillPixels(Uint32* to, int count, Uint32 colour) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
-  for (; i + 8 <= count; i += 8) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), four);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), four);
-  }
-#endif
-  for (; i < count; ++i) to[i] = colour;
-}
-
-// One pixel of colour `colour` under the span's stack of boxes.
-Uint32 BlendedColour(Uint32 colour, const SpanBlend& s) {
-  if (!s.boxed) return colour;
-  std::uint8_t bytes[4];
-  std::memcpy(bytes, &colour, 4);
-  for (int c = 0; c < 4; ++c) bytes[c] = BlendByte(bytes[c], s.keep, s.share[c]);
-  std::memcpy(&colour, bytes, 4);
-  return colour;
-}
-
-// BlendSpan with the picture under the boxes read through its runs: a run of one colour is
-// blended once and written as that colour, the pixels between runs as BlendSpan does. Runs are
-// a few dozen pixels long, so each costs little besides its pixels: the last colour blended is
-// remembered, and short stretches between runs skip the wide kernel's set-up.
-void BlendSpanOverRuns(std::uint8_t* row, const std::uint8_t* pictureRow, const RowRuns::Run* run,
-                       const RowRuns::Run* end, const SpanBlend& s) {
-  if (s.boxed && s.keep == 0) {  // an opaque stack hides the picture
-    BlendSpan(row + s.x0 * 4, row + s.x0 * 4, s);
-    return;
-  }
-  static const SpanKernel kernel = PickSpanKernel();
-  run = std::upper_bound(run, end, s.x0, [](int x, const RowRuns::Run& r) { return x < r.x1; });
-  Uint32 colourIn = 0, colourOut = BlendedColour(0, s);
-  auto* pixels = reinterpret_cast<Uint32*>(row);
-  for (; run != end && run->x0 < s.x1; ++run) {
-    const int x0 = std::max(s.x0, run->x0), x1 = std::min(s.x1, run->x1), n = x1 - x0;
-    if (run->uniform) {
-      if (run->colour != colourIn) colourIn = run->colour, colourOut = BlendedColour(colourIn, s);
-      FillPixels(pixels + x0, n, colourOut);
-    } else if (!s.boxed) {
-      std::memcpy(row + x0 * 4, pictureRow + x0 * 4, static_cast<std::size_t>(n) * 4);
-    } else if (n >= 32) {
-      kernel(row + x0 * 4, pictureRow + x0 * 4, n, s);
-    } else {
-      BlendShort(row + x0 * 4, pictureRow + x0 * 4, n, s);
-    }
-  }
-}
-
 // A rectangle inside the surface: a box with its colour's bytes in memory order, or a part of
 // the copied picture's area.
 struct Placed {
@@ -291,10 +229,6 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
       for (const FillRect& k : under->kept)
         if (auto q = Inside(*surface, k, picture)) kept.push_back(*q), edges(*q);
   }
-  const RowRuns* runs = under != nullptr && under->runs != nullptr && under->runs->height() == under->height &&
-                                !area.empty()
-                            ? under->runs
-                            : nullptr;
   if (rows.empty()) return;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -340,10 +274,8 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
       const std::uint8_t* pictureRow = nullptr;
       if (under != nullptr)
         pictureRow = reinterpret_cast<const std::uint8_t*>(under->pixels + std::ptrdiff_t{y} * under->width);
-      for (const SpanBlend& s : spans) {
-        if (s.fromPicture && runs != nullptr && kUseRuns) BlendSpanOverRuns(row, pictureRow, runs->RowBegin(y), runs->RowEnd(y), s);
-        else BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
-      }
+      for (const SpanBlend& s : spans)
+        BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
     }
   }
   SDL_UnlockSurface(surface);
@@ -423,33 +355,6 @@ WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int p
     for (; i < n; ++i) dst[i] = BlendPixel(src[i], dst[i], mod);
   }
   SDL_UnlockSurface(surface);
-}
-
-void RowRuns::Build(const std::uint32_t* pixels, int width, int height, int minimumRun) {
-  Clear();
-  rowStart_.reserve(static_cast<std::size_t>(height) + 1);
-  for (int y = 0; y < height; ++y) {
-    rowStart_.push_back(runs_.size());
-    const std::uint32_t* p = pixels + std::ptrdiff_t{y} * width;
-    int literal = 0;  // where the pixels not yet in a run start
-    for (int x = 0; x < width;) {
-      int same = x + 1;
-      while (same < width && p[same] == p[x]) ++same;
-      if (same - x >= minimumRun) {
-        if (literal < x) runs_.push_back({literal, x, false, 0});
-        runs_.push_back({x, same, true, p[x]});
-        literal = same;
-      }
-      x = same;
-    }
-    if (literal < width) runs_.push_back({literal, width, false, 0});
-  }
-  rowStart_.push_back(runs_.size());
-}
-
-void RowRuns::Clear() {
-  runs_.clear();
-  rowStart_.clear();
 }
 
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {

@@ -27,41 +27,14 @@ struct BlendBox {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
-// A picture's rows cut into runs of one colour (the long ones) and the pixels between them, so
-// that copying a run, or blending boxes over it, writes one colour without reading the picture:
-// the world's flat cartoon art is mostly such runs.
-class RowRuns {
- public:
-  struct Run {
-    int x0 = 0, x1 = 0;
-    bool uniform = false;      // every pixel of [x0, x1) is `colour`
-    std::uint32_t colour = 0;  // in the picture's own pixel format
-  };
-  // Cuts `width` x `height` pixels (`width` a row) into runs; a run of one colour counts when it
-  // is at least `minimumRun` pixels long.
-  void Build(const std::uint32_t* pixels, int width, int height, int minimumRun = 16);
-  void Clear();
-  bool empty() const { return rowStart_.empty(); }
-  int height() const { return static_cast<int>(rowStart_.empty() ? 0 : rowStart_.size() - 1); }
-  // The runs of row `y`, left to right, covering the whole row.
-  const Run* RowBegin(int y) const { return runs_.data() + rowStart_[static_cast<std::size_t>(y)]; }
-  const Run* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<std::size_t>(y) + 1]; }
-
- private:
-  std::vector<Run> runs_;
-  std::vector<std::size_t> rowStart_;
-};
-
 // A picture of the surface's size (ARGB8888, `width` pixels a row) copied into the surface under
 // boxes: inside any of the `areas` but outside the `kept` rectangles, where the surface already
-// holds what it must. With `runs` (the picture's, RowRuns::Build), its runs of one colour are
-// written without reading the picture.
+// holds what it must.
 struct PictureUnder {
   const std::uint32_t* pixels = nullptr;
   int width = 0, height = 0;
   std::vector<FillRect> areas;
   std::vector<FillRect> kept;
-  const RowRuns* runs = nullptr;
 };
 
 // Blends `boxes` over the parts of the surface inside their rectangles and clips, in their

@@ -19,7 +19,6 @@ bool WorldLayer::usable() {
                    : nullptr;
     valid_ = false;
     pixels_.clear();
-    runs_.Clear();
     if (texture_ == nullptr) {
       unsupported_ = true;
       return false;
@@ -51,8 +50,6 @@ void WorldLayer::EndRedraw(bool keepPixels) {
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width_ * 4) != 0)
       pixels_.clear();
   }
-  if (pixels_.empty()) runs_.Clear();
-  else runs_.Build(pixels_.data(), width_, height_);
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SurfaceBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,8 +36,6 @@ class WorldLayer {
   void CopyTo(const PixelRect& viewport);
   // The layer's pixels (ARGB8888, `width()` a row) when EndRedraw kept them, else null.
   const std::uint32_t* keptPixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
-  // Those pixels cut into runs of one colour (SurfaceBlend.h), made with them.
-  const RowRuns& keptRuns() const { return runs_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // How many times the layer was redrawn (each a change of the unchanging part).
@@ -53,7 +50,6 @@ class WorldLayer {
   bool unsupported_ = false;
   std::uint64_t redraws_ = 0;
   std::vector<std::uint32_t> pixels_;
-  RowRuns runs_;
 };
 
 }  // namespace woffin
