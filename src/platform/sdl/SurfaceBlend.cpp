@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -47,6 +49,10 @@ struct SpanBlend {
   std::uint16_t keep = 0;       // the part of the pixel kept, in 65536ths (0: the stack is opaque)
   std::uint16_t share[4] = {};  // the boxes' colours, times their shares, in 256ths, memory order
 };
+
+// A pass over at least twice this many pixels is shared among threads, at most kMaxThreads.
+constexpr std::int64_t kPixelsPerThread = 1 << 18;
+constexpr std::int64_t kMaxThreads = 4;
 
 // Spans at least this long are written with streaming stores (see BlendSpanAvx2).
 constexpr int kStreamedSpan = 256;
@@ -233,10 +239,14 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
-  SDL_LockSurface(surface);
   std::vector<int> columns;
-  std::vector<SpanBlend> spans;
   // Bands of rows that the same rectangles cover, then spans of columns under the same stack.
+  struct Band {
+    int top = 0, bottom = 0;
+    std::vector<SpanBlend> spans;
+  };
+  std::vector<Band> bands;
+  std::int64_t work = 0;  // pixels to write
   for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
     const int top = rows[band], bottom = rows[band + 1];
     columns.clear();
@@ -246,7 +256,7 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
     if (columns.empty()) continue;
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    spans.clear();
+    std::vector<SpanBlend> spans;
     for (std::size_t k = 0; k + 1 < columns.size(); ++k) {
       const int left = columns[k], right = columns[k + 1];
       auto covering = [&](const std::vector<Placed>& list) {
@@ -268,16 +278,43 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
       for (int c = 0; c < 4; ++c)
         s.share[c] = static_cast<std::uint16_t>(std::clamp<long>(std::lround(share[c] * 256), 0, 255 * 256));
       spans.push_back(s);
+      work += std::int64_t{right - left} * (bottom - top);
     }
-    for (int y = top; y < bottom; ++y) {
-      std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-      const std::uint8_t* pictureRow = nullptr;
-      if (under != nullptr)
-        pictureRow = reinterpret_cast<const std::uint8_t*>(under->pixels + std::ptrdiff_t{y} * under->width);
-      for (const SpanBlend& s : spans)
-        BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
-    }
+    if (!spans.empty()) bands.push_back({top, bottom, std::move(spans)});
   }
+  if (bands.empty()) return;
+
+  auto blendRows = [&](int from, int to) {
+    for (const Band& band : bands)
+      for (int y = std::max(band.top, from); y < std::min(band.bottom, to); ++y) {
+        std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const std::uint8_t* pictureRow = nullptr;
+        if (under != nullptr)
+          pictureRow = reinterpret_cast<const std::uint8_t*>(under->pixels + std::ptrdiff_t{y} * under->width);
+        for (const SpanBlend& s : band.spans)
+          BlendSpan(row + s.x0 * 4, s.fromPicture ? pictureRow + s.x0 * 4 : row + s.x0 * 4, s);
+      }
+  };
+  SDL_LockSurface(surface);
+  // A pass over most of a large surface is bound by the memory's speed, which one core cannot
+  // use up: it is cut into strips of rows, blended at once on a few threads.
+  const int top = bands.front().top, bottom = bands.back().bottom;
+  const int strips = static_cast<int>(std::clamp<std::int64_t>(
+      std::min<std::int64_t>(work / kPixelsPerThread, std::max(1u, std::thread::hardware_concurrency())), 1,
+      kMaxThreads));
+  std::vector<std::thread> helpers;
+  int done = top;  // rows from here on are left to this thread
+  for (int k = 1; k < strips; ++k) {
+    const int from = top + (bottom - top) * k / strips, to = top + (bottom - top) * (k + 1) / strips;
+    try {
+      helpers.emplace_back(blendRows, from, to);
+    } catch (const std::system_error&) {
+      blendRows(from, to);  // no thread to be had: blended here
+    }
+    if (k == 1) done = from;
+  }
+  blendRows(top, strips > 1 ? done : bottom);
+  for (std::thread& helper : helpers) helper.join();
   SDL_UnlockSurface(surface);
 }
 
@@ -318,6 +355,47 @@ inline __m128i BlendTwo(__m128i s, __m128i d, __m128i mod, __m128i alphaLanes) {
 }
 #endif
 
+#if defined(WOFFIN_AVX2_KERNELS)
+// Div255 on sixteen 16-bit lanes.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+  const __m256i y = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(y, _mm256_srli_epi16(y, 8)), 8);
+}
+
+// BlendTwo on four pixels: the 256-bit shuffles work within each 128-bit half, which holds two
+// whole pixels.
+__attribute__((target("avx2"))) inline __m256i BlendFour(__m256i s, __m256i d, __m256i mod, __m256i alphaLanes) {
+  const __m256i c = Div255x16(_mm256_mullo_epi16(s, mod));
+  __m256i sa = _mm256_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
+  sa = _mm256_shufflehi_epi16(sa, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i colour = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, c), alphaLanes);
+  const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
+  return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(colour, sa), _mm256_mullo_epi16(d, keep)));
+}
+
+// The faded copy of one row, eight pixels at a time (the unpacks and the pack work within each
+// 128-bit half, so the pixels come back in their places); eight fully transparent ones are
+// skipped. Returns how many pixels it did, the rest being fewer than eight.
+__attribute__((target("avx2"))) int BlendCopyRowAvx2(const Uint32* src, Uint32* dst, int n, const std::uint8_t* mod) {
+  const short b = mod[0], g = mod[1], r = mod[2], a = mod[3];
+  const __m256i mod16 = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+  const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBits), zero)) == -1) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    const __m256i low = BlendFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod16, alphaLanes);
+    const __m256i high = BlendFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod16, alphaLanes);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(low, high));
+  }
+  _mm256_zeroupper();
+  return i;
+}
+#endif
+
 }  // namespace
 
 WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
@@ -340,6 +418,9 @@ WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int p
     auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch) + x0;
     const int n = x1 - x0;
     int i = 0;
+#if defined(WOFFIN_AVX2_KERNELS)
+    if (HasAvx2()) i = BlendCopyRowAvx2(src, dst, n, mod);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time; four fully transparent ones (a picture's empty margins, the space
     // around a text's letters) are skipped without touching the target.
