@@ -134,7 +134,9 @@ void Engine::RemoveSystem(FrameSystem* system) {
 void Engine::Register(Component& component) {
   component.order_ = nextOrder_++;
   registry_.push_back(&component);
-  for (auto* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) callees->push_back(&component);
+  if (!(component.idleHooks_ & Component::kIdleFixedUpdate)) fixedUpdaters_.push_back(&component);
+  if (!(component.idleHooks_ & Component::kIdleUpdate)) updaters_.push_back(&component);
+  if (!(component.idleHooks_ & Component::kIdleLateUpdate)) lateUpdaters_.push_back(&component);
 }
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }

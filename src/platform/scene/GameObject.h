@@ -109,6 +109,7 @@ T& GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
   auto component = std::make_unique<T>(std::forward<A>(args)...);
   T& ref = *component;
+  ref.idleHooks_ = Component::IdleHooksOf<T>();
   AttachComponent(std::move(component));
   return ref;
 }
