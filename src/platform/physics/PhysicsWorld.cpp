@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <iterator>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Collider.h"
@@ -34,6 +35,12 @@ constexpr float kMaxMargin = 0.01f;
 constexpr float kMinHalfExtent = 1e-4f;
 // Longest ray handed to Bullet (an unbounded cast is clamped to this).
 constexpr float kMaxRayLength = 1e5f;
+// How far an object's broadphase bounds reach beyond its box: Bullet's own contact threshold,
+// which its collision world adds when it bounds an object itself.
+constexpr float kBoundsPadding = 0.02f;
+// Two boxes whose bounds are apart by more than this cannot touch; below it the exact test
+// decides (the bounds come from the same axes and halves, rounded another way).
+constexpr float kBoundsSlack = 1e-4f;
 
 // What a collider's world box is made of: its own centre and size, and the world matrix of its
 // transform (whose version changes when the object or one above it moves or is reparented).
@@ -72,7 +79,26 @@ struct Entry {
   Placement placement;
   OrientedBox box;  // the collider's world box as of the last sync
   OrientedBox contactBox;  // the same with the sliver a flattened box keeps in Bullet
+  Vector3 boundsMin, boundsMax;  // the world-axis bounds of contactBox
 };
+
+// The world-axis bounds of an oriented box.
+void BoundsOf(const OrientedBox& box, Vector3& min, Vector3& max) {
+  const Vector3 reach{
+      std::fabs(box.axis[0].x) * box.half.x + std::fabs(box.axis[1].x) * box.half.y + std::fabs(box.axis[2].x) * box.half.z,
+      std::fabs(box.axis[0].y) * box.half.x + std::fabs(box.axis[1].y) * box.half.y + std::fabs(box.axis[2].y) * box.half.z,
+      std::fabs(box.axis[0].z) * box.half.x + std::fabs(box.axis[1].z) * box.half.y + std::fabs(box.axis[2].z) * box.half.z};
+  min = box.centre - reach;
+  max = box.centre + reach;
+}
+
+bool BoundsMeet(const Entry& a, const Entry& b) {
+  return a.boundsMin.x <= b.boundsMax.x + kBoundsSlack && b.boundsMin.x <= a.boundsMax.x + kBoundsSlack &&
+         a.boundsMin.y <= b.boundsMax.y + kBoundsSlack && b.boundsMin.y <= a.boundsMax.y + kBoundsSlack &&
+         a.boundsMin.z <= b.boundsMax.z + kBoundsSlack && b.boundsMin.z <= a.boundsMax.z + kBoundsSlack;
+}
+
+using IdPair = std::pair<std::uint64_t, std::uint64_t>;
 
 Entry& EntryOf(const btCollisionObject* object) { return *static_cast<Entry*>(object->getUserPointer()); }
 
@@ -173,7 +199,8 @@ struct PhysicsWorld::Impl {
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   std::vector<std::unique_ptr<Entry>> entries;  // in the order they were added
   std::unordered_map<std::uint64_t, Entry*> byId;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs touching after the last step
+  std::vector<IdPair> touching;  // pairs touching after the last step, sorted, each once
+  std::vector<IdPair> touchingNow;  // the same for the step being made (kept for its storage)
   std::uint64_t nextId = 1;
 
   Impl() {
@@ -207,6 +234,7 @@ struct PhysicsWorld::Impl {
       e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
       e.contactBox = box;
       e.contactBox.half = half;
+      BoundsOf(e.contactBox, e.boundsMin, e.boundsMax);
       const bool reshape = !e.shape || std::fabs(half.x - e.half.x) > 1e-6f || std::fabs(half.y - e.half.y) > 1e-6f ||
                            std::fabs(half.z - e.half.z) > 1e-6f;
       if (reshape || trigger != e.trigger || !e.inWorld) {
@@ -227,7 +255,11 @@ struct PhysicsWorld::Impl {
           e.object.getBroadphaseHandle()->m_collisionFilterGroup = LayerMask::Bit(layer);
           e.layer = layer;
         }
-        world.updateSingleAabb(&e.object);
+        // Bullet's own update would bound the box again from its shape; these are the same
+        // bounds with the same padding, already at hand.
+        const Vector3 pad{kBoundsPadding, kBoundsPadding, kBoundsPadding};
+        broadphase.setAabb(e.object.getBroadphaseHandle(), ToBt(e.boundsMin - pad), ToBt(e.boundsMax + pad),
+                           &dispatcher);
       }
     }
   }
@@ -438,17 +470,22 @@ void PhysicsWorld::Step(float /*dt*/, float /*unscaledDt*/) {
   // Each pair the broadphase keeps (bounds that meet, a trigger among them) touches when the
   // boxes themselves overlap, as Bullet's box-box contacts of depth >= 0 would say, without
   // the contact manifolds that only a contact's position would need.
-  std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+  // The broadphase keeps a pair while its padded, fattened bounds meet: most such pairs are
+  // apart, which the boxes' own bounds show before the exact test.
+  std::vector<IdPair>& now = impl_->touchingNow;
+  now.clear();
   btBroadphasePairArray& pairs = impl_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     const Entry& a = EntryOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
     const Entry& b = EntryOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-    if (BoxesOverlap(a.contactBox, b.contactBox)) now.insert(std::minmax(a.id, b.id));
+    if (BoundsMeet(a, b) && BoxesOverlap(a.contactBox, b.contactBox)) now.push_back(std::minmax(a.id, b.id));
   }
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> entered;
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  std::vector<IdPair> entered;
   std::set_difference(now.begin(), now.end(), impl_->touching.begin(), impl_->touching.end(),
                       std::back_inserter(entered));
-  impl_->touching = std::move(now);
+  std::swap(impl_->touching, now);
 
   // Reports may switch colliders off or on: look each one up again before each delivery.
   auto collider = [this](std::uint64_t id) -> Collider* {
