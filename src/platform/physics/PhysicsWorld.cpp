@@ -158,7 +158,8 @@ bool IntersectBox(const OrientedBox& box, const Vector3& origin, const Vector3& 
 
 // Collects the objects whose bounds a ray crosses and whose layer is in the mask.
 struct RayCandidates final : btBroadphaseRayCallback {
-  RayCandidates(const btVector3& from, const btVector3& to, int layerMask) : mask(layerMask) {
+  RayCandidates(const btVector3& from, const btVector3& to, int layerMask, std::vector<const btCollisionObject*>& out)
+      : mask(layerMask), objects(out) {
     btVector3 dir = to - from;
     m_lambda_max = dir.length();
     dir /= m_lambda_max;
@@ -173,8 +174,33 @@ struct RayCandidates final : btBroadphaseRayCallback {
     return true;
   }
   int mask;
-  std::vector<const btCollisionObject*> objects;
+  std::vector<const btCollisionObject*>& objects;
 };
+
+// Visits the proxies of both of the broadphase's trees whose bounds meet the box [min, max], in
+// the order Bullet's own box query visits them. Bullet's query allocates a traversal stack per
+// call; this one reuses the caller's.
+template <class Visit>
+void ForEachProxyMeeting(const btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack,
+                         const btVector3& min, const btVector3& max, Visit&& visit) {
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+  for (const btDbvt& tree : broadphase.m_sets) {
+    if (tree.m_root == nullptr) continue;
+    stack.clear();
+    stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+      const btDbvtNode* node = stack.back();
+      stack.pop_back();
+      if (!Intersect(node->volume, bounds)) continue;
+      if (node->isinternal()) {
+        stack.push_back(node->childs[0]);
+        stack.push_back(node->childs[1]);
+      } else {
+        visit(static_cast<const btBroadphaseProxy*>(node->data));
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -201,6 +227,8 @@ struct PhysicsWorld::Impl {
   std::unordered_map<std::uint64_t, Entry*> byId;
   std::vector<IdPair> touching;  // pairs touching after the last step, sorted, each once
   std::vector<IdPair> touchingNow;  // the same for the step being made (kept for its storage)
+  std::vector<const btDbvtNode*> walkStack;  // storage for the broadphase walks of the queries
+  std::vector<const btCollisionObject*> candidates;  // storage for a query's candidates
   std::uint64_t nextId = 1;
 
   Impl() {
@@ -345,13 +373,18 @@ void PhysicsWorld::RemoveIfEmpty() {
 }
 
 namespace {
-// A ray's direction and length as cast, and the colliders whose bounds it crosses (Bullet's
-// broadphase, in the layers of the mask).
+// A ray's direction and length as cast, and the colliders that may lie on it, in the layers of
+// the mask (a superset: the caller intersects each box exactly).
 struct RayCast {
   Vector3 dir;
   float length = 0;
-  std::vector<const btCollisionObject*> candidates;
+  const std::vector<const btCollisionObject*>& candidates;
 };
+
+// A segment whose bounds are this thin on all axes but one (a camera ray into the scene, a
+// stroke's step along the ground) is looked up by its bounds: the boxes they meet are few, and
+// the walk is far cheaper than Bullet's ray traversal, which is kept for the long slanted rays.
+constexpr float kThinBounds = 0.5f;
 
 // None for a ray without direction or length. The world must be in sync with the colliders.
 std::optional<RayCast> CastThroughBounds(PhysicsWorld::Impl& impl, const Ray& ray, float maxDistance, int layerMask) {
@@ -360,9 +393,22 @@ std::optional<RayCast> CastThroughBounds(PhysicsWorld::Impl& impl, const Ray& ra
   const float length = std::min(maxDistance, kMaxRayLength);
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.origin + dir * length);
-  RayCandidates candidates(from, to, layerMask);
-  impl.broadphase.rayTest(from, to, candidates);
-  return RayCast{dir, length, std::move(candidates.objects)};
+  impl.candidates.clear();
+  const btVector3 extent = (to - from).absolute();
+  const int wideAxes = (extent.x() > kThinBounds) + (extent.y() > kThinBounds) + (extent.z() > kThinBounds);
+  if (wideAxes <= 1) {
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    ForEachProxyMeeting(impl.broadphase, impl.walkStack, low, high, [&](const btBroadphaseProxy* proxy) {
+      if ((proxy->m_collisionFilterGroup & layerMask) != 0)
+        impl.candidates.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    });
+  } else {
+    RayCandidates candidates(from, to, layerMask, impl.candidates);
+    impl.broadphase.rayTest(from, to, candidates);
+  }
+  return RayCast{dir, length, impl.candidates};
 }
 }  // namespace
 
@@ -418,15 +464,6 @@ bool PhysicsWorld::RaycastNearest(const Ray& ray, float maxDistance, int layerMa
 }
 
 namespace {
-// Collects the objects whose bounds meet a box, in the broadphase's order.
-struct BoundsCandidates final : btBroadphaseAabbCallback {
-  bool process(const btBroadphaseProxy* proxy) override {
-    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-  std::vector<const btCollisionObject*> objects;
-};
-
 // Whether a sphere and a box share a point: the box's point nearest the centre lies within the
 // radius.
 bool SphereMeetsBox(const Vector3& centre, float radius, const OrientedBox& box) {
@@ -450,13 +487,14 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
   // Bullet's broadphase finds the boxes whose bounds meet the sphere's; the overlap itself is
   // exact, with the sliver a flattened box keeps.
   const float r = std::max(radius, kMinHalfExtent);
-  BoundsCandidates candidates;
-  impl_->broadphase.aabbTest(ToBt(centre - Vector3{r, r, r}), ToBt(centre + Vector3{r, r, r}), candidates);
-  for (const btCollisionObject* object : candidates.objects) {
-    const Entry& e = EntryOf(object);
-    if ((LayerMask::Bit(e.layer) & layerMask) == 0 || !SphereMeetsBox(centre, r, e.contactBox)) continue;
-    if (std::find(found.begin(), found.end(), e.collider) == found.end()) found.push_back(e.collider);
-  }
+  ForEachProxyMeeting(impl_->broadphase, impl_->walkStack, ToBt(centre - Vector3{r, r, r}),
+                      ToBt(centre + Vector3{r, r, r}), [&](const btBroadphaseProxy* proxy) {
+                        const Entry& e = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+                        if ((LayerMask::Bit(e.layer) & layerMask) == 0 || !SphereMeetsBox(centre, r, e.contactBox))
+                          return;
+                        if (std::find(found.begin(), found.end(), e.collider) == found.end())
+                          found.push_back(e.collider);
+                      });
   return found;
 }
 
