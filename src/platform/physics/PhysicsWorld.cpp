@@ -257,9 +257,6 @@ struct PhysicsWorld::Impl {
       e.box = box;
       const Vector3 half{std::max(box.half.x, kMinHalfExtent), std::max(box.half.y, kMinHalfExtent),
                          std::max(box.half.z, kMinHalfExtent)};
-      const btMatrix3x3 basis(box.axis[0].x, box.axis[1].x, box.axis[2].x, box.axis[0].y, box.axis[1].y,
-                              box.axis[2].y, box.axis[0].z, box.axis[1].z, box.axis[2].z);
-      e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
       e.contactBox = box;
       e.contactBox.half = half;
       BoundsOf(e.contactBox, e.boundsMin, e.boundsMax);
@@ -268,6 +265,11 @@ struct PhysicsWorld::Impl {
       if (reshape || trigger != e.trigger || !e.inWorld) {
         // A new shape or trigger flag means new pairs: take the object out and put it back.
         if (e.inWorld) world.removeCollisionObject(&e.object);
+        // Bullet bounds the object from its shape and transform when it is added; afterwards
+        // only its bounds are moved (below), and the transform is not read again.
+        const btMatrix3x3 basis(box.axis[0].x, box.axis[1].x, box.axis[2].x, box.axis[0].y, box.axis[1].y,
+                                box.axis[2].y, box.axis[0].z, box.axis[1].z, box.axis[2].z);
+        e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
         if (reshape) {
           e.shape = std::make_unique<btBoxShape>(ToBt(half));
           e.shape->setMargin(std::min({kMaxMargin, half.x, half.y, half.z}));
