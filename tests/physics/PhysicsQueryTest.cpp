@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/headless/HeadlessHost.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -47,6 +50,39 @@ TEST_F(PhysicsQueryTest, RaycastReportsTheNearestFaceExactly) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].collider, &dog);
   EXPECT_EQ(all[1].collider, &ground);
+}
+
+// Straight and short casts are looked up by their bounds, long slanted ones by Bullet's ray
+// traversal: each kind must find exactly the boxes on it, and pass by those whose bounds it
+// only grazes.
+TEST_F(PhysicsQueryTest, EveryKindOfCastFindsExactlyTheBoxesOnIt) {
+  Box("left", {-4, 0, 0}, {1, 1, 1});
+  Box("right", {4, 0, 0}, {1, 1, 1});
+  Box("top", {0, 4, 0}, {1, 1, 1});
+  struct Case {
+    const char* what;
+    Vector3 from, to;
+    std::vector<std::string> hits;  // nearest first
+  };
+  const Case cases[] = {
+      {"straight down the z axis", {-4, 0, -10}, {-4, 0, 10}, {"left"}},
+      {"a short step into a box", {-3.3f, 0.2f, 0}, {-3.6f, 0.1f, 0}, {"left"}},
+      {"a short step beside a box", {-3.3f, 0.7f, 0}, {-3.1f, 0.9f, 0}, {}},
+      {"long and slanted through two", {-8, -1, 0}, {8, 1, 0}, {"left", "right"}},
+      {"long and slanted past all three", {-9, 3, 0}, {3, -9, 0}, {}},
+      {"long and slanted through two apart", {-5, -0.3f, 0}, {1, 4.2f, 0}, {"left", "top"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vector3 along = c.to - c.from;
+    const auto all = Physics::RaycastAll({c.from, along}, along.Magnitude());
+    std::vector<std::string> names;
+    for (const auto& hit : all) names.push_back(hit.collider->gameObject().name());
+    EXPECT_EQ(names, c.hits);
+    RaycastHit nearest;
+    EXPECT_EQ(Physics::Linecast(c.from, c.to, nearest), !c.hits.empty());
+    if (!c.hits.empty()) EXPECT_EQ(nearest.collider->gameObject().name(), c.hits.front());
+  }
 }
 
 TEST_F(PhysicsQueryTest, RaycastHonoursDistanceMaskAndDefaultFilter) {

@@ -61,6 +61,46 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderOverFrames) {
   EXPECT_EQ(Take(), (Journal{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
+// Roles that override some per-frame hooks, one of them through its base.
+class UpdatesOnly : public Component {
+ public:
+  UpdatesOnly(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  void Update() override { journal_.push_back(label_ + ".Update"); }
+
+ protected:
+  std::vector<std::string>& journal_;
+  std::string label_;
+};
+class InheritsItsUpdate : public UpdatesOnly {
+ public:
+  using UpdatesOnly::UpdatesOnly;
+};
+class LateOnly : public UpdatesOnly {
+ public:
+  using UpdatesOnly::UpdatesOnly;
+  void LateUpdate() override { journal_.push_back(label_ + ".LateUpdate"); }
+};
+
+// The engine calls a per-frame hook only on components whose role overrides it (directly or
+// through a base), in creation order, also for a component that was switched off when it was
+// added.
+TEST_F(LifecycleTest, EachRoleGetsTheFrameHooksItsTypeOverrides) {
+  GameObject::Create("a").AddComponent<Recorder>(journal, "a");
+  GameObject::Create("b").AddComponent<InheritsItsUpdate>(journal, "b");
+  GameObject& sleeper = GameObject::Create("c");
+  sleeper.SetActive(false);
+  sleeper.AddComponent<LateOnly>(journal, "c");
+  GameObject::Create("d").AddComponent<UpdatesOnly>(journal, "d");
+  Take();
+
+  host.Step(0.02f);
+  EXPECT_EQ(Take(), (Journal{"a.Start", "a.FixedUpdate", "a.Update", "b.Update", "d.Update", "a.LateUpdate"}));
+  sleeper.SetActive(true);
+  Take();
+  host.Step(0.01f);
+  EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, TemplateWakesAfterTheWholeTreeIsBuiltInHierarchyOrder) {
   Template tree("root", [&](GameObject& root) {
     auto& r = root.AddComponent<Recorder>(journal, "root");

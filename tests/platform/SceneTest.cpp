@@ -105,6 +105,52 @@ TEST(SceneTest, ComponentsInChildrenComeInHierarchyOrder) {
   EXPECT_EQ(root.children()[0].get(), &b);
 }
 
+// Lookups by type answer from what they learnt of each component type before: an interface a
+// role implements beside its base lies at an offset within it, and a role that is not the type
+// asked for stays not one, however the lookups of several types and roles interleave.
+struct Heard {
+  virtual ~Heard() = default;
+  virtual int Volume() const = 0;
+};
+struct Barker : Component, Heard {
+  int Volume() const override { return 7; }
+};
+struct Whisperer : Component, Heard {
+  long quiet = 0;
+  int Volume() const override { return 1; }
+};
+
+TEST(SceneTest, LookupsByTypeStayRightOnceTheTypeIsKnown) {
+  HeadlessHost host;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& go = GameObject::Create("object " + std::to_string(i));
+    go.AddComponent<Marker>();
+    if (i != 1) go.AddComponent<Barker>();
+    if (i != 0) go.AddComponent<Whisperer>();
+    objects.push_back(&go);
+  }
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first lookups" : "lookups of known types");
+    for (GameObject* go : objects) {
+      const bool barks = go->GetComponent<Barker>() != nullptr;
+      const bool whispers = go->GetComponent<Whisperer>() != nullptr;
+      std::vector<int> volumes;
+      for (Heard* heard : go->GetComponents<Heard>()) volumes.push_back(heard->Volume());
+      std::vector<int> expected;
+      if (barks) expected.push_back(7);
+      if (whispers) expected.push_back(1);
+      EXPECT_EQ(volumes, expected) << go->name();
+      ASSERT_NE(go->GetComponent<Marker>(), nullptr);
+      EXPECT_EQ(dynamic_cast<Component*>(go->GetComponent<Heard>()), barks ? static_cast<Component*>(go->GetComponent<Barker>())
+                                                                          : go->GetComponent<Whisperer>());
+    }
+  }
+  EXPECT_EQ(objects[1]->GetComponent<Barker>(), nullptr);
+  EXPECT_EQ(objects[0]->GetComponent<Whisperer>(), nullptr);
+  EXPECT_EQ(objects[1]->GetComponentInChildren<Heard>()->Volume(), 1);
+}
+
 TEST(SceneTest, WorldTransformsComposeThroughParents) {
   HeadlessHost host;
   GameObject& parent = GameObject::Create("parent");

@@ -1,4 +1,4 @@
-// Cached world poses and active states of scene objects: a change to an object reaches the cached
+// Cached world poses (and their inverses) and active states of scene objects: a change to an object reaches the cached
 // values of its whole subtree, also when those values were read (and so cached) before the change.
 #include <gtest/gtest.h>
 
@@ -125,6 +125,14 @@ const std::vector<Case> kCases{
        r.hand.transform().SetPosition({5, 5, 5});
      },
      {{"arm", {0, 0, 0}}, {"elbow", {0, 2, 0}}, {"hand", {5, 5, 5}}},
+     {}},
+    {"world positions set before and after the parent moves are both kept",
+     [](Rig& r) {
+       r.hand.transform().SetPosition({5, 5, 5});
+       r.elbow.transform().SetLocalPosition({0, 3, 0});
+       r.hand.transform().SetPosition({6, 6, 6});
+     },
+     {{"elbow", {10, 3, 0}}, {"hand", {6, 6, 6}}},
      {}},
     {"reordering siblings leaves every pose",
      [](Rig& r) {

@@ -7,10 +7,11 @@ namespace woffin {
 void InputState::Sample() {
   down_ = up_ = back_ = upCaptured_ = false;
   if (!held_) captured_ = false;
-  // The observer may queue nothing; still, walk a copy so that it cannot disturb the loop.
-  const std::vector<InputEvent> events = std::move(pending_);
-  pending_.clear();
-  for (const InputEvent& e : events) {
+  // The observer may queue nothing; still, walk the frame's events apart from the queue so that
+  // it cannot disturb the loop. The two vectors trade places each frame and keep their storage.
+  sampling_.clear();
+  sampling_.swap(pending_);
+  for (const InputEvent& e : sampling_) {
     if (observer_) observer_(e);
     switch (e.kind) {
       case InputEventKind::PointerDown:

@@ -44,6 +44,7 @@ class InputState {
 
  private:
   std::vector<InputEvent> pending_;
+  std::vector<InputEvent> sampling_;  // the events Sample is going through
   Vector2 position_{};
   bool down_ = false, held_ = false, up_ = false, back_ = false;
   bool captured_ = false;    // the current (or last) press belongs to the UI alone

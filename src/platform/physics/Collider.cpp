@@ -27,7 +27,8 @@ OrientedBox BoxCollider::WorldBox() const {
   const float sizes[3] = {std::fabs(size_.x), std::fabs(size_.y), std::fabs(size_.z)};
   float halves[3];
   for (int i = 0; i < 3; ++i) {
-    const Vector3 column = m.MultiplyVector(units[i]);
+    // The matrix times the i-th unit vector: its i-th column.
+    const Vector3 column{m.at(0, i), m.at(1, i), m.at(2, i)};
     const float length = column.Magnitude();
     box.axis[i] = length > 1e-9f ? column / length : units[i];
     halves[i] = sizes[i] * 0.5f * length;

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <iterator>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Collider.h"
@@ -34,6 +35,12 @@ constexpr float kMaxMargin = 0.01f;
 constexpr float kMinHalfExtent = 1e-4f;
 // Longest ray handed to Bullet (an unbounded cast is clamped to this).
 constexpr float kMaxRayLength = 1e5f;
+// How far an object's broadphase bounds reach beyond its box: Bullet's own contact threshold,
+// which its collision world adds when it bounds an object itself.
+constexpr float kBoundsPadding = 0.02f;
+// Two boxes whose bounds are apart by more than this cannot touch; below it the exact test
+// decides (the bounds come from the same axes and halves, rounded another way).
+constexpr float kBoundsSlack = 1e-4f;
 
 // What a collider's world box is made of: its own centre and size, and the world matrix of its
 // transform (whose version changes when the object or one above it moves or is reparented).
@@ -72,7 +79,26 @@ struct Entry {
   Placement placement;
   OrientedBox box;  // the collider's world box as of the last sync
   OrientedBox contactBox;  // the same with the sliver a flattened box keeps in Bullet
+  Vector3 boundsMin, boundsMax;  // the world-axis bounds of contactBox
 };
+
+// The world-axis bounds of an oriented box.
+void BoundsOf(const OrientedBox& box, Vector3& min, Vector3& max) {
+  const Vector3 reach{
+      std::fabs(box.axis[0].x) * box.half.x + std::fabs(box.axis[1].x) * box.half.y + std::fabs(box.axis[2].x) * box.half.z,
+      std::fabs(box.axis[0].y) * box.half.x + std::fabs(box.axis[1].y) * box.half.y + std::fabs(box.axis[2].y) * box.half.z,
+      std::fabs(box.axis[0].z) * box.half.x + std::fabs(box.axis[1].z) * box.half.y + std::fabs(box.axis[2].z) * box.half.z};
+  min = box.centre - reach;
+  max = box.centre + reach;
+}
+
+bool BoundsMeet(const Entry& a, const Entry& b) {
+  return a.boundsMin.x <= b.boundsMax.x + kBoundsSlack && b.boundsMin.x <= a.boundsMax.x + kBoundsSlack &&
+         a.boundsMin.y <= b.boundsMax.y + kBoundsSlack && b.boundsMin.y <= a.boundsMax.y + kBoundsSlack &&
+         a.boundsMin.z <= b.boundsMax.z + kBoundsSlack && b.boundsMin.z <= a.boundsMax.z + kBoundsSlack;
+}
+
+using IdPair = std::pair<std::uint64_t, std::uint64_t>;
 
 Entry& EntryOf(const btCollisionObject* object) { return *static_cast<Entry*>(object->getUserPointer()); }
 
@@ -132,7 +158,8 @@ bool IntersectBox(const OrientedBox& box, const Vector3& origin, const Vector3& 
 
 // Collects the objects whose bounds a ray crosses and whose layer is in the mask.
 struct RayCandidates final : btBroadphaseRayCallback {
-  RayCandidates(const btVector3& from, const btVector3& to, int layerMask) : mask(layerMask) {
+  RayCandidates(const btVector3& from, const btVector3& to, int layerMask, std::vector<const btCollisionObject*>& out)
+      : mask(layerMask), objects(out) {
     btVector3 dir = to - from;
     m_lambda_max = dir.length();
     dir /= m_lambda_max;
@@ -147,8 +174,33 @@ struct RayCandidates final : btBroadphaseRayCallback {
     return true;
   }
   int mask;
-  std::vector<const btCollisionObject*> objects;
+  std::vector<const btCollisionObject*>& objects;
 };
+
+// Visits the proxies of both of the broadphase's trees whose bounds meet the box [min, max], in
+// the order Bullet's own box query visits them. Bullet's query allocates a traversal stack per
+// call; this one reuses the caller's.
+template <class Visit>
+void ForEachProxyMeeting(const btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack,
+                         const btVector3& min, const btVector3& max, Visit&& visit) {
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+  for (const btDbvt& tree : broadphase.m_sets) {
+    if (tree.m_root == nullptr) continue;
+    stack.clear();
+    stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+      const btDbvtNode* node = stack.back();
+      stack.pop_back();
+      if (!Intersect(node->volume, bounds)) continue;
+      if (node->isinternal()) {
+        stack.push_back(node->childs[0]);
+        stack.push_back(node->childs[1]);
+      } else {
+        visit(static_cast<const btBroadphaseProxy*>(node->data));
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -173,7 +225,10 @@ struct PhysicsWorld::Impl {
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   std::vector<std::unique_ptr<Entry>> entries;  // in the order they were added
   std::unordered_map<std::uint64_t, Entry*> byId;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> touching;  // pairs touching after the last step
+  std::vector<IdPair> touching;  // pairs touching after the last step, sorted, each once
+  std::vector<IdPair> touchingNow;  // the same for the step being made (kept for its storage)
+  std::vector<const btDbvtNode*> walkStack;  // storage for the broadphase walks of the queries
+  std::vector<const btCollisionObject*> candidates;  // storage for a query's candidates
   std::uint64_t nextId = 1;
 
   Impl() {
@@ -202,16 +257,19 @@ struct PhysicsWorld::Impl {
       e.box = box;
       const Vector3 half{std::max(box.half.x, kMinHalfExtent), std::max(box.half.y, kMinHalfExtent),
                          std::max(box.half.z, kMinHalfExtent)};
-      const btMatrix3x3 basis(box.axis[0].x, box.axis[1].x, box.axis[2].x, box.axis[0].y, box.axis[1].y,
-                              box.axis[2].y, box.axis[0].z, box.axis[1].z, box.axis[2].z);
-      e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
       e.contactBox = box;
       e.contactBox.half = half;
+      BoundsOf(e.contactBox, e.boundsMin, e.boundsMax);
       const bool reshape = !e.shape || std::fabs(half.x - e.half.x) > 1e-6f || std::fabs(half.y - e.half.y) > 1e-6f ||
                            std::fabs(half.z - e.half.z) > 1e-6f;
       if (reshape || trigger != e.trigger || !e.inWorld) {
         // A new shape or trigger flag means new pairs: take the object out and put it back.
         if (e.inWorld) world.removeCollisionObject(&e.object);
+        // Bullet bounds the object from its shape and transform when it is added; afterwards
+        // only its bounds are moved (below), and the transform is not read again.
+        const btMatrix3x3 basis(box.axis[0].x, box.axis[1].x, box.axis[2].x, box.axis[0].y, box.axis[1].y,
+                                box.axis[2].y, box.axis[0].z, box.axis[1].z, box.axis[2].z);
+        e.object.setWorldTransform(btTransform(basis, ToBt(box.centre)));
         if (reshape) {
           e.shape = std::make_unique<btBoxShape>(ToBt(half));
           e.shape->setMargin(std::min({kMaxMargin, half.x, half.y, half.z}));
@@ -227,7 +285,11 @@ struct PhysicsWorld::Impl {
           e.object.getBroadphaseHandle()->m_collisionFilterGroup = LayerMask::Bit(layer);
           e.layer = layer;
         }
-        world.updateSingleAabb(&e.object);
+        // Bullet's own update would bound the box again from its shape; these are the same
+        // bounds with the same padding, already at hand.
+        const Vector3 pad{kBoundsPadding, kBoundsPadding, kBoundsPadding};
+        broadphase.setAabb(e.object.getBroadphaseHandle(), ToBt(e.boundsMin - pad), ToBt(e.boundsMax + pad),
+                           &dispatcher);
       }
     }
   }
@@ -313,13 +375,18 @@ void PhysicsWorld::RemoveIfEmpty() {
 }
 
 namespace {
-// A ray's direction and length as cast, and the colliders whose bounds it crosses (Bullet's
-// broadphase, in the layers of the mask).
+// A ray's direction and length as cast, and the colliders that may lie on it, in the layers of
+// the mask (a superset: the caller intersects each box exactly).
 struct RayCast {
   Vector3 dir;
   float length = 0;
-  std::vector<const btCollisionObject*> candidates;
+  const std::vector<const btCollisionObject*>& candidates;
 };
+
+// A segment whose bounds are this thin on all axes but one (a camera ray into the scene, a
+// stroke's step along the ground) is looked up by its bounds: the boxes they meet are few, and
+// the walk is far cheaper than Bullet's ray traversal, which is kept for the long slanted rays.
+constexpr float kThinBounds = 0.5f;
 
 // None for a ray without direction or length. The world must be in sync with the colliders.
 std::optional<RayCast> CastThroughBounds(PhysicsWorld::Impl& impl, const Ray& ray, float maxDistance, int layerMask) {
@@ -328,9 +395,22 @@ std::optional<RayCast> CastThroughBounds(PhysicsWorld::Impl& impl, const Ray& ra
   const float length = std::min(maxDistance, kMaxRayLength);
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.origin + dir * length);
-  RayCandidates candidates(from, to, layerMask);
-  impl.broadphase.rayTest(from, to, candidates);
-  return RayCast{dir, length, std::move(candidates.objects)};
+  impl.candidates.clear();
+  const btVector3 extent = (to - from).absolute();
+  const int wideAxes = (extent.x() > kThinBounds) + (extent.y() > kThinBounds) + (extent.z() > kThinBounds);
+  if (wideAxes <= 1) {
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    ForEachProxyMeeting(impl.broadphase, impl.walkStack, low, high, [&](const btBroadphaseProxy* proxy) {
+      if ((proxy->m_collisionFilterGroup & layerMask) != 0)
+        impl.candidates.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    });
+  } else {
+    RayCandidates candidates(from, to, layerMask, impl.candidates);
+    impl.broadphase.rayTest(from, to, candidates);
+  }
+  return RayCast{dir, length, impl.candidates};
 }
 }  // namespace
 
@@ -386,15 +466,6 @@ bool PhysicsWorld::RaycastNearest(const Ray& ray, float maxDistance, int layerMa
 }
 
 namespace {
-// Collects the objects whose bounds meet a box, in the broadphase's order.
-struct BoundsCandidates final : btBroadphaseAabbCallback {
-  bool process(const btBroadphaseProxy* proxy) override {
-    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-  std::vector<const btCollisionObject*> objects;
-};
-
 // Whether a sphere and a box share a point: the box's point nearest the centre lies within the
 // radius.
 bool SphereMeetsBox(const Vector3& centre, float radius, const OrientedBox& box) {
@@ -418,13 +489,14 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
   // Bullet's broadphase finds the boxes whose bounds meet the sphere's; the overlap itself is
   // exact, with the sliver a flattened box keeps.
   const float r = std::max(radius, kMinHalfExtent);
-  BoundsCandidates candidates;
-  impl_->broadphase.aabbTest(ToBt(centre - Vector3{r, r, r}), ToBt(centre + Vector3{r, r, r}), candidates);
-  for (const btCollisionObject* object : candidates.objects) {
-    const Entry& e = EntryOf(object);
-    if ((LayerMask::Bit(e.layer) & layerMask) == 0 || !SphereMeetsBox(centre, r, e.contactBox)) continue;
-    if (std::find(found.begin(), found.end(), e.collider) == found.end()) found.push_back(e.collider);
-  }
+  ForEachProxyMeeting(impl_->broadphase, impl_->walkStack, ToBt(centre - Vector3{r, r, r}),
+                      ToBt(centre + Vector3{r, r, r}), [&](const btBroadphaseProxy* proxy) {
+                        const Entry& e = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+                        if ((LayerMask::Bit(e.layer) & layerMask) == 0 || !SphereMeetsBox(centre, r, e.contactBox))
+                          return;
+                        if (std::find(found.begin(), found.end(), e.collider) == found.end())
+                          found.push_back(e.collider);
+                      });
   return found;
 }
 
@@ -438,17 +510,22 @@ void PhysicsWorld::Step(float /*dt*/, float /*unscaledDt*/) {
   // Each pair the broadphase keeps (bounds that meet, a trigger among them) touches when the
   // boxes themselves overlap, as Bullet's box-box contacts of depth >= 0 would say, without
   // the contact manifolds that only a contact's position would need.
-  std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+  // The broadphase keeps a pair while its padded, fattened bounds meet: most such pairs are
+  // apart, which the boxes' own bounds show before the exact test.
+  std::vector<IdPair>& now = impl_->touchingNow;
+  now.clear();
   btBroadphasePairArray& pairs = impl_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     const Entry& a = EntryOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
     const Entry& b = EntryOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-    if (BoxesOverlap(a.contactBox, b.contactBox)) now.insert(std::minmax(a.id, b.id));
+    if (BoundsMeet(a, b) && BoxesOverlap(a.contactBox, b.contactBox)) now.push_back(std::minmax(a.id, b.id));
   }
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> entered;
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  std::vector<IdPair> entered;
   std::set_difference(now.begin(), now.end(), impl_->touching.begin(), impl_->touching.end(),
                       std::back_inserter(entered));
-  impl_->touching = std::move(now);
+  std::swap(impl_->touching, now);
 
   // Reports may switch colliders off or on: look each one up again before each delivery.
   auto collider = [this](std::uint64_t id) -> Collider* {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/routines/Routine.h"
 #include "platform/scene/Object.h"
@@ -45,6 +46,7 @@ class Component : public Object {
   // The per-frame hooks' own bodies note that the role does not override them, so that the
   // engine stops calling them: most components override none, and a frame would otherwise make
   // three virtual calls on every component of the scene (and one more per physics step).
+  // AddComponent knows this from the type already (IdleHooksOf); these bodies catch the rest.
   virtual void Update() { idleHooks_ |= kIdleUpdate; }
   virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
   virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
@@ -65,6 +67,17 @@ class Component : public Object {
 
   // Bits of idleHooks_: per-frame hooks that this component's role leaves as the base's no-op.
   static constexpr std::uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
+
+  // The hooks a role type leaves to the base, known from the type alone: a member pointer to a
+  // hook the role inherits unchanged is one of Component's own. The engine never lists such a
+  // component for that hook, so a component that is never switched on costs no frame anything.
+  template <class T>
+  static constexpr std::uint8_t IdleHooksOf() {
+    using Hook = void (Component::*)();
+    return (std::is_same_v<decltype(&T::Update), Hook> ? kIdleUpdate : 0) |
+           (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? kIdleFixedUpdate : 0) |
+           (std::is_same_v<decltype(&T::LateUpdate), Hook> ? kIdleLateUpdate : 0);
+  }
 
   GameObject* owner_ = nullptr;
   Engine* engine_ = nullptr;

@@ -116,16 +116,16 @@ void Engine::RunPendingStarts() {
 
 void Engine::StepSystems(FramePhase phase, float dt, float unscaledDt) {
   // A copy of the phase's systems, since a system may add or remove systems as it steps.
-  auto [begin, end] = systems_.equal_range(phase);
-  steppingSystems_.clear();
-  for (auto it = begin; it != end; ++it) steppingSystems_.push_back(it->second);
+  steppingSystems_ = systems_[static_cast<std::size_t>(phase)];
   for (std::size_t i = 0; i < steppingSystems_.size(); ++i) steppingSystems_[i]->Step(dt, unscaledDt);
 }
 
-void Engine::AddSystem(FramePhase phase, FrameSystem* system) { systems_.emplace(phase, system); }
+void Engine::AddSystem(FramePhase phase, FrameSystem* system) {
+  systems_[static_cast<std::size_t>(phase)].push_back(system);
+}
 
 void Engine::RemoveSystem(FrameSystem* system) {
-  std::erase_if(systems_, [system](const auto& entry) { return entry.second == system; });
+  for (auto& phase : systems_) std::erase(phase, system);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -134,7 +134,9 @@ void Engine::RemoveSystem(FrameSystem* system) {
 void Engine::Register(Component& component) {
   component.order_ = nextOrder_++;
   registry_.push_back(&component);
-  for (auto* callees : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) callees->push_back(&component);
+  if (!(component.idleHooks_ & Component::kIdleFixedUpdate)) fixedUpdaters_.push_back(&component);
+  if (!(component.idleHooks_ & Component::kIdleUpdate)) updaters_.push_back(&component);
+  if (!(component.idleHooks_ & Component::kIdleLateUpdate)) lateUpdaters_.push_back(&component);
 }
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }

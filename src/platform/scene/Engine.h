@@ -8,6 +8,8 @@
 //   time (FixedUpdate, then physics and trigger reports) -> pending Starts -> Update -> routines
 //   -> tweens -> LateUpdate -> render -> end-of-frame destroys -> pending scene load.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,6 +35,7 @@ class FrameSystem {
 };
 
 enum class FramePhase { Physics, Tweens, Render };
+inline constexpr std::size_t kFramePhases = 3;
 
 // A subsystem the engine owns for its whole life (the tween manager, for one): made on first use,
 // destroyed after every scene object, so that OnDestroy hooks can still reach it.
@@ -161,7 +164,7 @@ class Engine {
   std::vector<Component*> pendingStarts_;
   std::vector<DelayedDestroy> destroys_;
   std::map<int, SceneBuilder> scenes_;
-  std::multimap<FramePhase, FrameSystem*> systems_;
+  std::array<std::vector<FrameSystem*>, kFramePhases> systems_;  // per phase, in the order added
   std::vector<std::unique_ptr<EngineExtension>> extensions_;
   Event<int> sceneLoaded_;
   TimeState time_;

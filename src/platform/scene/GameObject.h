@@ -3,11 +3,14 @@
 // Objects are owned by their parent (roots by the engine); components by their object. Game code
 // holds them through raw pointers for the frame or through Ref handles across frames.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,33 @@
 namespace woffin {
 
 class Engine;
+
+namespace detail {
+// A component as a T (nullptr when it is not one), as dynamic_cast says, remembered per
+// most-derived type: whether a component of a given type is a T, and where the T lies in it,
+// is the same for every component of that type. Lookups by type run every frame (a detector
+// asks each object it touches for its unit), and a failed dynamic_cast walks the class tree
+// comparing type names; the remembered answer is one load and a comparison. A small table per
+// T, its slots chosen by the type's address; a clash only costs the cast again.
+template <class T>
+T* ComponentAs(Component* component) {
+  struct Slot {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool isT = false;
+  };
+  thread_local std::array<Slot, 64> slots;
+  const std::type_info* type = &typeid(*component);
+  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+  char* base = reinterpret_cast<char*>(component);
+  if (slot.type != type) {
+    T* t = dynamic_cast<T*>(component);
+    slot = {type, t ? reinterpret_cast<char*>(t) - base : 0, t != nullptr};
+    return t;
+  }
+  return slot.isT ? reinterpret_cast<T*>(base + slot.offset) : nullptr;
+}
+}  // namespace detail
 
 class GameObject : public Object {
  public:
@@ -109,6 +139,7 @@ T& GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
   auto component = std::make_unique<T>(std::forward<A>(args)...);
   T& ref = *component;
+  ref.idleHooks_ = Component::IdleHooksOf<T>();
   AttachComponent(std::move(component));
   return ref;
 }
@@ -116,7 +147,7 @@ T& GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyed_) return t;
   return nullptr;
 }
 
@@ -124,7 +155,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
   return out;
 }
 
@@ -152,7 +183,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
   std::vector<T*> out;
   ForEachInHierarchy(
       [&](GameObject& go) {
-        for (T* t : go.GetComponents<T>()) out.push_back(t);
+        for (const auto& c : go.components_)
+          if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
       },
       includeInactive);
   return out;

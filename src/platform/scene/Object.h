@@ -15,17 +15,27 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
 
-  std::weak_ptr<const int> lifeToken() const { return life_; }
-  bool alive() const { return life_ != nullptr; }
+  // The token is made when first asked for: most objects of a level are never watched by a
+  // handle, and a token is an allocation. Asked for after the end of the object's life, it is
+  // an expired one.
+  std::weak_ptr<const int> lifeToken() const {
+    if (alive_ && !life_) life_ = std::make_shared<const int>(0);
+    return life_;
+  }
+  bool alive() const { return alive_; }
 
  protected:
   // Called by the engine when the object is really destroyed: every handle now reads as missing.
-  void EndLife() { life_.reset(); }
+  void EndLife() {
+    alive_ = false;
+    life_.reset();
+  }
 
  private:
   friend class Engine;
   friend class GameObject;
-  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+  mutable std::shared_ptr<const int> life_;
+  bool alive_ = true;
 };
 
 // Thrown when code dereferences a handle whose object has been destroyed.

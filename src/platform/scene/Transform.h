@@ -55,7 +55,7 @@ class Transform : public Object {
 
   Matrix4 localMatrix() const { return Matrix4::TRS(localPosition_, localEuler_, localScale_); }
   Matrix4 localToWorldMatrix() const { return WorldMatrix(); }
-  Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+  Matrix4 worldToLocalMatrix() const { return InverseWorldMatrix(); }
   Vector3 TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(const Vector3& world) const { return worldToLocalMatrix().MultiplyPoint(world); }
   Vector3 TransformDirection(const Vector3& local) const;
@@ -87,6 +87,16 @@ class Transform : public Object {
   void End() { EndLife(); }
   // The world matrix, worked out from the parent's (cached) one when stale.
   const Matrix4& WorldMatrix() const;
+  // Its inverse, worked out once per world matrix: setting a child's world position every
+  // frame (a walking dog) reads its parent's.
+  const Matrix4& InverseWorldMatrix() const {
+    const Matrix4& world = WorldMatrix();
+    if (inverseVersion_ != worldVersion_) {
+      inverse_ = world.InverseAffine();
+      inverseVersion_ = worldVersion_;
+    }
+    return inverse_;
+  }
   // Marks this transform's cached world matrix stale, and its whole subtree's. A matrix is only
   // worked out after its parent's, so below a stale transform every one is stale already: the
   // walk stops there, and a transform moved every frame costs one flag test once it is stale.
@@ -99,6 +109,8 @@ class Transform : public Object {
   mutable Matrix4 world_;
   mutable bool worldStale_ = true;
   mutable std::uint64_t worldVersion_ = 0;  // counts the world matrix's recomputations
+  mutable Matrix4 inverse_;
+  mutable std::uint64_t inverseVersion_ = 0;  // the world matrix's version inverse_ was made from
 };
 
 }  // namespace woffin

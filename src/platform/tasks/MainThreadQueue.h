@@ -2,6 +2,7 @@
 // Hands results of work done elsewhere (SDK callbacks, file loads) back to the main thread:
 // any thread may Post, the frame loop drains the queue once per frame, in posting order.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -18,6 +19,7 @@ class MainThreadQueue {
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> tasks_;
+  std::atomic<bool> posted_{false};  // set with a task posted, cleared when the tasks are taken
 };
 
 }  // namespace woffin
