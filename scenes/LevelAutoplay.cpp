@@ -24,6 +24,7 @@
 #include "platform/scene/Ref.h"
 #include "scenes/HintFinger.h"
 #include "scenes/LevelLoader.h"
+#include "scenes/LevelReadAhead.h"
 #include "scenes/LevelStage.h"
 #include "scenes/SimulationReport.h"
 
@@ -254,11 +255,12 @@ int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, con
   double gameSeconds = 0;
   int won = 0;
   int lost = 0;
+  LevelReadAhead reader(files);  // the next files are read while a level plays
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
     const int number = static_cast<int>(i) + 1;
     // A file that cannot be read is never played: its caller hears of neither start nor end.
-    const LevelLoadResult loaded = LoadLevelFile(file);
+    const LevelLoadResult loaded = reader.Take(i);
     const bool playable = static_cast<bool>(loaded);
     if (playable && settings.levelStarting) settings.levelStarting(number);
     const LevelPlayOutcome outcome = PlayLoadedLevelByHints(file, loaded, settings);
