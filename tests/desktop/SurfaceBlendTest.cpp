@@ -257,5 +257,69 @@ TEST(SurfaceBlend, LongSpansGiveTheBytesOfShortOnes) {
   }
 }
 
+// A pass over most of a large surface is shared among threads by strips of rows: it must give the
+// very bytes of the same blend made band by band, each band too small to be shared.
+TEST(SurfaceBlend, SharedPassGivesTheBytesOfBandByBand) {
+  constexpr int kW = 640, kH = 720, kBand = 45;
+  const FillRect all{0, 0, kW, kH};
+  struct SharedCase {
+    const char* name;
+    std::vector<BlendBox> boxes;
+    std::optional<FillRect> picture;  // the area the picture is copied into under the boxes
+    std::vector<FillRect> kept;
+  };
+  const BlendBox dimmer{all, all, 0, 0, 0, 153}, panel{{40, 90, 560, 600}, all, 250, 235, 199, 100},
+      bar{{30, 80, 580, 12}, all, 92, 56, 41, 200};
+  const std::vector<SharedCase> cases = {
+      {"a picture under a dimmer, a panel and a bar", {dimmer, panel, bar}, all, {{100, 100, 37, 301}, {0, 700, 640, 20}}},
+      {"a picture alone but for kept rectangles", {}, all, {{3, 5, 600, 7}, {500, 0, 140, 720}}},
+      {"boxes over the target itself", {dimmer, panel, bar}, std::nullopt, {}},
+      {"a pass over the lower part only", {{{0, 211, kW, 509}, all, 20, 40, 60, 120}, bar}, FillRect{0, 205, kW, 515}, {}},
+  };
+  std::vector<Uint32> picture(kW * kH), before(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) {
+    picture[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 40503u);
+    before[static_cast<size_t>(i)] = (i % 11 == 0 ? 0x5a000000u : 0xff000000u) | static_cast<Uint32>(i * 2654435761u >> 8);
+  }
+  auto fresh = [&]() {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int row = 0; target != nullptr && row < kH; ++row)
+      std::memcpy(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch, &before[static_cast<size_t>(row * kW)],
+                  kW * 4);
+    return target;
+  };
+  auto within = [](const FillRect& r, const FillRect& c) {
+    const int x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+    const int x1 = std::min(r.x + r.width, c.x + c.width), y1 = std::min(r.y + r.height, c.y + c.height);
+    return FillRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  };
+  for (const SharedCase& c : cases) {
+    SDL_Surface* whole = fresh();
+    SDL_Surface* bands = fresh();
+    ASSERT_TRUE(whole != nullptr && bands != nullptr) << SDL_GetError();
+    auto blend = [&](SDL_Surface* target, const FillRect& part) {
+      std::vector<BlendBox> boxes = c.boxes;
+      for (BlendBox& b : boxes) b.clip = within(b.clip, part);
+      PictureUnder under{picture.data(), kW, kH, {}, c.kept};
+      if (c.picture) under.areas.push_back(within(*c.picture, part));
+      BlendBoxes(target, boxes, c.picture ? &under : nullptr);
+    };
+    blend(whole, all);
+    for (int y = 0; y < kH; y += kBand) blend(bands, {0, y, kW, kBand});
+    int wrong = 0;
+    for (int py = 0; py < kH; ++py)
+      for (int px = 0; px < kW; ++px) {
+        Uint32 a = 0, b = 0;
+        std::memcpy(&a, static_cast<const std::uint8_t*>(whole->pixels) + py * whole->pitch + px * 4, 4);
+        std::memcpy(&b, static_cast<const std::uint8_t*>(bands->pixels) + py * bands->pitch + px * 4, 4);
+        if (a != b && ++wrong <= 3)
+          ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") is " << std::hex << a << ", not " << b;
+      }
+    EXPECT_EQ(wrong, 0) << c.name;
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(bands);
+  }
+}
+
 }  // namespace
 }  // namespace woffin

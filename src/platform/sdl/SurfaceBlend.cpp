@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <thread>
+
+#include "platform/sdl/StripWorkers.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -50,9 +51,17 @@ struct SpanBlend {
   std::uint16_t share[4] = {};  // the boxes' colours, times their shares, in 256ths, memory order
 };
 
-// A pass over at least twice this many pixels is shared among threads, at most kMaxThreads.
-constexpr std::int64_t kPixelsPerThread = 1 << 18;
-constexpr std::int64_t kMaxThreads = 4;
+// A pass over at least twice this many pixels is cut into strips of rows of about this many
+// pixels, shared among kept threads (StripWorkers.h): more strips than threads, so that a thread
+// that starts late takes fewer of them.
+constexpr std::int64_t kPixelsPerStrip = 1 << 17;
+constexpr std::int64_t kMaxStrips = 32;
+
+// Threads besides the drawing one that share a pass: the pass is bound by the memory's speed,
+// which a few cores use up; more would only take cores from the rest of the machine.
+int HelperThreads() {
+  return static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8)) - 1;
+}
 
 // Spans at least this long are written with streaming stores (see BlendSpanAvx2).
 constexpr int kStreamedSpan = 256;
@@ -299,22 +308,15 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
   // A pass over most of a large surface is bound by the memory's speed, which one core cannot
   // use up: it is cut into strips of rows, blended at once on a few threads.
   const int top = bands.front().top, bottom = bands.back().bottom;
-  const int strips = static_cast<int>(std::clamp<std::int64_t>(
-      std::min<std::int64_t>(work / kPixelsPerThread, std::max(1u, std::thread::hardware_concurrency())), 1,
-      kMaxThreads));
-  std::vector<std::thread> helpers;
-  int done = top;  // rows from here on are left to this thread
-  for (int k = 1; k < strips; ++k) {
-    const int from = top + (bottom - top) * k / strips, to = top + (bottom - top) * (k + 1) / strips;
-    try {
-      helpers.emplace_back(blendRows, from, to);
-    } catch (const std::system_error&) {
-      blendRows(from, to);  // no thread to be had: blended here
-    }
-    if (k == 1) done = from;
+  const int strips = static_cast<int>(std::clamp<std::int64_t>(work / kPixelsPerStrip, 1, kMaxStrips));
+  if (strips == 1) {
+    blendRows(top, bottom);
+  } else {
+    static StripWorkers workers(HelperThreads());
+    workers.Run(strips, [&](int k) {
+      blendRows(top + (bottom - top) * k / strips, top + (bottom - top) * (k + 1) / strips);
+    });
   }
-  blendRows(top, strips > 1 ? done : bottom);
-  for (std::thread& helper : helpers) helper.join();
   SDL_UnlockSurface(surface);
 }
 
