@@ -93,7 +93,6 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, F
       textures_(renderer, pictures),
       poseRasters_(renderer, [this](const std::string& id, const Affine2& map) { DrawPicture(id, map, {1, 1, 1, 1}); }),
       worldLayer_(std::make_unique<WorldLayer>(renderer)),
-      groundLayer_(std::make_unique<WorldLayer>(renderer)),
       sliced_(renderer, pictures) {}
 
 std::uint64_t SceneRenderer::worldLayerRedraws() const { return worldLayer_->redraws(); }
@@ -287,28 +286,6 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
       if (inLayer[i]) DrawItem(world[i]);
     worldLayer_->EndRedraw(targetSurface_ != nullptr);
   }
-  // The ground: the camera's fill and the items drawn before the first one outside the layer
-  // (the level's background, the ground props, usually everything under the walked lines), kept
-  // in a layer of its own, so that a moving thing's rectangle starts from its copy instead of
-  // being drawn from the fill up.
-  std::size_t ground = 0;
-  while (ground < world.size() && (inLayer[ground] || world[ground].x1 <= world[ground].x0)) ++ground;
-  bool useGround = ground > 0 && ground < world.size() && groundLayer_->usable();
-  if (useGround) {
-    Digest groundContent;
-    groundContent.Add(view);
-    groundContent.Add(ToSdl(background_));
-    groundContent.Add(ground);
-    for (std::size_t i = 0; i < ground; ++i)
-      if (inLayer[i]) groundContent.Add(world[i].digest);
-    if (groundLayer_->BeginRedraw(groundContent.value, viewport_)) {
-      FillBackground(viewport_);
-      for (std::size_t i = 0; i < ground; ++i)
-        if (inLayer[i]) DrawItem(world[i]);
-      groundLayer_->EndRedraw(false);
-    }
-    useGround = groundLayer_->usable();
-  }
   SDL_RenderSetClipRect(renderer_, &view);
   if (!worldLayer_->usable()) {
     FillBackground(viewport_);
@@ -372,14 +349,6 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
     auto meets = [&rect](const WorldItem& item) {
       return Intersects({item.x0, item.y0, item.x1 - item.x0, item.y1 - item.y0}, rect);
     };
-    if (useGround) {
-      // Everything below the first item outside the layer comes from the ground's copy.
-      groundLayer_->CopyTo({rect.x, rect.y, rect.w, rect.h});
-      for (std::size_t i = ground; i < world.size(); ++i)
-        if (meets(world[i])) DrawItem(world[i]);
-      redrawnPixels_ += static_cast<std::int64_t>(rect.w) * rect.h;
-      continue;
-    }
     // The camera's fill is left out where the first thing drawn there (the level's background)
     // covers all of the rectangle opaquely anyway.
     const auto first = std::find_if(world.begin(), world.end(), meets);

@@ -149,7 +149,6 @@ class SceneRenderer {
   std::map<std::string, std::unique_ptr<Rig>> rigs_;
   PoseRasters poseRasters_;
   std::unique_ptr<WorldLayer> worldLayer_;
-  std::unique_ptr<WorldLayer> groundLayer_;  // the part of the layer under everything that moves
   bool worldLayerEnabled_ = true;
   bool poseRastersEnabled_ = true;
   Color background_;

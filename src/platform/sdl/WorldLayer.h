@@ -5,8 +5,7 @@
 // copy, which also stands for the clear and the camera's fill) and then redraws only the
 // rectangles where something moves, from the camera's fill up, every renderer in its draw order,
 // clipped to the rectangle. Pixels are the same as drawing everything, since outside those
-// rectangles nothing moving draws. The renderer keeps a second one, the ground: the camera's fill
-// and the items drawn before the first moving one, from whose copy each such rectangle starts.
+// rectangles nothing moving draws.
 
 #include <cstdint>
 #include <vector>
