@@ -31,8 +31,12 @@ void DefaultDrawMode::TryAddPointToDrawLine(const Vector3& newPoint) {
     return;
   }
   _points.push_back(candidate);
+  // The renderer holds the points drawn before this one (nothing else draws into it): the new
+  // point is added to it, rather than the whole line copied again at every step.
+  const bool inStep = _lineRenderer->positionCount() + 1 == _points.size();
   _lineRenderer->SetPositionCount(_points.size());
-  _lineRenderer->SetPositions(_points);
+  if (inStep) _lineRenderer->SetPosition(_points.size() - 1, candidate);
+  else _lineRenderer->SetPositions(_points);
 }
 
 Vector3 DefaultDrawMode::GetTotalNewStartPoint(const Vector3& newPoint) const {

@@ -174,6 +174,36 @@ TEST_F(PhysicsQueryTest, EveryChangeBetweenTwoQueriesReachesTheSecond) {
   }
 }
 
+// A change of what a collider is made of besides its transform (its layer, its box) reaches the
+// next query also when it is the only change, and when other objects moved beside it.
+TEST_F(PhysicsQueryTest, ALayerOrBoxSetBetweenTwoQueriesReachesTheSecond) {
+  struct Change {
+    const char* what;
+    void (*apply)(BoxCollider& box);
+    bool seenAfter;  // the default ray straight down onto the box's place hits it afterwards
+  };
+  const Change changes[] = {
+      {"the layer set to one rays skip", [](BoxCollider& b) { b.gameObject().SetLayer(LayerMask::kIgnoreRaycast); }, false},
+      {"the box's centre set aside", [](BoxCollider& b) { b.SetCenter({4, 0, 0}); }, false},
+      {"the box's size set to nothing across", [](BoxCollider& b) { b.SetSize({0.2f, 0.2f, 1}); }, false},
+  };
+  for (const bool othersMove : {false, true}) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.what) + (othersMove ? ", another box moving" : ", nothing else moving"));
+      HeadlessHost fresh;
+      auto& box = Box("box", {0, 0, 0}, {2, 2, 1});
+      auto& other = Box("other", {-6, 0, 0}, {1, 1, 1});
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(Down(0.8f, 0), hit, 100));
+      if (othersMove) other.transform().SetPosition({-5, 0, 0});
+      change.apply(box);
+      EXPECT_EQ(Physics::Raycast(Down(0.8f, 0), hit, 100), change.seenAfter);
+      fresh.StepFrames(1);
+      EXPECT_EQ(Physics::Raycast(Down(0.8f, 0), hit, 100), change.seenAfter) << "a frame later";
+    }
+  }
+}
+
 TEST_F(PhysicsQueryTest, DisabledAndInactiveCollidersAreNotSeen) {
   auto& box = Box("box", {0, 0, 0}, {1, 1, 1});
   RaycastHit hit;

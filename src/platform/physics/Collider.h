@@ -25,7 +25,7 @@ class Collider : public Component {
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger) {
     isTrigger_ = trigger;
-    NotePlacementChange();
+    NoteColliderChange();
   }
 
   // Where the collider is now, from its object's world transform.
@@ -45,12 +45,12 @@ class BoxCollider : public Collider {
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c) {
     center_ = c;
-    NotePlacementChange();
+    NoteColliderChange();
   }
   const Vector3& size() const { return size_; }
   void SetSize(const Vector3& s) {
     size_ = s;
-    NotePlacementChange();
+    NoteColliderChange();
   }
 
   OrientedBox WorldBox() const override;

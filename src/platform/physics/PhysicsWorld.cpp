@@ -68,6 +68,7 @@ struct Placement {
 // One collider mirrored into the collision world.
 struct Entry {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, which it keeps for its life
   const BoxCollider* asBox = nullptr;  // the collider as a box, when it is one
   std::uint64_t id = 0;
   btCollisionObject object;
@@ -246,10 +247,13 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
-  // Moves each Bullet object whose collider moved (or changed) to where it stands now.
-  void Sync() {
+  // Moves each Bullet object whose collider moved (or changed) to where it stands now. With
+  // `onlyMoves` nothing but transforms changed since the last sync, and a collider whose
+  // transform's world matrix kept its version is passed over without reading the rest.
+  void Sync(bool onlyMoves) {
     for (auto& ptr : entries) {
       Entry& e = *ptr;
+      if (onlyMoves && e.inWorld && e.transform->worldVersion() == e.placement.worldVersion) continue;
       const int layer = e.collider->gameObject().layer();
       const bool trigger = e.collider->isTrigger();
       if (!e.placement.Update(*e.collider, e.asBox) && e.inWorld && layer == e.layer && trigger == e.trigger) continue;
@@ -335,6 +339,7 @@ void PhysicsWorld::Add(Collider& collider) {
   if (impl_->Find(collider)) return;
   auto entry = std::make_unique<Entry>();
   entry->collider = &collider;
+  entry->transform = &collider.transform();
   entry->asBox = dynamic_cast<const BoxCollider*>(&collider);
   entry->id = impl_->nextId++;
   entry->object.setUserPointer(entry.get());
@@ -361,8 +366,10 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::SyncIfChanged() {
   const std::uint64_t changes = engine_.placementChanges();
   if (!entriesChanged_ && changes == syncedChanges_) return;
-  impl_->Sync();
+  const std::uint64_t colliderChanges = engine_.colliderChanges();
+  impl_->Sync(/*onlyMoves=*/!entriesChanged_ && colliderChanges == syncedColliderChanges_);
   syncedChanges_ = changes;
+  syncedColliderChanges_ = colliderChanges;
   entriesChanged_ = false;
 }
 

@@ -59,6 +59,7 @@ class PhysicsWorld final : public FrameSystem {
   bool stepping_ = false;
   bool entriesChanged_ = true;  // a collider was added or removed since the last sync
   std::uint64_t syncedChanges_ = 0;
+  std::uint64_t syncedColliderChanges_ = 0;
 };
 
 }  // namespace woffin

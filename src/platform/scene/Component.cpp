@@ -12,8 +12,8 @@ const std::string& Component::name() const { return owner_->name(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ != nullptr && owner_->activeInHierarchy(); }
 
-void Component::NotePlacementChange() {
-  if (engine_ != nullptr) engine_->NotePlacementChange();
+void Component::NoteColliderChange() {
+  if (engine_ != nullptr) engine_->NoteColliderChange();
 }
 
 void Component::SetEnabled(bool value) {

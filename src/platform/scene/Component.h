@@ -57,9 +57,9 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
 
  protected:
-  // Tells the engine that something a collider is made of changed (see Engine::placementChanges);
-  // nothing before the component is attached.
-  void NotePlacementChange();
+  // Tells the engine that something a collider is made of changed besides its transform (see
+  // Engine::colliderChanges); nothing before the component is attached.
+  void NoteColliderChange();
 
  private:
   friend class GameObject;

@@ -121,6 +121,14 @@ class Engine {
   // sync with the colliders while the count stands still.
   std::uint64_t placementChanges() const { return placementChanges_; }
   void NotePlacementChange() { ++placementChanges_; }
+  // Of those, the changes to what a collider is made of besides its transform (its box, trigger
+  // flag or layer): while this count stands still, a collider whose transform's world matrix
+  // did not change is as it was.
+  std::uint64_t colliderChanges() const { return colliderChanges_; }
+  void NoteColliderChange() {
+    ++colliderChanges_;
+    ++placementChanges_;
+  }
 
   // How many components were ever attached in this engine: a value that changes whenever one is
   // added, for callers that keep a list of components and must know when it may be incomplete.
@@ -174,6 +182,7 @@ class Engine {
   Engine* previous_ = nullptr;
   std::uint64_t nextOrder_ = 1;
   std::uint64_t placementChanges_ = 0;
+  std::uint64_t colliderChanges_ = 0;
   int buildDepth_ = 0;
   int activeScene_ = -1;
   int pendingScene_ = -1;

@@ -38,7 +38,7 @@ void GameObject::MarkActiveStale() {
 
 void GameObject::SetLayer(int layer) {
   layer_ = layer;
-  engine_->NotePlacementChange();  // a collider's layer decides which queries see it
+  engine_->NoteColliderChange();  // a collider's layer decides which queries see it
 }
 
 void GameObject::SetActive(bool active) {
