@@ -52,6 +52,20 @@ struct BlendCase {
   int r, g, b, a;
 };
 
+// How many pixels of two surfaces of one size differ; the first three are reported by place.
+int DifferingPixels(const SDL_Surface* got, const SDL_Surface* want, const char* what) {
+  int wrong = 0;
+  for (int py = 0; py < got->h; ++py)
+    for (int px = 0; px < got->w; ++px) {
+      Uint32 a = 0, b = 0;
+      std::memcpy(&a, static_cast<const std::uint8_t*>(got->pixels) + py * got->pitch + px * 4, 4);
+      std::memcpy(&b, static_cast<const std::uint8_t*>(want->pixels) + py * want->pitch + px * 4, 4);
+      if (a != b && ++wrong <= 3)
+        ADD_FAILURE() << what << ": pixel (" << px << ", " << py << ") is " << std::hex << a << ", not " << b;
+    }
+  return wrong;
+}
+
 TEST(SurfaceBlend, FadedPicturesGiveTheBlendOfEveryPixel) {
   const BlendCase cases[] = {
       {"one pixel", 1, 1, 3, 2, {0, 0, 64, 16}, 255, 255, 255, 128},
@@ -242,16 +256,7 @@ TEST(SurfaceBlend, LongSpansGiveTheBytesOfShortOnes) {
     blend(whole, c.span);
     for (int x = c.span.x; x < c.span.x + c.span.width; x += kStrip)
       blend(strips, {x, c.span.y, std::min(kStrip, c.span.x + c.span.width - x), c.span.height});
-    int wrong = 0;
-    for (int py = 0; py < kH; ++py)
-      for (int px = 0; px < kW; ++px) {
-        Uint32 a = 0, b = 0;
-        std::memcpy(&a, static_cast<const std::uint8_t*>(whole->pixels) + py * whole->pitch + px * 4, 4);
-        std::memcpy(&b, static_cast<const std::uint8_t*>(strips->pixels) + py * strips->pitch + px * 4, 4);
-        if (a != b && ++wrong <= 3)
-          ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") is " << std::hex << a << ", not " << b;
-      }
-    EXPECT_EQ(wrong, 0) << c.name;
+    EXPECT_EQ(DifferingPixels(whole, strips, c.name), 0) << c.name;
     SDL_FreeSurface(whole);
     SDL_FreeSurface(strips);
   }
@@ -306,16 +311,7 @@ TEST(SurfaceBlend, SharedPassGivesTheBytesOfBandByBand) {
     };
     blend(whole, all);
     for (int y = 0; y < kH; y += kBand) blend(bands, {0, y, kW, kBand});
-    int wrong = 0;
-    for (int py = 0; py < kH; ++py)
-      for (int px = 0; px < kW; ++px) {
-        Uint32 a = 0, b = 0;
-        std::memcpy(&a, static_cast<const std::uint8_t*>(whole->pixels) + py * whole->pitch + px * 4, 4);
-        std::memcpy(&b, static_cast<const std::uint8_t*>(bands->pixels) + py * bands->pitch + px * 4, 4);
-        if (a != b && ++wrong <= 3)
-          ADD_FAILURE() << c.name << ": pixel (" << px << ", " << py << ") is " << std::hex << a << ", not " << b;
-      }
-    EXPECT_EQ(wrong, 0) << c.name;
+    EXPECT_EQ(DifferingPixels(whole, bands, c.name), 0) << c.name;
     SDL_FreeSurface(whole);
     SDL_FreeSurface(bands);
   }
