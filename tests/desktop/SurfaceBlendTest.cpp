@@ -52,6 +52,15 @@ struct BlendCase {
   int r, g, b, a;
 };
 
+// A new ARGB surface holding the given pixels, row after row (nullptr when SDL cannot make one).
+SDL_Surface* SurfaceOf(const std::vector<Uint32>& pixels, int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int row = 0; surface != nullptr && row < height; ++row)
+    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch,
+                &pixels[static_cast<size_t>(row * width)], static_cast<size_t>(width) * 4);
+  return surface;
+}
+
 // How many pixels of two surfaces of one size differ; the first three are reported by place.
 int DifferingPixels(const SDL_Surface* got, const SDL_Surface* want, const char* what) {
   int wrong = 0;
@@ -233,13 +242,7 @@ TEST(SurfaceBlend, LongSpansGiveTheBytesOfShortOnes) {
     picture[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 40503u);
     before[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
   }
-  auto fresh = [&]() {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int row = 0; target != nullptr && row < kH; ++row)
-      std::memcpy(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch, &before[static_cast<size_t>(row * kW)],
-                  kW * 4);
-    return target;
-  };
+  auto fresh = [&]() { return SurfaceOf(before, kW, kH); };
   for (const LongCase& c : cases) {
     SDL_Surface* whole = fresh();
     SDL_Surface* strips = fresh();
@@ -286,13 +289,7 @@ TEST(SurfaceBlend, SharedPassGivesTheBytesOfBandByBand) {
     picture[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 40503u);
     before[static_cast<size_t>(i)] = (i % 11 == 0 ? 0x5a000000u : 0xff000000u) | static_cast<Uint32>(i * 2654435761u >> 8);
   }
-  auto fresh = [&]() {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int row = 0; target != nullptr && row < kH; ++row)
-      std::memcpy(static_cast<std::uint8_t*>(target->pixels) + row * target->pitch, &before[static_cast<size_t>(row * kW)],
-                  kW * 4);
-    return target;
-  };
+  auto fresh = [&]() { return SurfaceOf(before, kW, kH); };
   auto within = [](const FillRect& r, const FillRect& c) {
     const int x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
     const int x1 = std::min(r.x + r.width, c.x + c.width), y1 = std::min(r.y + r.height, c.y + c.height);
