@@ -19,8 +19,9 @@
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "scenes/LevelAutoplay.h"
-#include "scenes/LevelCatalogue.h"
+#include "drivers/LevelAutoplay.h"
+#include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 extern char** environ;
 

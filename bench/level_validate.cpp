@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "level_content/LevelCatalogue.h"
-#include "level_content/LevelDocumentReader.h"
+#include "level_file/LevelCatalogue.h"
+#include "level_file/LevelDocumentReader.h"
 #include "platform/log/Log.h"
-#include "scenes/LevelCatalogue.h"
-#include "scenes/LevelValidator.h"
+#include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
+#include "drivers/LevelValidator.h"
 
 namespace woffin {
 namespace {

@@ -33,7 +33,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/DesktopScreenshot.h"
-#include "scenes/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin {
 namespace {

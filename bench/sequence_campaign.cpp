@@ -24,8 +24,8 @@
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScene.h"
-#include "scenes/HeadlessCampaign.h"
-#include "scenes/LevelCatalogue.h"
+#include "drivers/HeadlessCampaign.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace {
 

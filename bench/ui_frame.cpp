@@ -18,7 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
-#include "scenes/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "level_content/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "level_content/LevelDocumentReader.h"
-#include "level_content/LevelDocumentWriter.h"
+#include "level_file/LevelDocumentReader.h"
+#include "level_file/LevelDocumentWriter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scenes/GameCatalogue.h"
 
-#include "scenes/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
 
 namespace woffin {
 

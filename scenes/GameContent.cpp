@@ -1,6 +1,6 @@
 #include "scenes/GameContent.h"
 
-#include "level_content/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
 #include "scenes/LevelLoader.h"
 
 namespace woffin {

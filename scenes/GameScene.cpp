@@ -13,7 +13,7 @@
 #include "platform/render/Camera.h"
 #include "player_data/SaveOnSuspend.h"
 #include "scenes/GameContent.h"
-#include "scenes/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "scenes/ui/LoadingScreen.h"
 #include "scenes/ui/PlayScene.h"
 #include "services/RemoteConfig.h"

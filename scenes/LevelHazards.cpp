@@ -26,7 +26,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkeletonAnimation.h"
-#include "level_content/PieceFootprints.h"
+#include "level_file/PieceFootprints.h"
 #include "scenes/LevelObjects.h"
 #include "scenes/LevelParts.h"
 

@@ -15,7 +15,7 @@
 #include "core/Enumerations.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Template.h"
-#include "level_content/LevelDocument.h"
+#include "level_file/LevelDocument.h"
 
 namespace woffin {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "gameplay/Level.h"
-#include "level_content/LevelDocumentReader.h"
+#include "level_file/LevelDocumentReader.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/LevelHazards.h"
 #include "scenes/LevelObjects.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Level files as level templates: a file is read and checked whole into a LevelDocument
-// (level_content/LevelDocumentReader.h, the format in docs/level-format.md); only a file
+// (level_file/LevelDocumentReader.h, the format in docs/level-format.md); only a file
 // without a single problem gives a level, and building a copy of its template cannot fail.
 
 #include <functional>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_content/LevelDocument.h"
+#include "level_file/LevelDocument.h"
 #include "platform/scene/Template.h"
 
 namespace woffin {

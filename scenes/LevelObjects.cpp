@@ -20,7 +20,7 @@
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "level_content/PieceFootprints.h"
+#include "level_file/PieceFootprints.h"
 #include "scenes/LevelParts.h"
 
 namespace woffin {

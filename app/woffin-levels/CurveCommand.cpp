@@ -1,4 +1,4 @@
-// woffin-levels curve: the difficulty figure (level_content/LevelDifficulty.h) of every level of
+// woffin-levels curve: the difficulty figure (level_file/LevelDifficulty.h) of every level of
 // the catalogue, normal list then bonus list, one line each with a bar, then how the normal
 // levels rise: the mean figure of each fifth of the list and the rank correlation of figure
 // with place (1 rises strictly, 0 not at all).
@@ -10,9 +10,9 @@
 #include <numeric>
 
 #include "Commands.h"
-#include "level_content/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
 #include "platform/log/Log.h"
-#include "scenes/LevelValidator.h"
+#include "drivers/LevelValidator.h"
 
 namespace woffin::levels {
 

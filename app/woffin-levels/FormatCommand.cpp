@@ -1,5 +1,5 @@
 // woffin-levels format [--check] FILES...: rewrites level files in the canonical layout of
-// level_content/LevelDocumentWriter.h. A file that does not read is reported and left as it is.
+// level_file/LevelDocumentWriter.h. A file that does not read is reported and left as it is.
 
 #include <cstdio>
 #include <filesystem>
@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "level_content/LevelDocumentReader.h"
-#include "level_content/LevelDocumentWriter.h"
+#include "level_file/LevelDocumentReader.h"
+#include "level_file/LevelDocumentWriter.h"
 
 namespace woffin::levels {
 

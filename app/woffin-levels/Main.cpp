@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "Commands.h"
-#include "scenes/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin::levels {
 

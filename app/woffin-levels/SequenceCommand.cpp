@@ -7,7 +7,7 @@
 
 #include "Commands.h"
 #include "gameplay/LevelConfig.h"
-#include "level_content/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
 
 namespace woffin::levels {
 

@@ -1,5 +1,5 @@
 // woffin-levels validate [FILES...]: checks each level file (every level of the catalogue,
-// normal then bonus, when none is given) with the level validator (scenes/LevelValidator.h) and
+// normal then bonus, when none is given) with the level validator (drivers/LevelValidator.h) and
 // prints, per file, its difficulty or every problem. Exits with 1 when any file fails.
 
 #include <chrono>
@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "Commands.h"
-#include "level_content/LevelCatalogue.h"
+#include "level_file/LevelCatalogue.h"
 #include "platform/log/Log.h"
-#include "scenes/LevelValidator.h"
+#include "drivers/LevelValidator.h"
 
 namespace woffin::levels {
 

@@ -7,7 +7,7 @@
 #include "platform/stores/DataDirectory.h"
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameCatalogue.h"
-#include "scenes/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin {
 

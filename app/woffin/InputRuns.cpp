@@ -19,8 +19,8 @@
 #include "gameplay/Level.h"
 #include "gameplay/LevelHandler.h"
 #include "scenes/GameScene.h"
-#include "scenes/HintFinger.h"
-#include "scenes/LevelCatalogue.h"
+#include "drivers/HintFinger.h"
+#include "platform/assets/AssetsDirectory.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
 #include "platform/sdl/Desktop.h"

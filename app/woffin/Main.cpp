@@ -19,9 +19,9 @@
 #include "gameplay/LevelHandler.h"
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameScene.h"
-#include "scenes/HeadlessCampaign.h"
-#include "scenes/LevelAutoplay.h"
-#include "scenes/SimulationReport.h"
+#include "drivers/HeadlessCampaign.h"
+#include "drivers/LevelAutoplay.h"
+#include "drivers/SimulationReport.h"
 #include "scenes/ui/ScreenGallery.h"
 #include "services/TrackingClass.h"
 
@@ -29,7 +29,7 @@
 #include "platform/sdl/Desktop.h"
 #include "platform/services/desktop/DesktopTestAdverts.h"
 #include "scenes/DesktopScreenshot.h"
-#include "scenes/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 #endif
 
 namespace {

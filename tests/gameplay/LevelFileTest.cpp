@@ -13,8 +13,9 @@
 #include "gameplay/GameLayers.h"
 #include "level_content/Guide.h"
 #include "platform/physics/Collider.h"
-#include "scenes/LevelAutoplay.h"
-#include "scenes/LevelCatalogue.h"
+#include "drivers/LevelAutoplay.h"
+#include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin::testing {
 namespace {

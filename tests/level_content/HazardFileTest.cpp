@@ -15,8 +15,9 @@
 #include "level_content/Gates.h"
 #include "level_content/Rock.h"
 #include "level_content/Wall.h"
-#include "scenes/LevelAutoplay.h"
-#include "scenes/LevelCatalogue.h"
+#include "drivers/LevelAutoplay.h"
+#include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin::testing {
 namespace {

@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlayerDataFixture.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "platform/stores/FilePreferencesStore.h"
 #include "platform/stores/FileSaveFileStore.h"
 #include "player_data/PlayerRecordJson.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PlayerDataFixture.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "platform/scene/Engine.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PlayerRecordJson.h"

@@ -1,0 +1,251 @@
+#include "drivers/HeadlessCampaign.h"
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ads/AdsManager.h"
+#include "gameplay/HintGuide.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelBonusUtility.h"
+#include "gameplay/LevelHandler.h"
+#include "level_content/Bee.h"
+#include "level_content/Car.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/services/AdSdks.h"
+#include "player_data/PlayerDataManager.h"
+#include "scenes/GameScene.h"
+#include "drivers/HintFinger.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BonusLevelPanel.h"
+#include "ui/CompleteLevelPanel.h"
+#include "ui/LoseLevelPanel.h"
+#include "ui/StandInPanel.h"
+#include "ui/UIHandler.h"
+
+namespace woffin {
+
+namespace {
+
+// Game seconds the campaign waits for a spawn (the fade, the win's pause, an advert, an offer).
+constexpr double kSpawnWait = 120;
+// Game seconds a player waits for a rewarded advert before giving up on it.
+constexpr double kAdvertPatience = 10;
+// Frames of the waits between levels (the win's pause, adverts, the fade): nothing is drawn or
+// walks then, so longer frames change nothing but the time the campaign takes. The engine still
+// runs its fixed physics steps of 0.02 s inside each.
+constexpr float kWaitFrame = 0.1f;
+// How near the start of their loops the cars and swarms must be when the hints are drawn (the
+// validator draws two frames after the level starts), and how long the player waits for that.
+constexpr float kLoopStartWindow = 2.5f / 60;
+constexpr float kLongestWaitForTheHints = 60;
+
+class Campaign {
+ public:
+  Campaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out)
+      : host_(host), settings_(settings), out_(out) {
+    AdSdks::mediation().interstitial.displayed += Delegate<std::string, AdInfo>::Keyed(
+        this, [this](const std::string&, const AdInfo&) {
+          out_ << "interstitial " << AdsManager::forceAdsPosition << " shown\n";
+        });
+  }
+  ~Campaign() {
+    AdSdks::mediation().interstitial.displayed -= Delegate<std::string, AdInfo>::Keyed(this, nullptr);
+  }
+
+  CampaignResult Run() {
+    const double start = host_.engine().time().time;
+    for (int played = 0; played < settings_.levels; ++played) {
+      Level* level = WaitForSpawn();
+      if (level == nullptr) {
+        out_ << "no level was spawned within " << kSpawnWait << " s\n";
+        result_.lost += settings_.levels - played;
+        break;
+      }
+      PlayOne(*level);
+      lastLevel_ = level;
+    }
+    // The last win is recorded by its "next": run on to the following spawn, so that the record
+    // is left as a player would find it.
+    if (result_.won + result_.lost == settings_.levels) WaitForSpawn();
+    result_.gameSeconds = host_.engine().time().time - start;
+    return result_;
+  }
+
+ private:
+  // A finger's tap at the centre of the button: a press and a release, a frame each.
+  void Tap(Button& button) {
+    const auto* rt = button.gameObject().GetComponent<RectTransform>();
+    if (rt == nullptr) return;
+    const Rect r = rt->rect();
+    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
+    const Engine& engine = host_.engine();
+    const Vector2 screen = Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+    host_.pointer().Press(screen);
+    host_.Step();
+    host_.pointer().Release(screen);
+    host_.Step();
+  }
+
+  // A button of a screen that is fully shown, settled and live, or null.
+  static Button* Live(GameObject* panel, const char* path) {
+    if (panel == nullptr || !panel->activeInHierarchy() || CanvasGroup::On(*panel).alpha < 1) return nullptr;
+    GameObject* go = panel->Find(path);
+    if (go == nullptr || !go->activeInHierarchy() || go->transform().localScale().x < 1) return nullptr;
+    Button* button = go->GetComponent<Button>();
+    return button != nullptr && button->IsInteractable() ? button : nullptr;
+  }
+
+  // Taps the one button a player answers the screen on top with; false when none is up.
+  bool AnswerScreens() {
+    UIHandler* hub = UIHandler::instance.get();
+    if (hub == nullptr) return false;
+    GameObject* bonus = hub->_bonusLevelPanel ? &hub->_bonusLevelPanel->gameObject() : nullptr;
+    if (bonus == nullptr || !bonus->activeInHierarchy()) bonusAnswered_ = false;
+    if (Button* b = Live(bonus, settings_.acceptBonus ? "Frame/Play" : "Frame/NoThanks")) {
+      // One answer per offer: the advert takes a moment to pay, and the panel stays meanwhile.
+      // When no advert pays, the player declines after a while.
+      const double now = host_.engine().time().time;
+      if (bonusAnswered_) {
+        if (hub->_bonusLevelPanel->isonclick) return false;
+        if (now - bonusAnsweredAt_ >= kAdvertPatience) {
+          if (Button* decline = Live(bonus, "Frame/NoThanks")) {
+            out_ << "bonus: no advert came, no thanks\n";
+            Tap(*decline);
+            return true;
+          }
+          return false;
+        }
+        // No advert yet (one may be on screen, or loading): the player tries again each second.
+        if (now - lastBonusTap_ < 1) return false;
+        lastBonusTap_ = now;
+        Tap(*b);
+        return true;
+      }
+      lastBonusTap_ = now;
+      bonusAnswered_ = true;
+      bonusAnsweredAt_ = now;
+      out_ << (settings_.acceptBonus ? "bonus offered: play\n" : "bonus offered: no thanks\n");
+      Tap(*b);
+      return true;
+    }
+    if (CompleteLevelPanel* panel = hub->_completePanel.get())
+      if (Button* b = Live(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Close")) {
+        Tap(*b);
+        return true;
+      }
+    if (CompleteLevelPanel* panel = hub->_completePanel.get())
+      if (!panel->onAction)
+        if (Button* b = Live(&panel->gameObject(), "Frame/Continue")) {
+          Tap(*b);
+          return true;
+        }
+    if (LoseLevelPanel* panel = hub->_loseLevelPanel.get())
+      if (Button* b = Live(&panel->gameObject(), "Frame/Retry")) {
+        Tap(*b);
+        return true;
+      }
+    return false;
+  }
+
+  // Steps until the sequence holds a fresh level whose overlay has faded out, answering the
+  // screens on the way.
+  Level* WaitForSpawn() {
+    const auto frames = static_cast<long>(std::ceil(kSpawnWait / kWaitFrame));
+    for (long i = 0; i <= frames; ++i) {
+      if (AnswerScreens()) continue;
+      const GameSceneParts parts = FindGameScene(host_.engine());
+      if (parts.levelHandler != nullptr && !parts.levelHandler->spawning()) {
+        Level* level = parts.levelHandler->currentLevel();
+        if (level != nullptr && level != lastLevel_.get() && level->gameObject().activeInHierarchy()) return level;
+      }
+      host_.Step(kWaitFrame);
+    }
+    return nullptr;
+  }
+
+  // The hint paths are proven by drawing them as the level starts, when every car and bee swarm
+  // has just set off; a level that needs its timing is won by drawing at that moment of their
+  // loops. So the player waits, as one who watches the traffic would, until every car and swarm
+  // is back at the start of its loop (at most a minute; then it draws at once).
+  void WaitForTheHintsMoment(Level& level) {
+    struct Loop {
+      std::function<float()> elapsed;
+      float period;
+    };
+    std::vector<Loop> loops;
+    for (Car* car : level.gameObject().GetComponentsInChildren<Car>())
+      if (car->Duration() > 0) loops.push_back({[car] { return car->DrivenSeconds(); }, static_cast<float>(car->Duration())});
+    for (Bee* bee : level.gameObject().GetComponentsInChildren<Bee>())
+      if (bee->Duration() > 0) loops.push_back({[bee] { return bee->FlownSeconds(); }, 2 * bee->Duration()});
+    if (loops.empty()) return;
+    const auto atTheStart = [&loops] {
+      for (const Loop& loop : loops)
+        if (std::fmod(loop.elapsed(), loop.period) > kLoopStartWindow) return false;
+      return true;
+    };
+    for (int frame = 0; frame < static_cast<int>(kLongestWaitForTheHints / HeadlessHost::kFrame) && !atTheStart(); ++frame)
+      host_.Step();
+  }
+
+  void PlayOne(Level& level) {
+    const GameSceneParts parts = FindGameScene(host_.engine());
+    const std::string label = LevelBonusUtility::onBonusLevel
+                                  ? std::string("bonus level")
+                                  : "level " + std::to_string(PlayerDataManager::Instance()._playerData.currentLV);
+    bool won = false;
+    bool lost = false;
+    level.LevelComplete += Delegate<>::Keyed(this, [&won] { won = true; });
+    level.LevelFail += Delegate<>::Keyed(this, [&lost] { lost = true; });
+
+    WaitForTheHintsMoment(level);
+    HintFinger finger(host_, parts.stage, settings_.fingerSpeed);
+    finger.AimWithCamera();
+    std::string problem;
+    for (const Ref<HintGuide>& guide : level.Guides()) {
+      if (!guide) continue;
+      problem = finger.Draw(guide->PathPositions());
+      if (!problem.empty() || lost) break;
+    }
+    if (level.Guides().empty()) problem = "the level has no hint path";
+    const auto frames = static_cast<long>(std::ceil(settings_.timeout / HeadlessHost::kFrame));
+    for (long i = 0; i < frames && !won && !lost && problem.empty(); ++i) host_.Step();
+    level.LevelComplete -= Delegate<>::Keyed(this, nullptr);
+    level.LevelFail -= Delegate<>::Keyed(this, nullptr);
+
+    if (won) {
+      ++result_.won;
+      out_ << label << ": won\n";
+      return;
+    }
+    ++result_.lost;
+    if (lost) out_ << label << ": lost: a collision\n";
+    else if (!problem.empty()) out_ << label << ": lost: " << problem << "\n";
+    else out_ << label << ": lost: no outcome " << settings_.timeout << " s after the last line\n";
+    // A level without an outcome never opens the fail panel: restart it as its retry would.
+    if (!lost && parts.levelHandler != nullptr) parts.levelHandler->RestartLevel();
+    // A lost level is played once: the fail panel's Retry spawns it again for the next round.
+  }
+
+  HeadlessHost& host_;
+  CampaignSettings settings_;
+  std::ostream& out_;
+  CampaignResult result_;
+  Ref<Level> lastLevel_;
+  bool bonusAnswered_ = false;
+  double bonusAnsweredAt_ = 0;
+  double lastBonusTap_ = 0;
+};
+
+}  // namespace
+
+CampaignResult RunCampaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out) {
+  return Campaign(host, settings, out).Run();
+}
+
+}  // namespace woffin

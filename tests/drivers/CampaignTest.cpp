@@ -1,0 +1,128 @@
+// The shipped game scene played through the real sequence and screens by the headless campaign,
+// which taps the screens' buttons, with the simulated adverts answering.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetsDirectory.h"
+#include "platform/services/SimulatedAdMediation.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScene.h"
+#include "drivers/HeadlessCampaign.h"
+#include "support/AdsTestWorld.h"
+
+namespace woffin::testing {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The shipped game scene on a fresh record, its adverts answered by the simulated mediation.
+class ShippedGame {
+ public:
+  explicit ShippedGame(const GameContent& content)
+      : world(static_cast<int>(content.levels._levels.size())), sdks(&mediation, &network) {
+    HeadlessHost& host = *world.host;
+    mediation.Attach(host.engine());
+    GameSceneSetup setup;
+    setup.content = &content;
+    RegisterScenes(host.engine(), setup);
+    host.engine().LoadSceneImmediately(kLoadingSceneIndex);
+    host.engine().LoadScene(kGameSceneIndex);
+    host.Step();
+  }
+  // The engine goes before the advert SDKs it is attached to.
+  ~ShippedGame() { world.host.reset(); }
+
+  CampaignResult Play(const CampaignSettings& settings, std::ostream& out) { return RunCampaign(*world.host, settings, out); }
+
+  AdsTestWorld world;
+  SimulatedAdMediation mediation{AdFill::Fill};
+  SimulatedAdNetwork network;
+  ScopedAdSdks sdks;
+};
+
+TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEighthPass) {
+  const std::string assets = AssetsDirectory();
+  std::string error;
+  const auto content = LoadGameContent(assets, error);
+  ASSERT_TRUE(content) << error;
+  struct Case {
+    bool acceptBonus;
+    std::vector<std::string> afterTheEighth;  // the lines that follow "level 8: won"
+    int currentLevel;
+  };
+  const Case cases[] = {
+      {false, {"bonus offered: no thanks", "level 9: won"}, 10},
+      // The bonus level counts as one of the levels played; it passes level 9 as it goes.
+      {true, {"bonus offered: play", "bonus level: won"}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.acceptBonus ? "accept" : "decline");
+    ShippedGame game(*content);
+    std::ostringstream out;
+    CampaignSettings settings;
+    settings.levels = 9;
+    settings.acceptBonus = c.acceptBonus;
+    const CampaignResult result = game.Play(settings, out);
+    EXPECT_EQ(result.won, 9);
+    EXPECT_EQ(result.lost, 0);
+
+    std::vector<std::string> lines = Lines(out.str());
+    // Interstitials: none after the first level (the level gate); when the first one comes
+    // depends on the interval timer, which the time spent on the complete panel runs down.
+    std::vector<std::string> levels;
+    std::size_t firstInterstitial = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] == "interstitial next_click shown" && firstInterstitial == lines.size()) firstInterstitial = i;
+      if (lines[i].find(": won") != std::string::npos) levels.push_back(lines[i]);
+    }
+    ASSERT_LT(firstInterstitial, lines.size()) << out.str();
+    ASSERT_GT(firstInterstitial, 0u) << out.str();
+    EXPECT_NE(lines[firstInterstitial - 1], "level 1: won") << out.str();
+    std::erase(lines, "interstitial next_click shown");
+    const auto eighth = std::find(lines.begin(), lines.end(), "level 8: won");
+    ASSERT_NE(eighth, lines.end()) << out.str();
+    EXPECT_EQ(std::vector<std::string>(eighth + 1, lines.end()), c.afterTheEighth) << out.str();
+    EXPECT_EQ(game.world.record().currentLV, c.currentLevel);
+    EXPECT_EQ(game.world.record().levelCompleteCounts, 9);
+    EXPECT_GT(result.gameSeconds, 9 * 4.5);  // each level: the fade, the walk, the win's pause
+  }
+}
+
+// The level counter hears "next" before the sequence moves the level on: after a level whose
+// number is a multiple of 10 no interstitial is asked for, after the others the interval timer
+// decides. Twenty-one levels through the shipped scene show both.
+TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
+  std::string error;
+  const auto content = LoadGameContent(AssetsDirectory(), error);
+  ASSERT_TRUE(content) << error;
+  ShippedGame game(*content);
+  CampaignSettings settings;
+  settings.levels = 21;
+  std::ostringstream out;
+  const CampaignResult result = game.Play(settings, out);
+  ASSERT_EQ(result.won, 21) << out.str();
+
+  const std::vector<std::string> lines = Lines(out.str());
+  int shown = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i] != "interstitial next_click shown") continue;
+    ++shown;
+    EXPECT_NE(lines[i - 1], "level 10: won") << out.str();
+    EXPECT_NE(lines[i - 1], "level 20: won") << out.str();
+  }
+  EXPECT_GE(shown, 3) << out.str();
+}
+
+}  // namespace
+}  // namespace woffin::testing

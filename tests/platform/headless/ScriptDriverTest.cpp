@@ -1,0 +1,197 @@
+// The script driver: commands reach widgets through the real pointer and frame loop; the first
+// failing line stops the run with a message naming the script and the line.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/ui/WidgetFixture.h"
+#include "platform/headless/ScriptDriver.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace woffin {
+namespace {
+
+using widget_test::UiScene;
+
+// A menu with a play button, a lose panel (hidden) with a retry button, and a cover that can
+// hide the play button under it.
+struct MenuScene : UiScene {
+  int play = 0, retry = 0, backs = 0;
+  GameObject* losePanel = nullptr;
+  GameObject* cover = nullptr;
+  std::ostringstream out;
+  ScriptDriver driver{host, out};
+
+  MenuScene() {
+    Button& p = MakeButton("PlayButton", {540, 400}, {300, 140}, play);
+    {
+      BuildScope scope(host.engine());
+      GameObject& label = GameObject::Create("Label", &p.gameObject());
+      label.AddComponent<RectTransform>().Stretch();
+      label.AddComponent<Text>().SetText("PLAY");
+    }
+    RectTransform& panel = Element("Lose Panel", nullptr, {0.5f, 0.5f}, {0, 0}, {800, 800});
+    losePanel = &panel.gameObject();
+    MakeButton("RetryButton", {400, 200}, {300, 140}, retry, losePanel);
+    losePanel->SetActive(false);
+    RectTransform& c = Element("Cover", nullptr, {0, 0}, {540, 400}, {400, 200});
+    cover = &c.gameObject();
+    {
+      BuildScope scope(host.engine());
+      cover->AddComponent<Image>();
+    }
+    cover->SetActive(false);
+    driver.RegisterVerb("backs", [this](const std::vector<std::string>& args, std::string& error) {
+      if (args.size() != 1) return error = "backs needs a count", false;
+      backs = std::stoi(args[0]);
+      return true;
+    });
+  }
+
+  bool Run(const std::string& script, std::string& error) {
+    std::istringstream in(script);
+    return driver.Run(in, "menu.txt", error);
+  }
+};
+
+TEST(ScriptDriver, TapsAndChecksThroughTheRealPointer) {
+  MenuScene scene;
+  std::string error;
+  const bool ok = scene.Run(
+      "# opening\n"
+      "expect Canvas/PlayButton shown\n"
+      "expect Canvas/Lose Panel hidden\n"
+      "tap Canvas/PlayButton\n"
+      "\n"
+      "wait 0.5\n"
+      "tap Canvas/PlayButton\n"
+      "backs 3\n",
+      error);
+  EXPECT_TRUE(ok) << error;
+  EXPECT_EQ(scene.play, 2);
+  EXPECT_EQ(scene.backs, 3);
+  EXPECT_GE(scene.host.engine().time().frameCount, 30);
+}
+
+TEST(ScriptDriver, TheFirstFailingLineStopsTheRunAndIsNamed) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::string error;  // the whole message
+    int playClicks;     // taps done before the failure
+  };
+  const Case cases[] = {
+      {"a failed expect", "tap Canvas/PlayButton\nexpect Canvas/Lose Panel shown\ntap Canvas/PlayButton\n",
+       "menu.txt:2: expect Canvas/Lose Panel shown: it is hidden", 1},
+      {"an unknown path in expect", "expect Canvas/Nowhere hidden\n", "menu.txt:1: expect Canvas/Nowhere hidden: unknown object path", 0},
+      {"an unknown path in tap", "\n# c\ntap Canvas/LosePanel/RetryButton\n",
+       "menu.txt:3: tap Canvas/LosePanel/RetryButton: unknown object path", 0},
+      {"a hidden widget", "tap Canvas/Lose Panel/RetryButton\n", "menu.txt:1: tap Canvas/Lose Panel/RetryButton: it is hidden", 0},
+      {"an unknown command", "tap Canvas/PlayButton\njump\n", "menu.txt:2: jump: unknown command \"jump\"", 1},
+      {"a bad number", "wait soon\n", "menu.txt:1: wait soon: wait needs a number of seconds from 0 to 86400", 0},
+      {"a failing game verb", "backs\n", "menu.txt:1: backs: backs needs a count", 0},
+      {"no renderer for a shot", "shot menu.png\n", "menu.txt:1: shot menu.png: this run cannot render pictures", 0},
+      {"a drag short of numbers", "drag 1 2 3\n", "menu.txt:1: drag 1 2 3: drag needs X1 Y1 X2 Y2", 0},
+  };
+  for (const Case& c : cases) {
+    MenuScene scene;
+    std::string error;
+    EXPECT_FALSE(scene.Run(c.script, error)) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    EXPECT_EQ(scene.play, c.playClicks) << c.name;
+  }
+}
+
+TEST(ScriptDriver, ATapOnACoveredWidgetFailsNamingTheCover) {
+  MenuScene scene;
+  scene.cover->SetActive(true);
+  std::string error;
+  EXPECT_FALSE(scene.Run("tap Canvas/PlayButton\n", error));
+  EXPECT_EQ(error, "menu.txt:1: tap Canvas/PlayButton: it is covered by Canvas/Cover");
+  EXPECT_EQ(scene.play, 0);
+}
+
+TEST(ScriptDriver, ListShowsEveryShownInteractableWidget) {
+  MenuScene scene;
+  std::string error;
+  ASSERT_TRUE(scene.Run("list\n", error)) << error;
+  EXPECT_EQ(scene.out.str(), "Canvas/PlayButton  button  \"PLAY\"\n");
+  scene.losePanel->SetActive(true);
+  scene.out.str("");
+  ASSERT_TRUE(scene.Run("list\ntap Canvas/Lose Panel/RetryButton\n", error)) << error;
+  EXPECT_EQ(scene.out.str(), "Canvas/PlayButton  button  \"PLAY\"\nCanvas/Lose Panel/RetryButton  button\n");
+  EXPECT_EQ(scene.retry, 1);
+}
+
+TEST(ScriptDriver, BackAndFocusReachTheGame) {
+  struct Probe : Component {
+    int backs = 0, focusLost = 0, focusGained = 0;
+    void Update() override {
+      if (Input::GetKeyDown(KeyCode::Escape)) ++backs;
+    }
+    void OnApplicationFocus(bool has) override { ++(has ? focusGained : focusLost); }
+  };
+  MenuScene scene;
+  Probe* probe = nullptr;
+  {
+    BuildScope scope(scene.host.engine());
+    probe = &GameObject::Create("Probe").AddComponent<Probe>();
+  }
+  std::string error;
+  ASSERT_TRUE(scene.Run("back\nback\nfocus lost\nfocus gained\n", error)) << error;
+  EXPECT_EQ(probe->backs, 2);
+  EXPECT_EQ(probe->focusLost, 1);
+  EXPECT_EQ(probe->focusGained, 1);
+}
+
+TEST(ScriptDriver, DragsAndWorldTapsGoThroughThePointer) {
+  // Where the game's pointer went down and came up, in world units through the camera.
+  struct WorldProbe : Component {
+    std::vector<Vector3> downs, ups;
+    void Update() override {
+      Camera* camera = Camera::main();
+      if (Input::GetMouseButtonDown(0)) downs.push_back(camera->ScreenToWorldPoint(Input::mousePosition()));
+      if (Input::GetMouseButtonUp(0)) ups.push_back(camera->ScreenToWorldPoint(Input::mousePosition()));
+    }
+  };
+  MenuScene scene;
+  WorldProbe* probe = nullptr;
+  ScrollView* list = nullptr;
+  {
+    BuildScope scope(scene.host.engine());
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>();
+    probe = &GameObject::Create("Probe").AddComponent<WorldProbe>();
+    GameObject& dog = GameObject::Create("Level");
+    GameObject::Create("Dog", &dog).transform().SetPosition({2, -3, 0});
+    GameObject& viewport = GameObject::Create("List", scene.canvas);
+    auto& rt = viewport.AddComponent<RectTransform>();
+    rt.SetSizeDelta({400, 600});  // centred: x 340..740, y 660..1260
+    viewport.AddComponent<Image>();
+    list = &viewport.AddComponent<ScrollView>();
+    GameObject& content = GameObject::Create("Content", &viewport);
+    auto& crt = content.AddComponent<RectTransform>();
+    crt.SetSizeDelta({0, 2000});
+    list->SetContent(&crt);
+  }
+  std::string error;
+  // World point (x, y) is canvas (540 + 100 x, 960 + 100 y) on this 9:16 screen.
+  ASSERT_TRUE(scene.Run("tap Level/Dog\ndrag 340 160 540 1460\ndrag 540 800 540 1200\nwait 1\n", error)) << error;
+  ASSERT_EQ(probe->downs.size(), 3u);
+  ASSERT_EQ(probe->ups.size(), 3u);
+  EXPECT_NEAR(probe->downs[0].x, 2, 1e-3);
+  EXPECT_NEAR(probe->downs[0].y, -3, 1e-3);
+  EXPECT_NEAR(probe->downs[1].x, -2, 1e-3);
+  EXPECT_NEAR(probe->downs[1].y, -8, 1e-3);
+  EXPECT_NEAR(probe->ups[1].x, 0, 1e-3);
+  EXPECT_NEAR(probe->ups[1].y, 5, 1e-3);
+  EXPECT_GT(list->offset(), 350) << "the second drag scrolled the list";
+}
+
+}  // namespace
+}  // namespace woffin

@@ -1,0 +1,455 @@
+// Store files and records that are damaged, odd or shared: the stores never crash, block or lose
+// what the player had; unreadable text is kept aside before anything replaces it.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "player_data/PlayerDataFixture.h"
+#include "support/TempDirectory.h"
+#include "platform/clock/Clock.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/log/Log.h"
+#include "platform/stores/DataDirectory.h"
+#include "platform/stores/DataFolderLock.h"
+#include "platform/stores/FilePreferencesStore.h"
+#include "platform/stores/FileSaveFileStore.h"
+#include "platform/files/PrivateFile.h"
+#include "platform/stores/Stores.h"
+#include "player_data/PlayerRecordJson.h"
+#include "player_data/SaveOnSuspend.h"
+
+namespace woffin {
+namespace {
+
+using testing::EntriesStartingWith;
+using testing::ModeOf;
+using testing::ReadText;
+using testing::TempDirectory;
+using testing::WriteText;
+
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+class StoreFaultTest : public ::testing::Test {
+ protected:
+  StoreFaultTest() : clock_(DateTime(DateTime::FromParts(2024, 5, 6, 8, 0, 0)->ticks(), DateTimeKind::Utc)), use_(clock_) {}
+
+  ManualClock clock_;
+  ScopedClock use_;
+  TempDirectory dir_;
+  LogCapture log_;
+};
+
+// ---- whole store files that cannot be used
+
+struct BadStoreFile {
+  const char* name;
+  std::string text;
+};
+
+class BadStoreFileTest : public StoreFaultTest, public ::testing::WithParamInterface<BadStoreFile> {};
+
+TEST_P(BadStoreFileTest, IsMovedAsideWholeAndBothStoresStartEmpty) {
+  for (const char* file : {kPreferencesFileName, kSaveFileName}) {
+    SCOPED_TRACE(file);
+    const auto path = dir_ / file;
+    WriteText(path, GetParam().text);
+    if (std::string(file) == kPreferencesFileName) {
+      FilePreferencesStore store(path);
+      EXPECT_FALSE(store.HasKey("PlayerData"));
+      store.SetInt("fresh", 1);
+    } else {
+      FileSaveFileStore store(path);
+      EXPECT_FALSE(store.FileExists());
+      store.SaveInt("fresh", 1);
+    }
+    const auto kept = dir_ / (std::string(file) + ".corrupt-20240506T080000Z");
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    EXPECT_EQ(ReadText(kept), GetParam().text) << "the text is kept byte for byte";
+    EXPECT_NE(ReadText(path).find("fresh"), std::string::npos);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, path.string()));
+    std::filesystem::remove(kept);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadStoreFileTest,
+    ::testing::Values(
+        BadStoreFile{"deep_nesting", "{\"ints\":" + Nested(100000) + "}"},
+        BadStoreFile{"deep_objects",
+                     [] {
+                       std::string text;
+                       for (int i = 0; i < 70000; ++i) text += "{\"a\":";
+                       return text;
+                     }()},
+        BadStoreFile{"nul_then_more", std::string("{\"ints\":{\"a\":1}}\0{\"strings\":{}}", 32)},
+        BadStoreFile{"nul_inside", std::string("{\"ints\":{\"a\0b\":1}}", 18)},
+        BadStoreFile{"invalid_utf8", "{\"strings\":{\"k\":\"\xC3\x28\"}}"},
+        BadStoreFile{"huge_number", "{\"ints\":{\"a\":1}} 1e400"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFaultTest, ANumberBeyondRangeCostsOnlyItsEntry) {
+  const auto path = dir_ / kPreferencesFileName;
+  const std::string text = R"({"ints":{"a":1e400,"b":2},"floats":{"f":1e39,"g":0.5},"strings":{}})";
+  WriteText(path, text);
+  FilePreferencesStore store(path);
+  EXPECT_EQ(store.ToText(), R"({"ints":{"b":2},"floats":{"g":0.5},"strings":{}})");
+  EXPECT_EQ(ReadText(dir_ / "preferences.json.corrupt-20240506T080000Z"), text);
+}
+
+TEST_F(StoreFaultTest, ALargeStoreReadsWithItsOrderAndRepeatedKeysOnce) {
+  std::string text = R"({"ints":{)";
+  for (int i = 0; i < 100000; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text += R"("k5":-5},"floats":{},"strings":{}})";
+  WriteText(dir_ / kPreferencesFileName, text);
+  FilePreferencesStore store(dir_ / kPreferencesFileName);
+  EXPECT_EQ(store.GetInt("k99999"), 99999);
+  EXPECT_EQ(store.GetInt("k5"), -5) << "a repeated key holds its later value";
+  EXPECT_EQ(store.Snapshot().sections[0].size(), 100000u);
+  EXPECT_EQ(store.Snapshot().sections[0][5].first, "k5") << "at the place it was first seen";
+}
+
+// ---- special files in place of a store file
+
+TEST_F(StoreFaultTest, AFifoOrADeviceInPlaceOfAStoreFileIsRefusedWithoutBlocking) {
+  struct Case {
+    const char* name;
+    bool (*make)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::filesystem::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+      {"device", [](const std::filesystem::path& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
+      {"folder", [](const std::filesystem::path& p) { return std::filesystem::create_directory(p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    const auto path = dir_ / kPreferencesFileName;
+    ASSERT_TRUE(c.make(path));
+    {
+      FilePreferencesStore store(path);  // would block forever on a FIFO opened plainly
+      EXPECT_FALSE(store.HasKey("PlayerData"));
+      EXPECT_TRUE(log_.Contains(LogLevel::Error, "is not a regular file"));
+      store.SetInt("fresh", 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    const auto kept = EntriesStartingWith(dir_.path(), "preferences.json.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    std::filesystem::remove_all(dir_ / kept[0]);
+    std::filesystem::remove(path);
+  }
+}
+
+// ---- unreadable text that cannot be kept aside stays where it is
+
+TEST_F(StoreFaultTest, WhenTheCopyCannotBeMadeTheFileIsLeftAsItIsAndTheStoreRunsInMemory) {
+  // A name whose corrupt copy would be longer than a file name may be.
+  const std::string longName = std::string(230, 'p') + ".json";
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"not json", "{\"ints\":{\"coins\":"},
+      {"an entry of the wrong type", R"({"ints":{"coins":"many","level":7},"floats":{},"strings":{}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    const auto path = dir_ / longName;
+    WriteText(path, c.text);
+    {
+      FilePreferencesStore store(path);
+      EXPECT_FALSE(store.savesToDisk());
+      store.SetInt("coins", 5);
+      store.Flush();
+      EXPECT_EQ(store.GetInt("coins"), 5) << "the run goes on in memory";
+    }
+    EXPECT_EQ(ReadText(path), c.text) << "the unreadable text is never overwritten";
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "left as it is"));
+  }
+}
+
+TEST_F(StoreFaultTest, ARecordWhoseCopyCannotBeMadeLeavesTheFileAsItIs) {
+  const auto path = dir_ / (std::string(220, 'p') + ".json");
+  const std::string text = R"({"ints":{},"floats":{},"strings":{"PlayerData":"{\"coins\":"}})";
+  WriteText(path, text);
+  FilePreferencesStore store(path);
+  ASSERT_TRUE(store.savesToDisk());
+  EXPECT_FALSE(store.KeepUnreadableText("PlayerData", "{\"coins\":"));
+  EXPECT_FALSE(store.savesToDisk());
+  store.SetString("PlayerData", "{}");
+  store.Flush();
+  EXPECT_EQ(ReadText(path), text);
+}
+
+// ---- one game per data folder
+
+TEST_F(StoreFaultTest, ASecondGameOnTheSameFolderIsRefusedWithAClearError) {
+  const auto folder = dir_ / "data";
+  std::string error;
+  ASSERT_TRUE(EnsureDataDirectory(folder, error));
+  // Another process holding the lock: a lock taken through another open file.
+  const int other = ::open((folder / kLockFileName).c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(OpenFileStores(folder, error));
+  EXPECT_NE(error.find("another Woffin game is already using the data folder " + folder.string()), std::string::npos)
+      << error;
+  EXPECT_FALSE(std::filesystem::exists(folder / kPreferencesFileName)) << "nothing was opened";
+  ::close(other);
+
+  error.clear();
+  auto stores = OpenFileStores(folder, error);
+  ASSERT_TRUE(stores) << error;
+  // Within this process the folder's lock is shared, not refused.
+  EXPECT_EQ(DataFolderLock::Acquire(folder, error), stores->lock);
+  const int probe = ::open((folder / kLockFileName).c_str(), O_RDWR);
+  EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0) << "held against others while open";
+  stores.reset();
+  EXPECT_EQ(::flock(probe, LOCK_EX | LOCK_NB), 0) << "released when the stores close";
+  ::close(probe);
+}
+
+// ---- private files whatever the umask
+
+TEST_F(StoreFaultTest, FilesOfTheDataFolderArePrivateWhateverTheUmask) {
+  const mode_t previous = ::umask(0);
+  {
+    FilePreferencesStore store(dir_ / kPreferencesFileName);
+    store.SetInt("a", 1);
+    store.KeepUnreadableText("PlayerData", "{broken");
+    store.Flush();
+  }
+  std::string error;
+  auto lock = DataFolderLock::Acquire(dir_.path(), error);
+  ASSERT_TRUE(lock) << error;
+  WriteText(dir_ / "analytics.jsonl", "{}\n");
+  ::chmod((dir_ / "analytics.jsonl").c_str(), 0666);
+  PrivateFile appended, created;
+  const bool appendedOpen = appended.OpenForAppend(dir_ / "analytics.jsonl", error);
+  const bool createdOpen = created.OpenForAppend(dir_ / "crash.jsonl", error);
+  ::umask(previous);
+  ASSERT_TRUE(appendedOpen) << error;
+  ASSERT_TRUE(createdOpen) << error;
+  ASSERT_TRUE(appended.Append("{}\n"));
+  appended.Close();
+  created.Close();
+
+  for (const char* name : {kPreferencesFileName, "preferences.json.PlayerData.corrupt-20240506T080000Z", kLockFileName,
+                           "analytics.jsonl", "crash.jsonl"})
+    EXPECT_EQ(ModeOf(dir_ / name), 0600u) << name;
+  EXPECT_EQ(ReadText(dir_ / "analytics.jsonl"), "{}\n{}\n") << "appended, not truncated";
+
+  // Special files are refused, without blocking on a FIFO that nobody reads.
+  ASSERT_EQ(::mkfifo((dir_ / "log").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/null", (dir_ / "log2").c_str()), 0);
+  for (const char* name : {"log", "log2"}) {
+    error.clear();
+    PrivateFile file;
+    EXPECT_FALSE(file.OpenForAppend(dir_ / name, error)) << name;
+    EXPECT_NE(error.find((dir_ / name).string()), std::string::npos) << error;
+  }
+}
+
+// ---- the player record on damaged stores
+
+class RecordRepairTest : public testing::PlayerDataTest {
+ protected:
+  // An earlier run left 120 coins at level 7 with skin 4 owned and music off.
+  void StoreEarlierRun() {
+    PlayerDataManager& earlier = Start();
+    earlier.ChangPlayerCoin(120);
+    earlier.ChangeCurrentLevel(7);
+    earlier.ChangeLevelScore(ETypeLevel::Normal, 1, 1);
+    earlier.ChangeDataSkin(ETypeSkin::Character, 4, 1);
+    earlier.ChangeDataSetting(ETypeSettingControl::MUSIC, false);
+    manager_.reset();
+  }
+};
+
+TEST_F(RecordRepairTest, OneBadFieldKeepsItsDefaultAndEveryOtherFieldIsKept) {
+  struct Case {
+    const char* field;
+    const char* badValue;
+    const char* logged;  // the field named in the log
+  };
+  const Case cases[] = {
+      {"hintCount", "2.0", "hintCount: wrong type"},
+      {"hintCount", "1e400", "hintCount: out of range"},
+      {"spinCount", "99999999999", "spinCount: out of range"},
+      {"rate", "1", "rate: wrong type"},
+      {"lastTimeTakeDaily", "\"not a date\"", "lastTimeTakeDaily: out of range"},
+      {"removeAdsParttime", "{\"isActive\":1,\"currentNoAdsStep\":3}", "removeAdsParttime.isActive: wrong type"},
+      {"nextSkinReward", "[1]", "nextSkinReward: wrong type"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + std::string(" = ") + c.badValue);
+    preferences_ = std::make_unique<MemoryPreferencesStore>();
+    StoreEarlierRun();
+    std::string text = Stored(keys::PlayerData);
+    const std::string member = "\"" + std::string(c.field) + "\":";
+    const auto at = text.find(member) + member.size();
+    const auto end = text.find_first_of(",}", text[at] == '{' ? text.find('}', at) : at);
+    text.replace(at, end - at + (text[at] == '{' ? 1 : 0), c.badValue);
+    preferences_->SetString(keys::PlayerData, text);
+
+    LogCapture log;
+    PlayerDataManager& manager = Restart();
+    EXPECT_EQ(manager._playerData.coins, 120);
+    EXPECT_EQ(manager._playerData.currentLV, 7);
+    EXPECT_EQ(manager._skinData.dataSkinCharacter->Find(4), 1);
+    EXPECT_FALSE(manager._setting.enableMusic);
+    EXPECT_TRUE(manager._playerData.checkOldData);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "reload data player"));
+    ASSERT_EQ(preferences_->unreadable().size(), 1u);
+    EXPECT_EQ(preferences_->unreadable()[0], std::make_pair(std::string(keys::PlayerData), text));
+    if (std::string(c.field) == "removeAdsParttime") {
+      EXPECT_EQ(manager._playerData.removeAdsParttime.currentNoAdsStep, 3) << "its readable member is kept";
+    }
+  }
+}
+
+TEST_F(RecordRepairTest, BadTableEntriesAreLeftOutAndTheOthersKept) {
+  StoreEarlierRun();
+  preferences_->SetString(keys::PlayerLevelData,
+                          R"({"dataLVNormal":{"1":1,"2":"x","3":-1,"four":0,"5":-1},"dataLVBonus":{"1":0}})");
+  LogCapture log;
+  PlayerDataManager& manager = Restart();
+  EXPECT_EQ(manager._levelData.dataLVNormal->Find(1), 1);
+  EXPECT_EQ(manager._levelData.dataLVNormal->Find(2), -1) << "refilled from the catalogue";
+  EXPECT_EQ(manager._levelData.dataLVNormal->size(), 5u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "dataLVNormal[\"2\"]: wrong type"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "dataLVNormal[\"four\"]"));
+  EXPECT_EQ(manager._playerData.coins, 120);
+}
+
+TEST_F(RecordRepairTest, AMissingPlayerDataIsRebuiltAloneAndTheOtherRecordsKept) {
+  StoreEarlierRun();
+  const std::string levels = Stored(keys::PlayerLevelData);
+  const std::string skins = Stored(keys::PlayerSkinData);
+  const std::string setting = Stored(keys::Setting);
+  saveFile_->SaveInt(keys::Level, 3);  // an older version's save file, already migrated
+  preferences_->DeleteKey(keys::PlayerData);
+
+  LogCapture log;
+  PlayerDataManager& manager = Restart();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"PlayerData\" is missing"));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "reload data player"));
+  EXPECT_EQ(Stored(keys::PlayerLevelData), levels);
+  EXPECT_EQ(Stored(keys::PlayerSkinData), skins);
+  EXPECT_EQ(Stored(keys::Setting), setting);
+  EXPECT_EQ(manager._playerData.coins, 0);
+  EXPECT_TRUE(manager._playerData.checkOldData);
+}
+
+TEST_F(RecordRepairTest, ARecordStoredAsANumberIsKeptAsideAndRebuilt) {
+  struct Case {
+    const char* key;
+    void (*store)(PreferencesStore&, const char*);
+    const char* keptText;
+  };
+  const Case cases[] = {
+      {keys::PlayerData, [](PreferencesStore& p, const char* k) { p.SetInt(k, 42); }, "42"},
+      {keys::PlayerLevelData, [](PreferencesStore& p, const char* k) { p.SetFloat(k, 0.5f); }, "0.5"},
+      {keys::Setting, [](PreferencesStore& p, const char* k) { p.SetInt(k, -1); }, "-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    preferences_ = std::make_unique<MemoryPreferencesStore>();
+    StoreEarlierRun();
+    c.store(*preferences_, c.key);
+    LogCapture log;
+    PlayerDataManager& manager = Restart();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("\"") + c.key + "\" is stored as a number"));
+    ASSERT_EQ(preferences_->unreadable().size(), 1u);
+    EXPECT_EQ(preferences_->unreadable()[0], std::make_pair(std::string(c.key), std::string(c.keptText)));
+    EXPECT_TRUE(preferences_->HoldsString(c.key)) << "rebuilt as text";
+    if (std::string(c.key) != keys::PlayerData) {
+      EXPECT_EQ(manager._playerData.coins, 120);
+    }
+  }
+}
+
+TEST_F(RecordRepairTest, ALevelTableLackingACatalogueKeyGetsItWhenItsLengthIsRight) {
+  StoreEarlierRun();
+  preferences_->SetString(keys::PlayerLevelData,
+                          R"({"dataLVNormal":{"1":1,"2":0,"3":-1,"4":-1,"9":1},"dataLVBonus":{"1":0,"2":-1,"7":-1}})");
+  PlayerDataManager& manager = Restart();
+  const auto& normal = *manager._levelData.dataLVNormal;
+  EXPECT_EQ(normal.Find(5), -1);
+  EXPECT_EQ(normal.Find(9), 1) << "an old key beyond the catalogue stays";
+  EXPECT_EQ(normal.Find(2), 0);
+  EXPECT_EQ(manager._levelData.dataLVBonus->Find(3), -1);
+}
+
+TEST_F(RecordRepairTest, StarterSkinsAreOwnedAfterMigrationAndRepair) {
+  struct Case {
+    const char* name;
+    std::string skins;  // nothing: migration from an older save without per-skin keys
+  };
+  const Case cases[] = {
+      {"migration without skin keys", ""},
+      {"stored unowned", R"({"dataSkinCharacter":{"0":-1,"1":-1,"2":1,"3":-1,"4":-1,"5":-1},)"
+                         R"("dataSkinHouse":{"0":-1,"1":1,"2":-1},"dataSkinBG":{"0":-1,"1":1}})"},
+      {"a missing entry", R"({"dataSkinCharacter":{"1":1,"2":1,"3":-1,"4":-1,"5":-1,"6":-1},)"
+                          R"("dataSkinHouse":{"0":1,"1":-1,"2":-1},"dataSkinBG":{"0":1,"1":-1}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager_.reset();
+    preferences_ = std::make_unique<MemoryPreferencesStore>();
+    saveFile_ = std::make_unique<MemorySaveFileStore>();
+    if (c.skins.empty()) {
+      saveFile_->SaveInt(keys::Level, 4);
+    } else {
+      StoreEarlierRun();
+      preferences_->SetString(keys::PlayerSkinData, c.skins);
+    }
+    PlayerDataManager& manager = c.skins.empty() ? Start() : Restart();
+    EXPECT_EQ(manager.GetDataSkin(ETypeSkin::Character, 0), 1);
+    EXPECT_EQ(manager.GetDataSkin(ETypeSkin::Character, 1), 1);
+    EXPECT_EQ(manager.GetDataSkin(ETypeSkin::House, 0), 1);
+    EXPECT_EQ(manager.GetDataSkin(ETypeSkin::Background, 0), 1);
+    EXPECT_NE(Stored(keys::PlayerSkinData).find(R"("dataSkinHouse":{"0":1)"), std::string::npos) << "and saved";
+    if (!c.skins.empty()) {
+      EXPECT_EQ(manager.GetDataSkin(ETypeSkin::Character, 2), 1) << "owned skins stay owned";
+    }
+  }
+}
+
+// ---- saves reach the disk on suspend
+
+TEST_F(StoreFaultTest, FocusLossAndSuspendFlushTheRecordToTheDisk) {
+  HeadlessHost host;
+  const StaticGameCatalogue catalogue = testing::SmallCatalogue();
+  PlayerDataManager* manager = PlayerDataManager::StartUp(dir_.path(), catalogue);
+  ASSERT_NE(manager, nullptr);
+  SaveOnSuspend& saver = SaveOnSuspend::AttachTo(host.engine());
+  host.Step();
+
+  manager->ChangPlayerCoin(70);
+  host.engine().SetApplicationFocus(false);
+  EXPECT_EQ(saver.flushCount(), 1);
+  EXPECT_NE(ReadText(dir_ / kPreferencesFileName).find(R"(\"coins\":70)"), std::string::npos);
+
+  manager->ChangPlayerCoin(5);
+  host.engine().SetApplicationPause(true);
+  EXPECT_EQ(saver.flushCount(), 2);
+  EXPECT_NE(ReadText(dir_ / kPreferencesFileName).find(R"(\"coins\":75)"), std::string::npos);
+
+  host.engine().SetApplicationFocus(true);
+  host.engine().SetApplicationPause(false);
+  EXPECT_EQ(saver.flushCount(), 2) << "regaining focus writes nothing";
+  PlayerDataManager::ShutDown();
+}
+
+}  // namespace
+}  // namespace woffin
