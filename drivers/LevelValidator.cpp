@@ -10,7 +10,7 @@
 namespace woffin {
 
 namespace {
-std::string Figure(float v) {
+std::string Hundredths(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
   return text;
@@ -33,8 +33,8 @@ LevelVerdict ValidateLevel(const std::string& file, int normalNumber) {
   } else {
     if (outcome.nearestHazard < kMissMargin)
       verdict.problems.push_back(file + ": hints: the walk passes " + outcome.nearestHazardName + " " +
-                                 Figure(std::max(0.0f, outcome.nearestHazard)) + " units away, which looks like a touch (a miss keeps " +
-                                 Figure(kMissMargin) + ")");
+                                 Hundredths(std::max(0.0f, outcome.nearestHazard)) + " units away, which looks like a touch (a miss keeps " +
+                                 Hundredths(kMissMargin) + ")");
     if (normalNumber >= kFirstLevelNeedingBends) {
       const LevelPlayOutcome straight = PlayLevelByStraightLines(file);
       if (straight.won)

@@ -4,10 +4,6 @@
 
 namespace woffin {
 
-namespace {
-constexpr float kMaxRayDistance = 100;
-}  // namespace
-
 void BeyondBarrierDrawMode::Draw(const Ray& ray, RaycastHit& hit) {
   if (!Physics::Raycast(ray, hit, kMaxRayDistance)) return;
   const float z = _positionLineZ;

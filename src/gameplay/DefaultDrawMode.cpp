@@ -4,11 +4,6 @@
 
 namespace woffin {
 
-namespace {
-// How far the drawing ray reaches from the camera.
-constexpr float kMaxRayDistance = 100;
-}  // namespace
-
 void DefaultDrawMode::Init(const Color& colorLine) {
   const Color opaque{colorLine.r, colorLine.g, colorLine.b, 1};
   _lineRenderer->SetStartColor(opaque);

@@ -17,6 +17,9 @@ class DrawLineMode : public Component {
   virtual void Draw(const Ray& ray, RaycastHit& hit) = 0;
 
  protected:
+  // How far the drawing ray reaches from the camera.
+  static constexpr float kMaxRayDistance = 100;
+
   float _positionLineZ = -0.05f;
 };
 

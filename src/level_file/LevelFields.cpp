@@ -16,13 +16,13 @@ std::string TypeName(const LevelJson& v) {
   return "an object";
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string InQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // No point of a level lies this far out; checked before narrowing to float.
 constexpr float kMaxCoordinate = 1e6f;
 
 // A bound as a level file would write it: 0.1, 20, 3599.
-std::string Figure(float v) {
+std::string Written(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
   return text;
@@ -121,7 +121,7 @@ std::optional<float> LevelFields::NumberIn(const LevelJson& node, const std::str
   // compared as a float, so a bound written in the file (0.1) is inside its own range.
   const float value = static_cast<float>(std::clamp(v->get<double>(), -1e30, 1e30));
   if (value < min || value > max) {
-    Problem(Member(path, key), "must be between " + Figure(min) + " and " + Figure(max) + ", found " + Figure(value));
+    Problem(Member(path, key), "must be between " + Written(min) + " and " + Written(max) + ", found " + Written(value));
     return std::nullopt;
   }
   return value;
@@ -138,8 +138,8 @@ std::optional<Vector2> LevelFields::SizeIn(const LevelJson& node, const std::str
   const std::optional<Vector2> size = Point(node, path, key);
   if (!size) return std::nullopt;
   if (size->x < min.x || size->x > max.x || size->y < min.y || size->y > max.y) {
-    Problem(Member(path, key), "must be between [" + Figure(min.x) + ", " + Figure(min.y) + "] and [" + Figure(max.x) +
-                                   ", " + Figure(max.y) + "] side by side");
+    Problem(Member(path, key), "must be between [" + Written(min.x) + ", " + Written(min.y) + "] and [" + Written(max.x) +
+                                   ", " + Written(max.y) + "] side by side");
     return std::nullopt;
   }
   return size;
@@ -182,7 +182,7 @@ std::optional<Vector2> LevelFields::PointValue(const LevelJson& v, const std::st
     if (!IsFiniteNumber(v[i], Index(path, i))) {
       good = false;
     } else if (std::abs(v[i].get<double>()) > kMaxCoordinate) {
-      Problem(Index(path, i), "is out of range (beyond " + Figure(kMaxCoordinate) + ")");
+      Problem(Index(path, i), "is out of range (beyond " + Written(kMaxCoordinate) + ")");
       good = false;
     }
   if (!good) return std::nullopt;
@@ -201,8 +201,8 @@ std::optional<std::string> LevelFields::Choice(const LevelJson& node, const std:
   if (!s) return std::nullopt;
   if (std::find(names.begin(), names.end(), *s) != names.end()) return s;
   std::string list;
-  for (std::string_view n : names) list += (list.empty() ? "" : ", ") + Quoted(n);
-  Problem(Member(path, key), Quoted(*s) + " is not one of " + list);
+  for (std::string_view n : names) list += (list.empty() ? "" : ", ") + InQuotes(n);
+  Problem(Member(path, key), InQuotes(*s) + " is not one of " + list);
   return std::nullopt;
 }
 

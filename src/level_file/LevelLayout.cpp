@@ -16,7 +16,7 @@ std::string Figure(float v) {
   return text;
 }
 
-std::string Point(Vector2 p) { return "(" + Figure(p.x) + ", " + Figure(p.y) + ")"; }
+std::string PointText(Vector2 p) { return "(" + Figure(p.x) + ", " + Figure(p.y) + ")"; }
 
 // A hint point lies inside the play area and keeps the body of the dog walking through it on
 // the screen.
@@ -64,16 +64,16 @@ std::vector<std::string> CheckLevelLayout(const LevelDocument& level) {
     if (const auto* guide = std::get_if<GuidePiece>(&level.pieces[i]))
       for (std::size_t k = 0; k < guide->points.size(); ++k)
         if (!KeepsDogInside(guide->points[k])) {
-          problems.push_back(path + ".points[" + std::to_string(k) + "]: " + Point(guide->points[k]) +
+          problems.push_back(path + ".points[" + std::to_string(k) + "]: " + PointText(guide->points[k]) +
                              " takes the dog out of the play area (hint points keep x in [-4.9, 4.9], y in [-7.8, 6.4])");
           break;
         }
     if (const auto* car = std::get_if<CarPiece>(&level.pieces[i])) {
       if (!BeyondField(car->position))
-        problems.push_back(path + ".position: " + Point(car->position) +
+        problems.push_back(path + ".position: " + PointText(car->position) +
                            " is in view; a car starts beyond the field (|x| > 6.5 or |y| > 10.5)");
       if (!BeyondField(car->end))
-        problems.push_back(path + ".end: " + Point(car->end) +
+        problems.push_back(path + ".end: " + PointText(car->end) +
                            " is in view; a car ends beyond the field (|x| > 6.5 or |y| > 10.5)");
     }
   }

@@ -13,6 +13,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "services/TrackingClass.h"
 #include "ui/InGameOverlay.h"
+#include "ui/PlayerRecord.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiAdverts.h"
@@ -24,8 +25,6 @@ namespace woffin {
 namespace {
 
 constexpr float kCanvasUnitsPerWorldUnit = 100;
-
-PlayerData& Record() { return PlayerDataManager::Instance()._playerData; }
 
 Tween CountText(const Object& target, Text* text, int from, int to, float duration, const char* prefix) {
   auto value = std::make_shared<int>(from);
@@ -78,7 +77,7 @@ void CompleteLevelPanel::SetBonusText(int value) {
 }
 
 void CompleteLevelPanel::OnEnable() {
-  const PlayerData& record = Record();
+  const PlayerData& record = PlayerRecord();
   CoinCollect = (record.currentLV % 10 == 0 && LevelBonusUtility::onBonusLevel) ? kBonusReward : kDefaultReward;
   if (btnUpperCoin) btnUpperCoin->SetActive(true);
   if (_taptoContinue) _taptoContinue->transform().SetLocalScale(Vector3::zero());
@@ -98,7 +97,7 @@ void CompleteLevelPanel::Show() {
   if (CanvasGroup* group = _canvasGroup.get())
     Fade(*group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1, _fadeDuration);
   if (Text* text = bonusCoinText.get()) CountText(*text, text, 0, CoinCollect, kCountDuration, "+").SetDelay(kCountDelay);
-  const PlayerData& record = Record();
+  const PlayerData& record = PlayerRecord();
   if (record.levelCompleteCounts > 0 && record.levelCompleteCounts % kRateEvery == 0 &&
       Stores::SaveFile().LoadInt("Rate", 0) <= 0 && popupRate)
     popupRate->ShowPanel();
@@ -162,7 +161,7 @@ void CompleteLevelPanel::FlyingCoin() {
         .OnComplete([] { PlayUiSfx(AudioClipId::takeCoinByAds); });
   }
   if (Text* total = totalCoinText.get()) {
-    const int coinsNow = Record().coins;
+    const int coinsNow = PlayerRecord().coins;
     CountText(*total, total, coinsNow, coinsNow + CoinCollect, static_cast<float>(n) * kTotalCountPerCoin, "")
         .SetDelay(kTotalCountDelay);
   }
@@ -218,7 +217,7 @@ void CompleteLevelPanel::OnCoinChange(const std::any& param) {
 void CompleteLevelPanel::UpdateCoin(int delta) {
   Text* total = totalCoinText.get();
   if (total == nullptr) return;
-  const int coins = Record().coins;
+  const int coins = PlayerRecord().coins;
   CountText(*total, total, coins, coins + delta, kCountDuration, "");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "player_data/PlayerDataManager.h"
 #include "services/TrackingClass.h"
+#include "ui/PlayerRecord.h"
 #include "ui/UIHandler.h"
 #include "ui/UiSound.h"
 #include "ui/UiTexts.h"
@@ -15,7 +16,6 @@
 namespace woffin {
 
 namespace {
-PlayerData& Record() { return PlayerDataManager::Instance()._playerData; }
 EventCallback NotiCallback(MainMenu* menu) { return EventCallback::Bind(menu, &MainMenu::NotiUpdate); }
 }  // namespace
 
@@ -32,7 +32,7 @@ void MainMenu::OnDestroy() {
 void MainMenu::Start() { SetCounter(); }
 
 void MainMenu::OnEnable() {
-  if (btnGroup) btnGroup->SetActive(Record().levelCompleteCounts > 0);
+  if (btnGroup) btnGroup->SetActive(PlayerRecord().levelCompleteCounts > 0);
   _canvasGroup = gameObject().GetComponent<CanvasGroup>();
   if (_playButton) _playButton->onClick() += Delegate<>::Bind(this, &MainMenu::PlayAction);
   SetCounter();
@@ -44,7 +44,7 @@ void MainMenu::OnDisable() {
 }
 
 void MainMenu::SetCounter() {
-  _index = Record().currentLV;
+  _index = PlayerRecord().currentLV;
   if (_levelCounter) _levelCounter->SetText(UiTexts::GetCharacter(UiTexts::kLevelWord) + " " + std::to_string(_index));
 }
 
@@ -62,7 +62,7 @@ void MainMenu::Show() {
 void MainMenu::ShowBackground() {
   if (!background) return;
   background->gameObject().SetActive(true);
-  const int index = Record().currentSkinBG;
+  const int index = PlayerRecord().currentSkinBG;
   if (index >= 0 && index < static_cast<int>(listSpriteBG.size()))
     background->SetSprite(listSpriteBG[static_cast<std::size_t>(index)]);
 }
@@ -77,7 +77,7 @@ void MainMenu::Hide() {
   gameObject().SetActive(false);
   PlayClickSound();
   if (UIHandler* hub = UIHandler::instance.get()) hub->ActiveUIGamePlay(true);
-  const int level = Record().currentLV;
+  const int level = PlayerRecord().currentLV;
   TrackingClass::LevelStartTracking(level, level % 9 == 0 && LevelBonusUtility::onBonusLevel);
 }
 

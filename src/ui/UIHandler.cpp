@@ -15,6 +15,7 @@
 #include "ui/InGameOverlay.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/MainMenu.h"
+#include "ui/PlayerRecord.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UiAdverts.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr float kCompletePanelFade = 1;
 constexpr float kBannerWait = 0.5f;
-
-PlayerData& Record() { return PlayerDataManager::Instance()._playerData; }
 
 }  // namespace
 
@@ -90,7 +89,7 @@ void UIHandler::OnSkipLevelButton() {
   PlayClickSound();
   if (_levelHandler != nullptr) {
     _levelHandler->OffTut();
-    if (Record().currentLV == _levelHandler->CountLevels()) PlayerDataManager::Instance().ChangeCurrentLevel(1);
+    if (PlayerRecord().currentLV == _levelHandler->CountLevels()) PlayerDataManager::Instance().ChangeCurrentLevel(1);
   }
   const Ref<UIHandler> self(this);
   UiAdverts::ShowRewardVideo(
@@ -212,7 +211,7 @@ void UIHandler::ChangeButtonHint() {
   if (button.childCount() < 2) return;
   GameObject& advertMark = button.GetChild(0).gameObject();
   GameObject& badge = button.GetChild(1).gameObject();
-  const int hints = Record().hintCount;
+  const int hints = PlayerRecord().hintCount;
   if (hints <= 0) {
     advertMark.SetActive(true);
     badge.SetActive(false);
@@ -227,7 +226,7 @@ void UIHandler::ChangeButtonHint() {
 
 void UIHandler::OnClickHelpButton() {
   PlayClickSound();
-  if (Record().hintCount <= 0) {
+  if (PlayerRecord().hintCount <= 0) {
     const Ref<UIHandler> self(this);
     UiAdverts::ShowRewardVideo(
         [self] {

@@ -18,7 +18,7 @@
 namespace woffin::testing {
 namespace {
 
-struct RefusalCase {
+struct RefusedLineCase {
   const char* name;
   ContentLevel level;
   std::vector<std::vector<Vector3>> draws;  // the finger's strokes; the last one is judged
@@ -27,29 +27,29 @@ struct RefusalCase {
   std::size_t strokes;                      // strokes in the fading copy (segment included)
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedLineCase& c, std::ostream* os) { *os << c.name; }
 
-const Vector3 kDog{0, -6, 0};
-const Vector3 kHome{0, 6, 0};
+const Vector3 kMiddleDog{0, -6, 0};
+const Vector3 kMiddleHome{0, 6, 0};
 
-std::vector<RefusalCase> Cases() {
+std::vector<RefusedLineCase> Cases() {
   return {
-      {"home of the other gender", ContentLevel().Dog("Male", 0, -6).Home("Female", 0, 6), {{kDog, kHome}}, true, 0,
+      {"home of the other gender", ContentLevel().Dog("Male", 0, -6).Home("Female", 0, 6), {{kMiddleDog, kMiddleHome}}, true, 0,
        1},
       {"home already taken", ContentLevel().Dog("Male", -3, -6).Dog("Male", 3, -6).Home("Male", 0, 6),
-       {{{-3, -6, 0}, kHome}, {{3, -6, 0}, kHome}}, true, 0, 1},
+       {{{-3, -6, 0}, kMiddleHome}, {{3, -6, 0}, kMiddleHome}}, true, 0, 1},
       {"cut by a barrier over a matching home",
        ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
            R"({"Barrier": {"position": [0, 0], "size": [4, 0.6]}})"),
-       {{kDog, kHome}}, true, -1, 2},
-      {"released on the grass", ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6), {{kDog, {3, 0, 0}}}, true, -1,
+       {{kMiddleDog, kMiddleHome}}, true, -1, 2},
+      {"released on the grass", ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6), {{kMiddleDog, {3, 0, 0}}}, true, -1,
        1},
       {"accepted: nothing of the kind", ContentLevel().Dog("Male", 0, -6).Dog("Female", 3, -6).Home("Male", 0, 6),
-       {{kDog, kHome}}, false, -1, 0},
+       {{kMiddleDog, kMiddleHome}}, false, -1, 0},
   };
 }
 
-class RefusedLineTest : public LevelContentFixture, public ::testing::WithParamInterface<RefusalCase> {
+class RefusedLineTest : public LevelContentFixture, public ::testing::WithParamInterface<RefusedLineCase> {
  protected:
   RefusedLineTest() {
     AudioCatalogue catalogue;
@@ -63,7 +63,7 @@ class RefusedLineTest : public LevelContentFixture, public ::testing::WithParamI
 };
 
 TEST_P(RefusedLineTest, TheRefusalFadesSoundsAndShakesWithoutChangingTheRules) {
-  const RefusalCase& c = GetParam();
+  const RefusedLineCase& c = GetParam();
   LoadContent(c.level);
   Frames(2);
   std::vector<ToiletEditor*> homes = level->gameObject().GetComponentsInChildren<ToiletEditor>();

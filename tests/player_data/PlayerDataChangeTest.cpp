@@ -12,13 +12,10 @@
 namespace woffin {
 namespace {
 
+using testing::Entries;
 using testing::kNewPlayerText;
 using testing::kNewSkinText;
 using testing::PlayerDataTest;
-
-std::vector<OrderedIntMap::Entry> Entries(const std::optional<OrderedIntMap>& table) {
-  return table ? table->entries() : std::vector<OrderedIntMap::Entry>{};
-}
 
 // Sets level entries directly, as a record read from the store could hold them.
 void SetLevels(PlayerDataManager& manager, const std::vector<OrderedIntMap::Entry>& entries) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/clock/Clock.h"
 #include "platform/log/Log.h"
@@ -42,6 +44,11 @@ inline constexpr const char* kNewPlayerText =
     R"("lastTimeTakeDaily":"0001-01-01T00:00:00","rate":false,"unlockSkinStep":0,"newSkinShowCount":0,)"
     R"("nextSkinReward":{"isActive":false,"typeSkin":0,"idSkin":2},"spinCount":0,)"
     R"("timeFreeSpin":"0001-01-01T00:00:00"})";
+
+// The entries of a level table, none when the table is absent.
+inline std::vector<OrderedIntMap::Entry> Entries(const std::optional<OrderedIntMap>& table) {
+  return table ? table->entries() : std::vector<OrderedIntMap::Entry>{};
+}
 
 class PlayerDataTest : public ::testing::Test {
  protected:

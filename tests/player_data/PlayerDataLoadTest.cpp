@@ -17,14 +17,11 @@ namespace woffin {
 namespace {
 
 using testing::kNewLevelText;
+using testing::Entries;
 using testing::kNewPlayerText;
 using testing::kNewSettingText;
 using testing::kNewSkinText;
 using testing::PlayerDataTest;
-
-std::vector<OrderedIntMap::Entry> Entries(const std::optional<OrderedIntMap>& table) {
-  return table ? table->entries() : std::vector<OrderedIntMap::Entry>{};
-}
 
 TEST_F(PlayerDataTest, FirstStartBuildsTheNewPlayerFromTheCatalogue) {
   LogCapture log;

@@ -10,7 +10,7 @@
 namespace woffin {
 
 namespace {
-Engine* g_current = nullptr;
+Engine* g_currentEngine = nullptr;
 
 // Visits an object and every descendant whose own active flag is set (the subtree that follows
 // the object's activation), depth-first, children in order.
@@ -24,7 +24,7 @@ void ForEachFollowing(GameObject& object, F&& f) {
 }
 }  // namespace
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_currentEngine) { g_currentEngine = this; }
 
 Engine::~Engine() {
   tearingDown_ = true;
@@ -37,15 +37,15 @@ Engine::~Engine() {
   // Moved out first, so that an extension going away no longer finds itself or the others.
   auto extensions = std::move(extensions_);
   while (!extensions.empty()) extensions.pop_back();
-  g_current = previous_;
+  g_currentEngine = previous_;
 }
 
 Engine& Engine::Current() {
-  if (g_current == nullptr) throw std::logic_error("no engine is running");
-  return *g_current;
+  if (g_currentEngine == nullptr) throw std::logic_error("no engine is running");
+  return *g_currentEngine;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() { return g_currentEngine != nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Frame loop

@@ -54,7 +54,7 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-SDL_Color ToSdl(const Color& c) {
+SDL_Color OpaqueSdl(const Color& c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
   return {ch(c.r), ch(c.g), ch(c.b), 255};
 }
@@ -208,7 +208,7 @@ SDL_Surface* FontChain::RenderLine(const std::string& line, int pixelSize, bool 
   for (const Run& run : runs) {
     TTF_Font* font = Font(static_cast<std::size_t>(run.font), pixelSize, bold);
     if (font == nullptr) continue;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), ToSdl(color));
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), OpaqueSdl(color));
     if (glyphs == nullptr) continue;
     SDL_Surface* surface = glyphs;
     if (outline > 0) {

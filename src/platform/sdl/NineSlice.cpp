@@ -11,7 +11,7 @@ namespace woffin {
 
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 TintChannel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Splits a length into start border, middle and end border, shrinking the borders in proportion
 // when they do not fit.
@@ -48,7 +48,7 @@ void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& map
                 const Color& tint) {
   int tw = 0, th = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
-  const SDL_Color c{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  const SDL_Color c{TintChannel(tint.r), TintChannel(tint.g), TintChannel(tint.b), TintChannel(tint.a)};
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -12,7 +12,7 @@ namespace woffin {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
-constexpr std::uint64_t kIdleFrames = 180;  // a raster unused this long is freed
+constexpr std::uint64_t kRasterIdleFrames = 180;  // a raster unused this long is freed
 constexpr int kPad = 2;                     // pixels around the parts, for the rasteriser's rounding
 
 int Milli(float v) { return static_cast<int>(std::lround(v * 1000)); }
@@ -110,7 +110,7 @@ bool PoseRasters::Compose(const Rig& rig, const std::string& animation, float se
 void PoseRasters::EndFrame() {
   ++frame_;
   for (auto it = rasters_.begin(); it != rasters_.end();) {
-    if (frame_ - it->second.lastUsed > kIdleFrames) {
+    if (frame_ - it->second.lastUsed > kRasterIdleFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = rasters_.erase(it);
     } else {

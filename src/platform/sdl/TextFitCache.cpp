@@ -5,7 +5,7 @@
 namespace woffin {
 
 namespace {
-constexpr std::uint64_t kIdleFrames = 120;
+constexpr std::uint64_t kFitIdleFrames = 120;
 }
 
 const FittedText& TextFitCache::Fit(const std::string& text, const TextStyle& style, Vector2 box, float pixelsPerUnit,
@@ -23,7 +23,7 @@ const FittedText& TextFitCache::Fit(const std::string& text, const TextStyle& st
 void TextFitCache::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kIdleFrames) it = entries_.erase(it);
+    if (frame_ - it->second.lastUsed > kFitIdleFrames) it = entries_.erase(it);
     else ++it;
   }
 }

@@ -7,13 +7,13 @@
 namespace woffin {
 
 namespace {
-constexpr const char* kStoreName = "preferences store";
+constexpr const char* kPreferencesStoreName = "preferences store";
 }
 
-FilePreferencesStore::FilePreferencesStore(std::filesystem::path file) : writer_(std::move(file), kStoreName) {
-  StoreFileContent content = OpenStoreFile(path(), kStoreName);
+FilePreferencesStore::FilePreferencesStore(std::filesystem::path file) : writer_(std::move(file), kPreferencesStoreName) {
+  StoreFileContent content = OpenStoreFile(path(), kPreferencesStoreName);
   if (content.keepUntouched) writer_.KeepFileUntouched();
-  if (!Assign(content.root) && !KeepPartlyUnreadableFile(path(), kStoreName, content.text))
+  if (!Assign(content.root) && !KeepPartlyUnreadableFile(path(), kPreferencesStoreName, content.text))
     writer_.KeepFileUntouched();
   if (content.stillOnDisk) writer_.SetTextOnDisk(std::move(content.text));
 }
@@ -34,7 +34,7 @@ bool FilePreferencesStore::KeepUnreadableText(std::string_view key, std::string_
     return true;
   }
   Log::Error(what + "; " + error);
-  if (savesToDisk()) LogRunningInMemory(path(), kStoreName);
+  if (savesToDisk()) LogRunningInMemory(path(), kPreferencesStoreName);
   writer_.KeepFileUntouched();
   return false;
 }

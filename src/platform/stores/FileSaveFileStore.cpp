@@ -5,13 +5,13 @@
 namespace woffin {
 
 namespace {
-constexpr const char* kStoreName = "save file";
+constexpr const char* kSaveFileStoreName = "save file";
 }
 
-FileSaveFileStore::FileSaveFileStore(std::filesystem::path file) : writer_(std::move(file), kStoreName) {
-  StoreFileContent content = OpenStoreFile(path(), kStoreName);
+FileSaveFileStore::FileSaveFileStore(std::filesystem::path file) : writer_(std::move(file), kSaveFileStoreName) {
+  StoreFileContent content = OpenStoreFile(path(), kSaveFileStoreName);
   if (content.keepUntouched) writer_.KeepFileUntouched();
-  if (!Assign(content.root) && !KeepPartlyUnreadableFile(path(), kStoreName, content.text))
+  if (!Assign(content.root) && !KeepPartlyUnreadableFile(path(), kSaveFileStoreName, content.text))
     writer_.KeepFileUntouched();
   exists_ = content.stillOnDisk || content.keepUntouched;
   if (content.stillOnDisk) writer_.SetTextOnDisk(std::move(content.text));

@@ -13,14 +13,14 @@ namespace woffin {
 namespace {
 
 // Two roots: arm (10,0,0) / elbow (0,2,0) / hand (1,0,0), and base at (0,0,5) scaled by 2.
-struct Rig {
+struct ArmAndBase {
   GameObject& arm = GameObject::Create("arm");
   GameObject& elbow = GameObject::Create("elbow", &arm);
   GameObject& hand = GameObject::Create("hand", &elbow);
   GameObject& base = GameObject::Create("base");
   GameObject* finger = nullptr;  // added by some cases
 
-  Rig() {
+  ArmAndBase() {
     arm.transform().SetLocalPosition({10, 0, 0});
     elbow.transform().SetLocalPosition({0, 2, 0});
     hand.transform().SetLocalPosition({1, 0, 0});
@@ -65,7 +65,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what) {
 
 struct Case {
   const char* name;
-  std::function<void(Rig&)> change;
+  std::function<void(ArmAndBase&)> change;
   std::map<std::string, Vector3> positions;  // objects not listed keep the rig's starting pose
   std::map<std::string, bool> active;        // objects not listed are active
 };
@@ -75,15 +75,15 @@ const std::map<std::string, Vector3> kStartPositions{
 
 const std::vector<Case> kCases{
     {"moving a parent moves its cached grandchild",
-     [](Rig& r) { r.arm.transform().SetLocalPosition({3, 0, 0}); },
+     [](ArmAndBase& r) { r.arm.transform().SetLocalPosition({3, 0, 0}); },
      {{"arm", {3, 0, 0}}, {"elbow", {3, 2, 0}}, {"hand", {4, 2, 0}}},
      {}},
     {"scaling a parent spreads its children",
-     [](Rig& r) { r.elbow.transform().SetLocalScale({2, 2, 2}); },
+     [](ArmAndBase& r) { r.elbow.transform().SetLocalScale({2, 2, 2}); },
      {{"hand", {12, 2, 0}}},
      {}},
     {"rotating a parent swings its children",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.arm.transform().SetLocalEulerAngles({0, 0, 90});
        r.ReadAll();
        r.arm.transform().SetLocalEulerAngles({0, 0, 180});
@@ -91,7 +91,7 @@ const std::vector<Case> kCases{
      {{"elbow", {10, -2, 0}}, {"hand", {9, -2, 0}}},
      {}},
     {"re-parenting keeps the world pose, then follows the new parent",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.elbow.transform().SetParent(&r.base.transform());
        ExpectNear(r.hand.transform().position(), {11, 2, 0}, "hand right after re-parenting");
        r.base.transform().SetLocalPosition({0, 0, 0});
@@ -99,18 +99,18 @@ const std::vector<Case> kCases{
      {{"base", {0, 0, 0}}, {"elbow", {10, 2, -5}}, {"hand", {11, 2, -5}}},
      {}},
     {"re-parenting without keeping the pose takes the new parent's frame",
-     [](Rig& r) { r.elbow.transform().SetParent(&r.base.transform(), false); },
+     [](ArmAndBase& r) { r.elbow.transform().SetParent(&r.base.transform(), false); },
      {{"elbow", {0, 4, 5}}, {"hand", {2, 4, 5}}},
      {}},
     {"a subtree moved to the roots no longer follows its old parent",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.elbow.transform().SetParent(nullptr);
        r.arm.transform().SetLocalPosition({0, 0, 0});
      },
      {{"arm", {0, 0, 0}}},
      {}},
     {"a child added under a moved parent starts from the parent's new pose",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.arm.transform().SetLocalPosition({0, 0, 0});
        r.finger = &GameObject::Create("finger", &r.hand);
        r.finger->transform().SetLocalPosition({0, 1, 0});
@@ -120,14 +120,14 @@ const std::vector<Case> kCases{
      {{"arm", {0, 0, 0}}, {"elbow", {0, 3, 0}}, {"hand", {1, 3, 0}}, {"finger", {1, 4, 0}}},
      {}},
     {"a world position set under a moved parent is kept",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.arm.transform().SetLocalPosition({0, 0, 0});
        r.hand.transform().SetPosition({5, 5, 5});
      },
      {{"arm", {0, 0, 0}}, {"elbow", {0, 2, 0}}, {"hand", {5, 5, 5}}},
      {}},
     {"world positions set before and after the parent moves are both kept",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.hand.transform().SetPosition({5, 5, 5});
        r.elbow.transform().SetLocalPosition({0, 3, 0});
        r.hand.transform().SetPosition({6, 6, 6});
@@ -135,7 +135,7 @@ const std::vector<Case> kCases{
      {{"elbow", {10, 3, 0}}, {"hand", {6, 6, 6}}},
      {}},
     {"reordering siblings leaves every pose",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.finger = &GameObject::Create("finger", &r.elbow);
        r.ReadAll();
        r.finger->transform().SetAsFirstSibling();
@@ -143,11 +143,11 @@ const std::vector<Case> kCases{
      {{"finger", {10, 2, 0}}},
      {}},
     {"deactivating an ancestor switches off the cached subtree",
-     [](Rig& r) { r.arm.SetActive(false); },
+     [](ArmAndBase& r) { r.arm.SetActive(false); },
      {},
      {{"arm", false}, {"elbow", false}, {"hand", false}}},
     {"reactivating an ancestor switches the subtree back on",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.arm.SetActive(false);
        r.ReadAll();
        r.arm.SetActive(true);
@@ -155,7 +155,7 @@ const std::vector<Case> kCases{
      {},
      {}},
     {"reactivating an ancestor leaves a child switched off by itself off",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.arm.SetActive(false);
        r.elbow.SetActive(false);
        r.ReadAll();
@@ -164,7 +164,7 @@ const std::vector<Case> kCases{
      {},
      {{"elbow", false}, {"hand", false}}},
     {"re-parenting under an inactive object switches the subtree off",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.base.SetActive(false);
        r.ReadAll();
        r.elbow.transform().SetParent(&r.base.transform());
@@ -172,7 +172,7 @@ const std::vector<Case> kCases{
      {{"elbow", {10, 2, 0}}, {"hand", {11, 2, 0}}},
      {{"base", false}, {"elbow", false}, {"hand", false}}},
     {"a child added under an inactive parent is inactive",
-     [](Rig& r) {
+     [](ArmAndBase& r) {
        r.elbow.SetActive(false);
        r.ReadAll();
        r.finger = &GameObject::Create("finger", &r.hand);
@@ -185,7 +185,7 @@ TEST(TransformCacheTest, CachedPosesAndActiveStatesFollowEveryChange) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     HeadlessHost host;
-    Rig rig;
+    ArmAndBase rig;
     rig.ReadAll();
     c.change(rig);
     for (GameObject* go : rig.objects()) {

@@ -44,7 +44,7 @@ class WindowScript : public Component {
 };
 
 // Copies the script's record when the engine takes the scene down at the end of the run.
-struct Recorder : Component {
+struct EndRecorder : Component {
   std::function<void()> record;
   void OnDestroy() override { record(); }
 };
@@ -60,7 +60,7 @@ TEST(DesktopWindow, PausesWithoutFocusAndQuitsCleanly) {
   hooks.start = [&](Engine& engine, std::string&) {
     BuildScope scope(engine);
     WindowScript* script = &GameObject::Create("Script").AddComponent<WindowScript>();
-    GameObject::Create("Recorder").AddComponent<Recorder>().record = [&, script] {
+    GameObject::Create("Recorder").AddComponent<EndRecorder>().record = [&, script] {
       events = script->events;
       pausedAt = script->framesWhenPaused;
       resumedAt = script->framesWhenResumed;
@@ -107,9 +107,9 @@ TEST(DesktopWindow, WithoutADisplayItSaysSoAndReturnsAtOnce) {
     Push(SDL_QUIT);  // so that a window which did open still ends the test
     return true;
   };
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   const int code = RunDesktop(options, hooks);
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
   EXPECT_FALSE(started) << "the game is not built for a window nobody sees";
   EXPECT_NE(said.find("no display"), std::string::npos) << said;

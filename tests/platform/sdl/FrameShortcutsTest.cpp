@@ -51,7 +51,7 @@ std::vector<std::string> ShippedLevels() {
   return ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error).value_or(LevelCatalogue{}).All();
 }
 
-class FrameShortcuts : public testing::TestWithParam<int> {
+class FrameShortcuts : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     desktop_test::UseDummyDrivers();
@@ -114,7 +114,7 @@ TEST_P(FrameShortcuts, DogsFromComposedRastersStayWithinTolerance) {
   EXPECT_GT(fast.scene().poseRasters().rasterCount(), 0u) << file << ": no dog was drawn from a raster";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, FrameShortcuts, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, FrameShortcuts, ::testing::Values(0, 1, 2));
 
 // One picture used by a piece kept in the world layer and by another copy of it, of another
 // size, that moves or grows, beside it or across its edge: the texture cache picks the

@@ -35,7 +35,7 @@ GameRun RunGame(const std::string& arguments) {
   return run;
 }
 
-class GameBinary : public testing::Test {
+class GameBinary : public ::testing::Test {
  protected:
   void SetUp() override {
     desktop_test::UseDummyDrivers();

@@ -55,7 +55,7 @@ Color MarkColour(const std::string& gender) {
   return gender == "Male" ? kMaleMark : gender == "Female" ? kFemaleMark : kBothMark;
 }
 
-class LevelScreenshot : public testing::Test {
+class LevelScreenshot : public ::testing::Test {
  protected:
   void SetUp() override { desktop_test::UseDummyDrivers(); }
   void Prepare(const std::string& file, double seconds, bool drawHints) {
@@ -134,7 +134,7 @@ TEST_F(LevelScreenshot, WalkedDogsStandAtTheirHomes) {
 TEST_F(LevelScreenshot, TheScreenshotCommandWritesAPngOrExplainsWhyNot) {
   const std::vector<std::string> files = CatalogueLevels();
   ASSERT_FALSE(files.empty());
-  const std::string path = testing::TempDir() + "/level.png";
+  const std::string path = ::testing::TempDir() + "/level.png";
   std::filesystem::remove(path);
   ScreenshotOptions options;
   options.file = path;
@@ -151,16 +151,16 @@ TEST_F(LevelScreenshot, TheScreenshotCommandWritesAPngOrExplainsWhyNot) {
   EXPECT_EQ(png->h, 1920);
   SDL_FreeSurface(png);
 
-  const std::string missing = testing::TempDir() + "/missing.png";
+  const std::string missing = ::testing::TempDir() + "/missing.png";
   std::filesystem::remove(missing);
   options.file = missing;
   HeadlessHost other;
   ScreenshotHooks bad{[&](Engine&, std::string& error) {
     return PrepareLevelScreenshot(other, {"no-such-level.json", 0, false}, level, error);
   }};
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(RenderScreenshot(options, other.engine(), bad), 1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no-such-level.json"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("no-such-level.json"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
@@ -181,7 +181,7 @@ TEST_F(LevelScreenshot, MissingOrBrokenArtFailsAndNamesTheFile) {
       {"dog rig removed", "dogs/male_0/rig.json", true},
   };
   for (const Case& c : cases) {
-    const fs::path assets = fs::path(testing::TempDir()) / "broken-assets";
+    const fs::path assets = fs::path(::testing::TempDir()) / "broken-assets";
     fs::remove_all(assets);
     fs::create_directories(assets);
     fs::copy(desktop_test::ArtDir(), assets / "art", fs::copy_options::recursive);
@@ -196,9 +196,9 @@ TEST_F(LevelScreenshot, MissingOrBrokenArtFailsAndNamesTheFile) {
     ScreenshotHooks hooks{[&](Engine&, std::string& error) {
       return PrepareLevelScreenshot(host, {files.front(), 0, false}, level, error);
     }};
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(RenderScreenshot(options, host.engine(), hooks), 1) << c.name;
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find((assets / "art" / c.file).string()), std::string::npos) << c.name << ": " << said;
     EXPECT_FALSE(fs::exists(options.file)) << c.name;
     fs::remove_all(assets);

@@ -34,7 +34,7 @@ constexpr Color kBlue{0.16f, 0.47f, 0.93f, 1};
 // World point to the pixel of a 1080 x 1920 frame (100 pixels per unit, y down).
 std::pair<int, int> Pixel(float x, float y) { return {540 + static_cast<int>(x * 100), 960 - static_cast<int>(y * 100)}; }
 
-class OffscreenFrame : public testing::Test {
+class OffscreenFrame : public ::testing::Test {
  protected:
   void SetUp() override {
     desktop_test::UseDummyDrivers();
@@ -255,7 +255,7 @@ TEST_F(OffscreenFrame, TextIsDrawnInItsColourInsideItsRectangle) {
 TEST_F(OffscreenFrame, ScreenshotsAreWrittenAtTheirSize) {
   Sprite("backgrounds/garden", {0, 0, 0}, {10.8f, 19.2f});
   Render();
-  const std::string path = testing::TempDir() + "/frame.png";
+  const std::string path = ::testing::TempDir() + "/frame.png";
   ASSERT_TRUE(frame.SavePng(path));
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr);

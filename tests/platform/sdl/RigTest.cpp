@@ -95,7 +95,7 @@ TEST(DogRigs, LoopingWrapsAndSinglePlaysHoldTheirLastFrame) {
 }
 
 TEST(DogRigs, BrokenRigFilesAreRefusedWithTheFileNamed) {
-  const std::string path = testing::TempDir() + "/rig.json";
+  const std::string path = ::testing::TempDir() + "/rig.json";
   struct Case {
     const char* text;
     const char* expected;
@@ -116,7 +116,7 @@ TEST(DogRigs, BrokenRigFilesAreRefusedWithTheFileNamed) {
     EXPECT_NE(error.find(path), std::string::npos) << error;
   }
   std::string error;
-  EXPECT_FALSE(Rig::Load(testing::TempDir() + "/missing.json", "dogs/x", error).has_value());
+  EXPECT_FALSE(Rig::Load(::testing::TempDir() + "/missing.json", "dogs/x", error).has_value());
 }
 
 TEST(RigKeys, EasesBetweenKeysAndHoldsOutsideThem) {

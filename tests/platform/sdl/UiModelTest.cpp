@@ -12,11 +12,11 @@
 namespace woffin {
 namespace {
 
-struct UiScene {
+struct ModelScene {
   HeadlessHost host;
   GameObject* canvas = nullptr;
 
-  UiScene() {
+  ModelScene() {
     BuildScope scope(host.engine());
     canvas = &GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -57,7 +57,7 @@ struct UiScene {
 };
 
 TEST(RectTransformLayout, AnchorsPivotAndPositionPlaceTheRectangle) {
-  UiScene ui;
+  ModelScene ui;
   struct Case {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, position, size;
@@ -81,7 +81,7 @@ TEST(RectTransformLayout, AnchorsPivotAndPositionPlaceTheRectangle) {
 }
 
 TEST(RectTransformLayout, ChildrenFollowTheirParentsScaleAboutThePivot) {
-  UiScene ui;
+  ModelScene ui;
   RectTransform& panel = ui.Element("Panel", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
   RectTransform& child = ui.Element("Child", &panel.gameObject(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100});
   EXPECT_TRUE(child.ContainsCanvasPoint({730, 1150}));  // the panel's top-right corner area
@@ -91,7 +91,7 @@ TEST(RectTransformLayout, ChildrenFollowTheirParentsScaleAboutThePivot) {
 }
 
 TEST(ButtonClicks, PressAndReleaseOnTheButtonClickOnce) {
-  UiScene ui;
+  ModelScene ui;
   int clicks = 0;
   ui.MakeButton("Play", {540, 500}, {300, 120}, clicks);
   ui.Tap({540, 500});
@@ -105,7 +105,7 @@ TEST(ButtonClicks, PressAndReleaseOnTheButtonClickOnce) {
 }
 
 TEST(ButtonClicks, QuickTapWithinOneFrameClicks) {
-  UiScene ui;
+  ModelScene ui;
   int clicks = 0;
   ui.MakeButton("Play", {540, 500}, {300, 120}, clicks);
   ui.host.engine().SetScreenSize(540, 960);
@@ -130,7 +130,7 @@ TEST(ButtonClicks, SwitchedOffButtonsAndGroupsIgnoreClicks) {
       {"group faded but still interactable", [](Button&, CanvasGroup& g) { g.SetAlpha(0.2f); }, 1},
   };
   for (const Case& c : cases) {
-    UiScene ui;
+    ModelScene ui;
     RectTransform& panel = ui.Element("Panel", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& group = panel.gameObject().AddComponent<CanvasGroup>();
     int clicks = 0;
@@ -142,7 +142,7 @@ TEST(ButtonClicks, SwitchedOffButtonsAndGroupsIgnoreClicks) {
 }
 
 TEST(ButtonClicks, TheTopmostGraphicTakesThePress) {
-  UiScene ui;
+  ModelScene ui;
   int below = 0, above = 0;
   ui.MakeButton("Below", {540, 500}, {300, 120}, below);
   ui.MakeButton("Above", {600, 500}, {300, 120}, above);  // later sibling: drawn on top
@@ -163,7 +163,7 @@ TEST(ButtonClicks, TheTopmostGraphicTakesThePress) {
 }
 
 TEST(ButtonClicks, HigherCanvasesAreOnTop) {
-  UiScene ui;
+  ModelScene ui;
   int game = 0, popup = 0;
   ui.MakeButton("GameButton", {540, 500}, {300, 120}, game);
   {

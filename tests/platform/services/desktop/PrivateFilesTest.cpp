@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-unsigned ModeOf(const fs::path& file) {
+unsigned FileMode(const fs::path& file) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) return 0;
   return info.st_mode & 07777;
@@ -86,7 +86,7 @@ TEST_F(PrivateFilesTest, EveryReportFileIsTheOwnersAloneWhateverTheUmaskAndItsPa
       ::umask(c.umask);
       writer.write(dir);
       ::umask(oldMask);
-      EXPECT_EQ(ModeOf(file), 0600u) << writer.file << ", " << c.name;
+      EXPECT_EQ(FileMode(file), 0600u) << writer.file << ", " << c.name;
       EXPECT_GT(fs::file_size(file), 0u) << writer.file << ", " << c.name << ": the line was written";
     }
   }
