@@ -23,7 +23,24 @@ if(WOFFIN_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Adds a library made of every source file in the given folders.
+# Unity builds: each target compiles as a few large translation units, so the heavy headers
+# (the standard library, JSON, GoogleTest) are parsed once per batch instead of once per file.
+# The files of one target must then not define one name twice, not even in their anonymous
+# namespaces, and must not lean on another file's `using`: a clash shows as a redefinition. With
+# -DWOFFIN_UNITY_BUILD=OFF every file compiles alone again (a change then rebuilds one file).
+option(WOFFIN_UNITY_BUILD "Compile each target as a few large translation units" ON)
+# GCC takes the sources that a unity file includes for headers and warns of every class there
+# that holds a type of the file's own anonymous namespace; in a source file that is no fault.
+if(WOFFIN_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(woffin_warnings INTERFACE -Wno-subobject-linkage)
+endif()
+function(woffin_unity target batch)
+  if(WOFFIN_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
+
+# Lists every source file in the given folders.
 function(woffin_glob_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
