@@ -40,6 +40,10 @@ function(woffin_unity target batch)
   endif()
 endfunction()
 
+# The precompiled header of the libraries' sources (the engine's, reused by the game's, and the
+# fuzz build's library of the loaders).
+set(woffin_library_pch <nlohmann/json.hpp> <functional> <memory> <string> <vector>)
+
 # Lists every source file in the given folders.
 function(woffin_glob_sources out)
   set(files)
