@@ -5,6 +5,14 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
+# LLVM's linker where it is installed (scripts/setup-deps installs it): it links the large test
+# programs of the sanitizer build in well under half the time GNU ld takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld WOFFIN_HAVE_LLD)
+if(WOFFIN_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Warnings apply to our own code only; third-party headers come in as system includes.
 add_library(woffin_warnings INTERFACE)
 target_compile_options(woffin_warnings INTERFACE -Wall -Wextra -Wpedantic)
