@@ -32,7 +32,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/DesktopScreenshot.h"
+#include "drivers/LevelScreenshot.h"
 #include "level_file/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
 

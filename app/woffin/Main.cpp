@@ -22,13 +22,13 @@
 #include "drivers/HeadlessCampaign.h"
 #include "drivers/LevelAutoplay.h"
 #include "drivers/SimulationReport.h"
-#include "scenes/ui/ScreenGallery.h"
+#include "drivers/ScreenGallery.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
 #include "platform/sdl/Desktop.h"
 #include "platform/services/desktop/DesktopTestAdverts.h"
-#include "scenes/DesktopScreenshot.h"
+#include "drivers/LevelScreenshot.h"
 #include "platform/assets/AssetsDirectory.h"
 #endif
 

@@ -1,4 +1,4 @@
-#include "scenes/ui/ScreenGallery.h"
+#include "drivers/ScreenGallery.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/stores/MemorySaveFileStore.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PlayerDataManager.h"
-#include "scenes/DesktopScreenshot.h"
+#include "drivers/LevelScreenshot.h"
 #include "scenes/GameCatalogue.h"
 #include "level_file/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
