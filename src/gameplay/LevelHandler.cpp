@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/stores/Stores.h"
 #include "platform/tween/Tweens.h"
+#include "player_data/PersistedKeys.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player_data/PlayerDataManager.h"
 #include "services/TrackingClass.h"
@@ -20,8 +21,6 @@
 namespace woffin {
 
 namespace {
-
-constexpr const char* kCpaPassLevel44 = "cpa_user_pass_lv44";
 
 PlayerDataManager& Record() { return PlayerDataManager::Instance(); }
 
@@ -126,9 +125,9 @@ void LevelHandler::CreateCurrentLevel() {
     i = 0;
   }
   PreferencesStore& preferences = Stores::Preferences();
-  if (taken == 45 && !preferences.HasKey(kCpaPassLevel44)) {
-    preferences.SetInt(kCpaPassLevel44, 1);
-    Services::analytics().LogEvent(kCpaPassLevel44);
+  if (taken == 45 && !preferences.HasKey(keys::cpa_user_pass_lv44)) {
+    preferences.SetInt(keys::cpa_user_pass_lv44, 1);
+    Services::analytics().LogEvent(keys::cpa_user_pass_lv44);
   }
 
   Template level;
