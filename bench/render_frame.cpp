@@ -3,11 +3,12 @@
 // game's own complete panel shown after a win, built by the game's scene on the demonstration
 // record as `woffin --screen` builds its screens.
 //
-// Every iteration draws the same fixed run of frames on a fresh scene: for the level, a copy with
-// every hint line drawn, from half a second into the walk, one frame of game time apart; for the
-// panel, the level won by its hint paths, from the frame the panel shows. So the figure does not
-// depend on how many iterations the library picks (a long run would otherwise time a level that
-// has ended). Only the drawing is timed; the game's own frames run between the draws.
+// Every iteration draws the same fixed run of frames on a fresh scene, one frame of game time
+// apart: for the level, a copy with every hint line drawn, from half a second into the walk; for
+// the panel, the level won by its hint paths, from the frame the panel shows to the end of its
+// fade. So the figure does not depend on how many iterations the library picks (a long run would
+// otherwise time a level that has ended). Only the drawing is timed; the game's own frames run
+// between the draws.
 //
 // The program refuses to run (exits with a message) when it cannot find the art or the level,
 // rather than time an empty scene.
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "FrameBudget.h"
@@ -29,12 +29,12 @@
 #include "level_file/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/headless/ScriptDriver.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "scenes/DesktopScreenshot.h"
 #include "scenes/ui/ScreenGallery.h"
 #include "ui/CompleteLevelPanel.h"
@@ -96,21 +96,13 @@ struct BusyScene {
 struct WonLevel {
   PreparedScreen screen;  // outlives the host: the record and the levels the scene plays
   HeadlessHost host;
-  std::unique_ptr<ScriptDriver> driver;
-  std::ostringstream driverOutput;
   WonLevel() {
     host.engine().SetScreenSize(1080, 1920);
     std::string error;
     if (!PrepareScreen(host, "level", screen, error)) Refuse(error);
     if (!WinCurrentLevel(host, screen.scene)) Refuse("the demonstration level did not end in the complete panel");
-    driver = std::make_unique<ScriptDriver>(host, driverOutput);
   }
-  // A player's tap on the panel's Continue, once it has grown in.
-  void TapContinue() {
-    host.StepSeconds(CompleteLevelPanel::kContinueAfter + CompleteLevelPanel::kContinueGrow);
-    std::string error;
-    if (!driver->RunLine("tap GameScene/Screens/CompletePanel/Frame/Continue", error)) Refuse("Continue: " + error);
-  }
+  float PanelAlpha() const { return screen.scene.screens.complete->gameObject().GetComponent<CanvasGroup>()->alpha(); }
 };
 
 // Fails loudly when the renderer drew the scene without its art (no textures, or a dog without
@@ -152,27 +144,20 @@ struct LevelRun {
   }
 };
 
-// The complete panel after the win: its first second (the fade-in over the level, the reward
-// counted up), then the half second after the player taps Continue (the coins flying to the
-// counter, the total counted up).
+// The complete panel after the win: its first second, in which the hub fades it in over the
+// level (the reward counted up from half a second on). By the last frame it is opaque.
 struct PanelRun {
-  static constexpr int kShownFrames = 60;
-  static constexpr int kFlightFrames = 30;
-  static constexpr int kFrames = kShownFrames + kFlightFrames;
+  static constexpr int kFrames = 60;
   WonLevel won;
   Engine& engine() { return won.host.engine(); }
   double Draw(OffscreenRenderer& frame) {
     double seconds = 0;
     // WinCurrentLevel returned in the game frame that showed the panel: draw it, then go on.
-    for (int i = 0; i < kShownFrames; ++i) {
+    for (int i = 0; i < kFrames; ++i) {
       seconds += TimedRender(frame, engine());
       won.host.Step();
     }
-    won.TapContinue();
-    for (int i = 0; i < kFlightFrames; ++i) {
-      seconds += TimedRender(frame, engine());
-      won.host.Step();
-    }
+    if (won.PanelAlpha() < 1) Refuse("the panel is still fading after its run: the run no longer covers the fade");
     return seconds;
   }
 };
@@ -193,7 +178,8 @@ void TimeFixedRun(benchmark::State& state, const std::string& what) {
     Run warm;  // rasterise what the frames show once, as the game does
     warm.Draw(frame);
     RequireArtDrawn(frame, warm.engine());
-    if (!frame.pictures().problems().empty()) Refuse("missing or unreadable art: " + frame.pictures().problems().front());
+    if (const auto& problems = frame.pictures().problems(); !problems.empty())
+      Refuse("missing or unreadable art: " + problems.front());
   }
   double seconds = 0;
   std::int64_t frames = 0;
@@ -229,13 +215,15 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(FixedIterationsFromEnvironment);
 
-// The game's complete panel fading in over the level just won, then its coins flying.
+// The game's complete panel fading in over the level just won.
 void BM_LevelFrameWithFadingPanel(benchmark::State& state) {
   TimeFixedRun<PanelRun>(state, "level 7 won, complete panel");
 }
+// A run is a third of a second of drawing: at least six of them.
 BENCHMARK(BM_LevelFrameWithFadingPanel)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
+    ->MinTime(2)
     ->Apply(FixedIterationsFromEnvironment);
 
 // The first frame of a renderer: every picture it shows rasterised from its SVG. Not a per-frame
