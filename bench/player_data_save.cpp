@@ -1,6 +1,6 @@
 // What one change of the player record costs the frame thread, with its save to the real files:
-// the change itself, the record's text and the snapshot handed to the store writer, which
-// writes the files on its own thread (temp file, fsync, rename). Budget: a record change may
+// the change itself and the snapshot handed to the store writer, which makes the record's text
+// and writes the files on its own thread (temp file, fsync, rename). Budget: a record change may
 // cost the frame thread at most 1 % of a 16.7 ms frame (167 µs); the counter "of_budget" is
 // each figure as that share (0.01 is the 1 %).
 //
