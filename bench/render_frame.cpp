@@ -46,7 +46,7 @@ constexpr int kFramesPerRun = 30;    // half a second of walking
 constexpr double kWalkStart = 0.5;   // game seconds after the last line before the first frame
 
 [[noreturn]] void Refuse(const std::string& why) {
-  std::fprintf(stderr, "bench_render_frame: %s; refusing to time an empty scene\n", why.c_str());
+  std::fprintf(stderr, "bench_render_frame: %s; nothing timed\n", why.c_str());
   std::exit(1);
 }
 
