@@ -17,9 +17,9 @@ namespace woffin::testing {
 namespace {
 
 std::string Pair(const char* color, Vector2 gate, Vector2 size, Vector2 lever) {
-  return std::string(R"({"Gates": {"color": ")") + color + R"(", "gate": {"position": )" + ContentLevel::P(gate.x, gate.y) +
-         ", \"size\": " + ContentLevel::P(size.x, size.y) + R"(}, "lever": {"position": )" +
-         ContentLevel::P(lever.x, lever.y) + "}}}";
+  return std::string(R"({"Gates": {"color": ")") + color + R"(", "gate": {"position": )" + LevelText::Point(gate.x, gate.y) +
+         ", \"size\": " + LevelText::Point(size.x, size.y) + R"(}, "lever": {"position": )" +
+         LevelText::Point(lever.x, lever.y) + "}}}";
 }
 
 class GatesTest : public LevelContentFixture {};
@@ -27,7 +27,7 @@ class GatesTest : public LevelContentFixture {};
 // The male dog crosses the lever first; the female dog crosses it later and then walks through
 // the gate, which the first one opened for everybody.
 TEST_F(GatesTest, TheFirstDogOnTheLeverOpensTheGateOnceForEverybody) {
-  LoadContent(ContentLevel()
+  LoadContent(LevelText()
                   .Dog("Male", 0, -6)
                   .Dog("Female", -4, -8)
                   .Home("Male", 0, 6)
@@ -54,7 +54,7 @@ TEST_F(GatesTest, TheFirstDogOnTheLeverOpensTheGateOnceForEverybody) {
 }
 
 TEST_F(GatesTest, OnceOpenIsCalledTheStillVisibleGateCanNoLongerBeTouched) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair("blue", {0, 0}, {3, 0.6f}, {4, -8})));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair("blue", {0, 0}, {3, 0.6f}, {4, -8})));
   Frames(2);
   Gates& pair = Find<Gates>();
   Draw({{0, -6, 0}, {0, 6, 0}});
@@ -77,7 +77,7 @@ struct ColourCase {
 class GatesColourTest : public LevelContentFixture, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(GatesColourTest, BlueUsesTheFirstPictureAndTintEveryOtherColourTheSecond) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair(GetParam().color, {3, 3}, {2, 0.5f}, {-3, 3})));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair(GetParam().color, {3, 3}, {2, 0.5f}, {-3, 3})));
   Frames(1);
   Gates& pair = Find<Gates>();
   EXPECT_EQ(pair.GetLever()->Renderer()->sprite(), LeverSprites()[GetParam().entry]);
@@ -108,7 +108,7 @@ class CoinBlockTest : public LevelContentFixture {
 };
 
 TEST_F(CoinBlockTest, WalkingThroughPaysFiveCoinsOnceWithASparkleAndTheCoinSound) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
   Frames(2);
   CoinBlock& block = Find<CoinBlock>();
   Draw({{0, -6, 0}, {0, 6, 0}});
@@ -130,7 +130,7 @@ TEST_F(CoinBlockTest, WalkingThroughPaysFiveCoinsOnceWithASparkleAndTheCoinSound
 }
 
 TEST_F(CoinBlockTest, TwoDogsReachingTheBlockTogetherCollectItOnce) {
-  LoadContent(ContentLevel()
+  LoadContent(LevelText()
                   .Dog("Male", -0.5f, -6)
                   .Dog("Male", 0.5f, -6)
                   .Home("Male", -3.5f, 6)
@@ -146,7 +146,7 @@ TEST_F(CoinBlockTest, TwoDogsReachingTheBlockTogetherCollectItOnce) {
 }
 
 TEST_F(CoinBlockTest, WithEverySparkleBusyTheBlockStillPays) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
   Frames(2);
   Draw({{0, -6, 0}, {0, 6, 0}});
   for (int i = 0; i < 100 && UnitAt(0).transform().position().y < -1.2f; ++i) Frames(1);
@@ -162,7 +162,7 @@ TEST_F(CoinBlockTest, WithEverySparkleBusyTheBlockStillPays) {
 TEST_F(CoinBlockTest, TheOverlaysCoinCounterTakesTheCoinsWhenItIsThere) {
   std::vector<int> shown;
   CoinBlock::updateCoinNoAnim = [&](int coins) { shown.push_back(coins); };
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
   Frames(2);
   Draw({{0, -6, 0}, {0, 6, 0}});
   Seconds(2.5f);
@@ -172,7 +172,7 @@ TEST_F(CoinBlockTest, TheOverlaysCoinCounterTakesTheCoinsWhenItIsThere) {
 }
 
 TEST_F(LevelContentFixture, TheFightCloudPlaysItsSoundTheFirstTimeItIsShown) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6));
   Frames(1);
   GameObject& cloud = *UnitAt(0).gameObject().Find("Cloud");
   ASSERT_FALSE(cloud.activeSelf());

@@ -110,7 +110,7 @@ std::optional<unsigned> DelaySeed() {
 
 TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) {
   testing::TempDirectory dir;
-  const StaticGameCatalogue catalogue = testing::SmallCatalogue();
+  const StaticGameCatalogue catalogue = testing::MakeCatalogue(testing::kSmallCatalogue);
   {
     // The state before the first child: a started player with the counter at 0.
     FilePreferencesStore preferences(dir / kPreferencesFileName);

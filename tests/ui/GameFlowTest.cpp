@@ -8,11 +8,10 @@
 #include "gameplay/LevelHandler.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "player_data/PlayerDataManager.h"
 #include "drivers/LevelScreenshot.h"
 #include "drivers/ScreenGallery.h"
+#include "support/TapWidget.h"
 #include "ui/ItemLevel.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/UiAdverts.h"
@@ -30,22 +29,10 @@ class GameFlowTest : public ::testing::Test {
 
   PlayerData& player() { return PlayerDataManager::Instance()._playerData; }
   Level* level() { return screen.scene.levels->currentLevel(); }
-  GameObject& At(const std::string& path) {
-    GameObject* go = host.engine().FindRoot("GameScene")->Find(path);
-    if (go == nullptr) throw std::runtime_error("no " + path);
-    return *go;
-  }
+  // `path` below the game scene's root.
+  GameObject& At(const std::string& path) { return testing::ObjectAt(host.engine(), "GameScene/" + path); }
   bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
-  void Tap(GameObject& go) {
-    const RectTransform* rt = go.GetComponent<RectTransform>();
-    const Rect r = rt->rect();
-    const Vector2 screenPoint = Canvas::CanvasToScreen(rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}),
-                                                       host.engine().screenWidth(), host.engine().screenHeight());
-    host.pointer().Press(screenPoint);
-    host.Step();
-    host.pointer().Release(screenPoint);
-    host.Step();
-  }
+  void Tap(GameObject& go) { testing::Tap(host, go); }
   void Tap(const std::string& path) { Tap(At(path)); }
   // Steps until `done` holds, at most `seconds`; false when it never did.
   bool StepUntil(const std::function<bool()>& done, double seconds) {

@@ -110,15 +110,7 @@ TEST_F(SelectLevelTest, TappingALevelMakesItCurrentSavesClosesAndStartsIt) {
   OpenPopup();
   const int spawnsBefore = levels.spawns;
   // Items share a name; tap the fifth by its place.
-  GameObject& fifth = *screens.select->listLVObj[4];
-  const RectTransform* rt = fifth.GetComponent<RectTransform>();
-  const Rect r = rt->rect();
-  const Vector2 screen =
-      Canvas::CanvasToScreen(rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}), kWidth, kHeight);
-  host.pointer().Press(screen);
-  host.Step();
-  host.pointer().Release(screen);
-  host.Step();
+  testing::Tap(host, *screens.select->listLVObj[4]);
   EXPECT_EQ(player().currentLV, 5);
   EXPECT_FALSE(Shown("Screens/SelectLevel"));
   EXPECT_FALSE(Shown("Screens/MainMenu"));

@@ -429,7 +429,7 @@ TEST_F(RecordRepairTest, StarterSkinsAreOwnedAfterMigrationAndRepair) {
 
 TEST_F(StoreFaultTest, FocusLossAndSuspendFlushTheRecordToTheDisk) {
   HeadlessHost host;
-  const StaticGameCatalogue catalogue = testing::SmallCatalogue();
+  const StaticGameCatalogue catalogue = testing::MakeCatalogue(testing::kSmallCatalogue);
   PlayerDataManager* manager = PlayerDataManager::StartUp(dir_.path(), catalogue);
   ASSERT_NE(manager, nullptr);
   SaveOnSuspend& saver = SaveOnSuspend::AttachTo(host.engine());
