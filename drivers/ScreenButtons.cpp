@@ -20,9 +20,7 @@ Button* LiveButton(GameObject* panel, const char* path) {
 Vector2 ButtonScreenCentre(const Button& button, const Engine& engine) {
   const auto* rt = button.gameObject().GetComponent<RectTransform>();
   if (rt == nullptr) return {};
-  const Rect r = rt->rect();
-  const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
-  return Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+  return Canvas::CanvasToScreen(rt->CanvasCentre(), engine.screenWidth(), engine.screenHeight());
 }
 
 }  // namespace woffin

@@ -25,10 +25,8 @@ void Tap(HeadlessHost& host, const GameObject& widget) {
     ADD_FAILURE() << ScenePathOf(widget) << " has no rectangle to tap";
     return;
   }
-  const Rect r = rt->rect();
-  const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
   const Engine& engine = host.engine();
-  const Vector2 screen = Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+  const Vector2 screen = Canvas::CanvasToScreen(rt->CanvasCentre(), engine.screenWidth(), engine.screenHeight());
   host.pointer().Press(screen);
   host.Step();
   host.pointer().Release(screen);
