@@ -69,6 +69,7 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
   auto& layout = grid.AddComponent<GridLayoutGroup>();
   layout.cellSize = kItemSize;
   layout.columns = 5;
+  layout.sizeToContent = false;  // the grid keeps the frame's box; its rows run down from the top
   Button& previous = MakeButton(frame, "Previous", "<", {0.5f, 0}, {-330, 110}, {150, 130}, colors::blue, 80);
   Button& next = MakeButton(frame, "Next", ">", {0.5f, 0}, {330, 110}, {150, 130}, colors::blue, 80);
   Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56);

@@ -1,21 +1,10 @@
 #pragma once
-// Lays its active children out in rows of `columns` cells from its top-left corner, every frame
-// (after the frame's changes) and on demand, so a list of items can be created at local
-// position zero and find its place.
+// The level select's grid is the engine's grid layout under the name the game's screens use.
 
-#include "platform/math/Vector3.h"
-#include "platform/scene/Component.h"
+#include "platform/ui/GridLayout.h"
 
 namespace woffin {
 
-class GridLayoutGroup : public Component {
- public:
-  Vector2 cellSize{150, 150};
-  Vector2 spacing{20, 20};
-  int columns = 5;
-
-  void LateUpdate() override { Arrange(); }
-  void Arrange();
-};
+using GridLayoutGroup = GridLayout;
 
 }  // namespace woffin
