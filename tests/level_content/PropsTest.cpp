@@ -175,6 +175,8 @@ struct CounterCase {
   int coins;               // the player's, from 100
 };
 
+void PrintTo(const CounterCase& c, std::ostream* out) { *out << c.name; }
+
 class CoinCounterTest : public CoinBlockTest, public ::testing::WithParamInterface<CounterCase> {};
 
 TEST_P(CoinCounterTest, TheCoinsGoThroughTheLevelsCounterOrStraightToThePlayer) {
