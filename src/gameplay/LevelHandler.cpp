@@ -2,6 +2,7 @@
 
 #include "ads/AdSurfaces.h"
 #include "core/Enumerations.h"
+#include "gameplay/CoinCounter.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelBonusUtility.h"
 #include "gameplay/LevelConfig.h"
@@ -31,10 +32,12 @@ Tween FadeOverlay(CanvasGroup& overlay, float alpha, float duration) {
 
 }  // namespace
 
-void LevelHandler::Wire(const LevelConfig* levelConfig, GameStateHandler* game, ILevelScreens* ui, CanvasGroup* fxPlay) {
+void LevelHandler::Wire(const LevelConfig* levelConfig, GameStateHandler* game, ILevelScreens* ui, CoinCounter* coins,
+                        CanvasGroup* fxPlay) {
   _levelConfig = levelConfig;
   _game = game;
   _ui = ui;
+  _coinCounter = coins;
   _fxPlay = fxPlay;
 }
 
@@ -153,6 +156,7 @@ void LevelHandler::CreateCurrentLevel() {
     Log::Error("level template \"" + level.name() + "\" has no Level component");
     return;
   }
+  spawned->SetCoinCounter(_coinCounter.get());
   Subscribe(*spawned);
   if (_game) {
     _game->SetUnitsList(spawned->Units());

@@ -5,7 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "platform/services/IsoTime.h"
+#include "platform/clock/Iso8601.h"
 #include "platform/services/Services.h"
 
 namespace woffin {
@@ -60,13 +60,13 @@ void RemoteConfig::OnFetchComplete(TaskOutcome outcome) {
     case LastFetchStatus::Success:
       service.ActivateAsync([](bool /*changed*/) {
         const RemoteConfigInfo activated = Services::remoteConfig().info();
-        Log::Info("Remote data loaded and ready (last fetch time " + FormatIsoUtc(activated.fetchTime) + ").");
+        Log::Info("Remote data loaded and ready (last fetch time " + ToIso8601(activated.fetchTime, IsoFraction::Milliseconds) + ").");
         GetData();
       });
       return;
     case LastFetchStatus::Failure:
       if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
-        Log::Info("Fetch throttled until " + FormatIsoUtc(info.throttledEndTime));
+        Log::Info("Fetch throttled until " + ToIso8601(info.throttledEndTime, IsoFraction::Milliseconds));
       else if (info.lastFetchFailureReason == FetchFailureReason::Error)
         Log::Info("Fetch failed for unknown reason");
       break;

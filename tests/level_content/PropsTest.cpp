@@ -4,6 +4,7 @@
 
 #include "LevelContentFixture.h"
 #include "audio/AudioManager.h"
+#include "gameplay/CoinCounter.h"
 #include "level_content/Cloud.h"
 #include "level_content/CoinBlock.h"
 #include "level_content/CollectEffect.h"
@@ -159,17 +160,57 @@ TEST_F(CoinBlockTest, WithEverySparkleBusyTheBlockStillPays) {
   for (const Ref<ParticleSystem>& p : Pool()) EXPECT_THAT(p->transform().position(), Near(Vector3{4, 8, -3}));
 }
 
-TEST_F(CoinBlockTest, TheOverlaysCoinCounterTakesTheCoinsWhenItIsThere) {
+// A coin counter that writes down what it is asked to show and credits nothing itself.
+class ShownCoins final : public CoinCounter {
+ public:
   std::vector<int> shown;
-  CoinBlock::updateCoinNoAnim = [&](int coins) { shown.push_back(coins); };
-  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  void UpdateCoinNoAnim(int delta) override { shown.push_back(delta); }
+};
+
+enum class LevelCounter { None, Alive, Gone };
+struct CounterCase {
+  const char* name;
+  LevelCounter counter;
+  std::vector<int> shown;  // what the counter was asked to show
+  int coins;               // the player's, from 100
+};
+
+void PrintTo(const CounterCase& c, std::ostream* out) { *out << c.name; }
+
+class CoinCounterTest : public CoinBlockTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CoinCounterTest, TheCoinsGoThroughTheLevelsCounterOrStraightToThePlayer) {
+  const CounterCase& c = GetParam();
+  Level& level =
+      LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  ShownCoins* counter = nullptr;
+  if (c.counter != LevelCounter::None) {
+    BuildScope scope(host.engine());
+    counter = &GameObject::Create("Overlay").AddComponent<ShownCoins>();
+    level.SetCoinCounter(counter);
+  }
+  std::vector<int> shown;
   Frames(2);
+  if (c.counter == LevelCounter::Gone) {
+    host.engine().Destroy(&counter->gameObject());
+    Frames(1);
+    counter = nullptr;
+  }
   Draw({{0, -6, 0}, {0, 6, 0}});
   Seconds(2.5f);
-  CoinBlock::updateCoinNoAnim = nullptr;
-  EXPECT_EQ(shown, std::vector<int>{5});
-  EXPECT_EQ(Coins(), 100) << "the counter credits the player itself";
+  ASSERT_EQ(outcome, "won");
+  if (counter != nullptr) shown = counter->shown;
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(Coins(), c.coins);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCounter, CoinCounterTest,
+    ::testing::Values(CounterCase{"NoCounterCreditsThePlayer", LevelCounter::None, {}, 105},
+                      // The counter credits the player itself; this one does not.
+                      CounterCase{"TheCounterTakesTheCoins", LevelCounter::Alive, {5}, 100},
+                      CounterCase{"ACounterGoneBeforeTheCoinsCreditsThePlayer", LevelCounter::Gone, {}, 105}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelContentFixture, TheFightCloudPlaysItsSoundTheFirstTimeItIsShown) {
   LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6));

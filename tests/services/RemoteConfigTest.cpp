@@ -170,13 +170,12 @@ TEST_F(RemoteConfigTest, AServedValueOfTheWrongKindCountsAsUndefined) {
 }
 
 TEST_F(RemoteConfigTest, EveryFailureOnlyLogsAndNoValueIsTaken) {
-  using Clock = std::chrono::system_clock;
   struct Case {
     const char* name;
     HeadlessRemoteConfig::FetchScript fetch;
     std::vector<std::string> lines;  // after "RemoteConfig configured and ready!"
   };
-  const auto throttledUntil = Clock::time_point(std::chrono::seconds(1767229200));  // 2026-01-01 01:00
+  const DateTime throttledUntil = DateTime::UnixEpoch().AddTicks(1'767'229'200 * TicksPerSecond);  // 2026-01-01 01:00
   const Case cases[] = {
       {"offline",
        {TaskOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error, {}},

@@ -6,8 +6,10 @@
 
 #include "gameplay/Level.h"
 #include "gameplay/LevelHandler.h"
+#include "level_content/CoinBlock.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "player_data/PlayerDataManager.h"
 #include "drivers/LevelScreenshot.h"
 #include "drivers/ScreenGallery.h"
@@ -65,6 +67,20 @@ TEST_F(GameFlowTest, WinGoesThroughTheCompletePanelAndSkinProgressToTheNextLevel
   ASSERT_TRUE(StepUntil([&] { return level() != nullptr && level() != won && !screen.scene.levels->spawning(); }, 5));
   EXPECT_TRUE(StepUntil([&] { return !Shown("Screens/CompletePanel"); }, 2));
   EXPECT_EQ(At("Screens/Overlay/Band/LevelLabel").GetComponent<Text>()->text(), "Level 8");
+}
+
+TEST_F(GameFlowTest, ACoinBlockOnTheWayPaysThroughTheOverlaysCounter) {
+  ASSERT_NE(level(), nullptr);
+  const CoinBlock* block = level()->gameObject().GetComponentInChildren<CoinBlock>();
+  ASSERT_NE(block, nullptr) << "level 7 holds a coin block on its hint path";
+  const int before = player().coins;
+  ASSERT_EQ(At("Screens/Overlay/Band/Coins/CoinText").GetComponent<Text>()->text(), std::to_string(before));
+  DrawLevelHints(host, PreparedLevel{screen.scene.stage, level()});
+  ASSERT_TRUE(StepUntil([&] { return !block->gameObject().activeSelf(); }, 30));
+  EXPECT_EQ(player().coins, before + CoinBlock::kCoins);
+  EXPECT_EQ(At("Screens/Overlay/Band/Coins/CoinText").GetComponent<Text>()->text(),
+            std::to_string(before + CoinBlock::kCoins))
+      << "the counter shows the coins at once";
 }
 
 TEST_F(GameFlowTest, LossOpensTheFailPanelAndRetrySpawnsTheLevelAgain) {

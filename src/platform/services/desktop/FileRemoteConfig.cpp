@@ -8,8 +8,8 @@
 
 namespace woffin {
 
-FileRemoteConfig::FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline, WallClock clock)
-    : serverFile_(std::move(serverFile)), offline_(offline), clock_(std::move(clock)) {}
+FileRemoteConfig::FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline)
+    : serverFile_(std::move(serverFile)), offline_(offline) {}
 
 void FileRemoteConfig::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   PostToMainThread([done = std::move(done)] { done(DependencyStatus::Available); });
@@ -62,7 +62,7 @@ void FileRemoteConfig::FetchAsync(std::chrono::seconds /*cacheExpiration*/, std:
     StoreFetched(std::move(*values));
     info_.lastFetchStatus = LastFetchStatus::Success;
     info_.lastFetchFailureReason = FetchFailureReason::Unknown;
-    info_.fetchTime = clock_();
+    info_.fetchTime = DateTime::UtcNow();
     done(TaskOutcome::Completed);
   });
 }

@@ -8,14 +8,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/services/IsoTime.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace woffin {
 
 class FileRemoteConfig final : public RemoteConfigValueStore {
  public:
-  FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline, WallClock clock = SystemWallClock());
+  FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline);
 
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override;
   void SetDefaultsAsync(RemoteConfigDefaults defaults, std::function<void()> done) override;
@@ -29,7 +28,6 @@ class FileRemoteConfig final : public RemoteConfigValueStore {
 
   std::optional<std::filesystem::path> serverFile_;
   bool offline_;
-  WallClock clock_;
   RemoteConfigInfo info_;
 };
 
