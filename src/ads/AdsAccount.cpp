@@ -11,13 +11,7 @@ namespace woffin {
 namespace {
 
 // Small and flat: a settings file never needs more.
-JsonLimits AccountFileLimits() {
-  JsonLimits limits;
-  limits.maxBytes = 64 * 1024;
-  limits.maxDepth = 4;
-  limits.maxStringBytes = 4 * 1024;
-  return limits;
-}
+constexpr JsonLimits kAccountFileLimits{.maxBytes = 64 * 1024, .maxDepth = 4, .maxStringBytes = 4 * 1024};
 
 void AddProblem(std::string& problems, const std::string& field, std::string_view what) {
   if (!problems.empty()) problems += "; ";
@@ -27,7 +21,7 @@ void AddProblem(std::string& problems, const std::string& field, std::string_vie
 }  // namespace
 
 std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& error) {
-  const TextFile file = ReadTextFile(path, AccountFileLimits().maxBytes);
+  const TextFile file = ReadTextFile(path, kAccountFileLimits.maxBytes);
   if (!file.ok()) {
     error = path + ": " + file.error;
     return std::nullopt;
@@ -36,8 +30,7 @@ std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& e
 }
 
 std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::string& path, std::string& error) {
-  const JsonLimits limits = AccountFileLimits();
-  const JsonReadResult root = ReadJson(text, limits);
+  const JsonReadResult root = ReadJson(text, kAccountFileLimits);
   if (!root.ok()) {
     error = path + ": " + root.error->Describe();
     return std::nullopt;
@@ -55,7 +48,7 @@ std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::stri
   };
   std::string problems;
   for (const auto& [name, target] : fields) {
-    const FieldStatus status = ReadString(FindMember(root.value, name), *target, limits.maxStringBytes);
+    const FieldStatus status = ReadString(FindMember(root.value, name), *target, kAccountFileLimits.maxStringBytes);
     if (status != FieldStatus::Ok) AddProblem(problems, name, DescribeFieldStatus(status));
     else if (target->empty()) AddProblem(problems, name, "empty");
   }

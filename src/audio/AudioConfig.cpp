@@ -8,13 +8,7 @@ namespace woffin {
 namespace {
 
 // A catalogue lists a few dozen clips; anything far larger is not one.
-JsonLimits CatalogueLimits() {
-  JsonLimits limits;
-  limits.maxBytes = 256 * 1024;
-  limits.maxDepth = 8;
-  limits.maxStringBytes = 4 * 1024;
-  return limits;
-}
+constexpr JsonLimits kCatalogueLimits{.maxBytes = 256 * 1024, .maxDepth = 8, .maxStringBytes = 4 * 1024};
 
 // "config[2].clip: missing (a clip name)"
 std::string Refusal(const std::string& field, std::string_view why, std::string_view expected) {
@@ -38,7 +32,7 @@ std::optional<AudioCatalogue> LoadAudioCatalogue(const std::filesystem::path& fi
     error = file.string() + ": " + what;
     return std::nullopt;
   };
-  JsonFileResult read = ReadJsonFile(file.string(), CatalogueLimits());
+  JsonFileResult read = ReadJsonFile(file.string(), kCatalogueLimits);
   if (!read.ok()) {
     error = std::move(read.error);
     return std::nullopt;

@@ -24,6 +24,8 @@ constexpr long long kLastFrame = 60LL * 60 * 60 * 24;
 constexpr std::size_t kMostStores = 16;
 constexpr std::size_t kLongestStoreName = 255;
 constexpr std::size_t kLongestStore = 16u << 20;
+// A store's text is one JSON string on the rest of its line.
+constexpr JsonLimits kStoreTextLimits{.maxBytes = kLongestText, .maxDepth = 1, .maxStringBytes = kLongestStore};
 
 const char* KindName(RecordedEvent::Kind kind) {
   switch (kind) {
@@ -156,10 +158,7 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
       if (r.stores.size() == kMostStores) return fail("more than " + std::to_string(kMostStores) + " stores");
       // The text is the rest of the line: its columns follow the name's.
       const std::size_t before = line.size() - json.size();
-      JsonLimits limits;
-      limits.maxDepth = 1;
-      limits.maxStringBytes = kLongestStore;
-      JsonReadResult value = ReadJson(json, limits);
+      JsonReadResult value = ReadJson(json, kStoreTextLimits);
       if (!value.ok()) return failAt(before + value.error->column, "store " + name + ": " + value.error->message);
       if (!value.value.is_string())
         return failAt(before + json.find_first_not_of(" \t") + 1, "store needs its text as a JSON string");

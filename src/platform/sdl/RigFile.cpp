@@ -12,13 +12,7 @@ namespace woffin {
 namespace {
 
 // Rigs are a few dozen kilobytes, six levels deep (animations.idle.bones.head.rotate[0]).
-JsonLimits RigFileLimits() {
-  JsonLimits limits;
-  limits.maxBytes = 1 << 20;
-  limits.maxDepth = 16;
-  limits.maxStringBytes = 4 * 1024;
-  return limits;
-}
+constexpr JsonLimits kRigFileLimits{.maxBytes = 1 << 20, .maxDepth = 16, .maxStringBytes = 4 * 1024};
 
 // No position, size, angle or time of a rig comes near this; a larger number is a fault.
 constexpr double kLargestNumber = 1e6;
@@ -137,7 +131,7 @@ bool ReadKeys(RigFields& fields, const OrderedJson& timelines, const std::string
 }  // namespace
 
 std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefix, std::string& error) {
-  JsonFileResult read = ReadJsonFile(path, RigFileLimits());
+  JsonFileResult read = ReadJsonFile(path, kRigFileLimits);
   if (!read.ok()) {
     error = std::move(read.error);
     return std::nullopt;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 
+#include "DesktopFixture.h"
 #include "platform/sdl/Rig.h"
 #include "support/TempDirectory.h"
 
@@ -100,6 +102,20 @@ TEST(RigFile, AWellFormedRigReadsAsWritten) {
   EXPECT_EQ(second[0].picture->id, "dogs/x/cry");
   EXPECT_NEAR(Degrees(second[0].placement), 10, 1e-3);
   EXPECT_TRUE(rig->Pose("idle", 1.6, false).empty());
+}
+
+TEST(RigFile, EveryShippedRigLoads) {
+  int rigs = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(desktop_test::ArtDir())) {
+    if (entry.path().filename() != "rig.json") continue;
+    ++rigs;
+    const std::string folder = std::filesystem::relative(entry.path().parent_path(), desktop_test::ArtDir()).string();
+    std::string error;
+    const auto rig = Rig::Load(entry.path().string(), folder, error);
+    ASSERT_TRUE(rig) << error;
+    EXPECT_TRUE(rig->HasAnimation("idle")) << folder;
+  }
+  EXPECT_GE(rigs, 3) << "both starting dogs and the boar";
 }
 
 TEST(RigFile, AnUnusableRigIsRefusedWithTheFileAndThePlaceOrTheMember) {

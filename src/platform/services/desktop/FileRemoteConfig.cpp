@@ -12,13 +12,7 @@ namespace woffin {
 namespace {
 
 // The served values are a flat table of a few dozen keys.
-JsonLimits ServerFileLimits() {
-  JsonLimits limits;
-  limits.maxBytes = 1 << 20;
-  limits.maxDepth = 16;
-  limits.maxStringBytes = 64 * 1024;
-  return limits;
-}
+constexpr JsonLimits kServerFileLimits{.maxBytes = 1 << 20, .maxDepth = 16, .maxStringBytes = 64 * 1024};
 
 }  // namespace
 
@@ -44,7 +38,7 @@ std::optional<std::map<std::string, std::string, std::less<>>> FileRemoteConfig:
     return std::nullopt;
   }
   const std::string path = serverFile_->string();
-  JsonFileResult read = ReadJsonFile(path, ServerFileLimits());
+  JsonFileResult read = ReadJsonFile(path, kServerFileLimits);
   if (!read.ok()) {
     Log::Warning("remote config: " + read.error);
     return std::nullopt;
