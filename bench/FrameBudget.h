@@ -1,7 +1,8 @@
 #pragma once
-// The figure every frame benchmark reports: the time of one iteration as a share of the 16.7 ms
+// The figure every frame benchmark reports: the time of one frame as a share of the 16.7 ms
 // budget of a frame at 60 frames per second, as the counter "of_budget" (0.25 is a quarter of
-// the frame) and in words in the label ("1.6 % of the frame budget").
+// the frame) and in words in the label ("1.6 % of the frame budget"). No benchmark reports the
+// same figure under another name.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +13,17 @@ namespace woffin::bench {
 
 inline constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
-// Start it just before the timed loop; Report after it.
+// Reports `secondsPerFrame` as the share of the budget; `what`, when given, opens the label
+// ("level_61.json: 7.8 % of the frame budget").
+inline void ReportBudgetShare(benchmark::State& state, double secondsPerFrame, const std::string& what = "") {
+  const double share = secondsPerFrame / kFrameBudgetSeconds;
+  state.counters["of_budget"] = share;
+  char words[48];
+  std::snprintf(words, sizeof words, "%.3g %% of the frame budget", share * 100);
+  state.SetLabel(what.empty() ? std::string(words) : what + ": " + words);
+}
+
+// For a benchmark whose whole timed loop is frames: start it just before the loop, Report after.
 class FrameBudgetTimer {
  public:
   FrameBudgetTimer() : start_(std::chrono::steady_clock::now()) {}
@@ -21,11 +32,7 @@ class FrameBudgetTimer {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     const double frames = static_cast<double>(state.iterations()) * framesPerIteration;
     if (frames <= 0) return;
-    const double share = seconds / frames / kFrameBudgetSeconds;
-    state.counters["of_budget"] = share;
-    char label[64];
-    std::snprintf(label, sizeof label, "%.3g %% of the frame budget", share * 100);
-    state.SetLabel(label);
+    ReportBudgetShare(state, seconds / frames);
   }
 
  private:

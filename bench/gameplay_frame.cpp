@@ -3,8 +3,7 @@
 // made long enough to last the whole run, so every measured frame has four dogs moving and four
 // contact boxes in the collision world.
 //
-// The game's own share of the 16.7 ms frame budget, drawing aside: "of_budget"; the counter
-// "fits_in_16.7ms" says how many such frames fit in the budget.
+// The game's own share of the 16.7 ms frame budget, drawing aside: "of_budget".
 
 #include <benchmark/benchmark.h>
 
@@ -81,8 +80,6 @@ void BM_GameplayFrameFourDogsWalking(benchmark::State& state) {
   const woffin::bench::FrameBudgetTimer budget;
   for (auto _ : state) host.Step(0.02f);  // one physics step per frame
 
-  state.counters["fits_in_16.7ms"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
   budget.Report(state);
 }
 BENCHMARK(BM_GameplayFrameFourDogsWalking)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,8 @@
 // What one change of the player record costs the frame thread, with its save to the real files:
-// the change itself, the record's text and the snapshot handed to the store writer, which
-// writes the files on its own thread (temp file, fsync, rename). Budget: a record change may
-// cost the frame thread at most 1 % of a 16.7 ms frame (167 µs); the counter
-// "pct_of_16.7ms_frame" is each figure as that share.
+// the change itself and the snapshot handed to the store writer, which makes the record's text
+// and writes the files on its own thread (temp file, fsync, rename). Budget: a record change may
+// cost the frame thread at most 1 % of a 16.7 ms frame (167 µs); the counter "of_budget" is
+// each figure as that share (0.01 is the 1 %).
 //
 // Cases at 1,000 and 10,000 normal levels (the preferences file holds every record, so its size
 // sets the cost of anything done whole): a coin change ("PlayerData" re-serialised), a level
@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FrameBudget.h"
 #include "PlayerDataBench.h"
 #include "platform/stores/FilePreferencesStore.h"
 #include "platform/stores/FileSaveFileStore.h"
@@ -27,8 +28,6 @@ namespace woffin {
 namespace {
 
 using bench::Catalogue;
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // Times `change` on the frame thread of a manager on real files; `flush` also waits for the disk.
 template <typename ChangeFn>
@@ -54,8 +53,7 @@ void RunOnFiles(benchmark::State& state, ChangeFn change, bool flush) {
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     manager.Flush();
-    const double perChange = seconds / static_cast<double>(state.iterations());
-    state.counters["pct_of_16.7ms_frame"] = 100.0 * perChange / kFrameSeconds;
+    bench::ReportBudgetShare(state, seconds / static_cast<double>(state.iterations()));
     state.counters["file_bytes"] = static_cast<double>(preferences.ToText().size());
   }
   std::filesystem::remove_all(folder);

@@ -1,10 +1,14 @@
-// Offscreen frames of the busiest shipped level, drawn by SDL's software renderer at the
-// reference 1080 x 1920: the renderer's share of the 16.7 ms frame budget (goal: at most 25 %).
+// Offscreen frames drawn by SDL's software renderer at the reference 1080 x 1920, as the share
+// of the 16.7 ms frame budget (goal: at most 25 %): the busiest shipped level walking, and the
+// game's own complete panel shown after a win, built by the game's scene on the demonstration
+// record as `woffin --screen` builds its screens.
 //
-// Every iteration draws the same fixed run of frames: a fresh copy of the level with every hint
-// line drawn, from half a second into the walk, one frame of game time apart. So the figure does
-// not depend on how many iterations the library picks (a long run would otherwise time a level
-// that has ended). Only the drawing is timed; the game's own frames run between the draws.
+// Every iteration draws the same fixed run of frames on a fresh scene, one frame of game time
+// apart: for the level, a copy with every hint line drawn, from half a second into the walk; for
+// the panel, the level won by its hint paths, from the frame the panel shows to the end of its
+// fade. So the figure does not depend on how many iterations the library picks (a long run would
+// otherwise time a level that has ended). Only the drawing is timed; the game's own frames run
+// between the draws.
 //
 // The program refuses to run (exits with a message) when it cannot find the art or the level,
 // rather than time an empty scene.
@@ -20,32 +24,29 @@
 #include <memory>
 #include <string>
 
+#include "FrameBudget.h"
 #include "gameplay/Level.h"
+#include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "scenes/DesktopScreenshot.h"
-#include "level_file/LevelCatalogue.h"
-#include "platform/assets/AssetsDirectory.h"
+#include "drivers/LevelScreenshot.h"
+#include "drivers/ScreenGallery.h"
+#include "ui/CompleteLevelPanel.h"
 
 namespace woffin {
 namespace {
 
-constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr int kFramesPerRun = 30;    // half a second of walking
 constexpr double kWalkStart = 0.5;   // game seconds after the last line before the first frame
-constexpr int kFlyingCoins = 6;
 
 [[noreturn]] void Refuse(const std::string& why) {
-  std::fprintf(stderr, "bench_render_frame: %s; refusing to time an empty scene\n", why.c_str());
+  std::fprintf(stderr, "bench_render_frame: %s; nothing timed\n", why.c_str());
   std::exit(1);
 }
 
@@ -90,76 +91,18 @@ struct BusyScene {
   }
 };
 
-// A full-screen panel of the level's end, built from the UI widgets: a dimmer, a framed panel,
-// a ribbon, a title and a reward text, and coins flying to the counter. Fade() fades it in over
-// the run's frames and moves the coins, as the complete panel does after a win.
-class FadingPanel {
- public:
-  explicit FadingPanel(Engine& engine) {
-    BuildScope scope(engine);
-    GameObject& root = GameObject::Create("CompletePanel");
-    root.AddComponent<Canvas>().SetSortingOrder(10);
-    Stretch(root.AddComponent<RectTransform>());
-    group_ = &root.AddComponent<CanvasGroup>();
-    auto dimmer = Widget<Image>(root, "Dimmer", {}, {});
-    Stretch(dimmer.rt);
-    dimmer.widget.SetColor({0, 0, 0, 0.6f});
-    Widget<Image>(root, "Panel", {0, 40}, {880, 1140}).widget.SetColor({0.98f, 0.92f, 0.78f, 1});
-    for (const auto& [at, size] : {std::pair<Vector2, Vector2>{{0, 620}, {920, 20}}, {{0, -540}, {920, 20}},
-                                   {{-450, 40}, {20, 1180}}, {{450, 40}, {20, 1180}}})
-      Widget<Image>(root, "Frame", at, size).widget.SetColor({0.36f, 0.22f, 0.16f, 1});
-    Widget<Image>(root, "Ribbon", {0, 560}, {1000, 180}).widget.SetColor({0.86f, 0.27f, 0.24f, 1});
-    Label(root, "Title", {0, 560}, "LEVEL COMPLETE", 88);
-    Label(root, "Reward", {0, 120}, "+30", 140);
-    Widget<Image>(root, "Dog", {0, -200}, {360, 360}).widget.SetSprite("dogs/male_0/preview");
-    for (int i = 0; i < kFlyingCoins; ++i) {
-      auto coin = Widget<Image>(root, "Coin" + std::to_string(i), {}, {96, 96});
-      coin.widget.SetSprite("props/coin_sparkle");
-      coins_.push_back(&coin.rt);
-    }
+// The game's scene on the demonstration record (its level 7), the level won by its hint paths,
+// stepped to the frame in which the hub shows the complete panel.
+struct WonLevel {
+  PreparedScreen screen;  // outlives the host: the record and the levels the scene plays
+  HeadlessHost host;
+  WonLevel() {
+    host.engine().SetScreenSize(1080, 1920);
+    std::string error;
+    if (!PrepareScreen(host, "level", screen, error)) Refuse(error);
+    if (!WinCurrentLevel(host, screen.scene)) Refuse("the demonstration level did not end in the complete panel");
   }
-
-  // Frame i of n: the panel's alpha and the coins' places on their way to the counter.
-  void Fade(int i, int n) {
-    const float t = static_cast<float>(i + 1) / static_cast<float>(n);
-    group_->SetAlpha(t);
-    for (std::size_t k = 0; k < coins_.size(); ++k) {
-      const float u = std::clamp(t * 1.4f - static_cast<float>(k) * 0.08f, 0.0f, 1.0f);
-      const float fromX = -200.0f + 80.0f * static_cast<float>(k), fromY = 120;
-      coins_[k]->SetAnchoredPosition({fromX + (380 - fromX) * u, fromY + (860 - fromY) * u});
-    }
-  }
-
- private:
-  template <typename W>
-  struct Built {
-    RectTransform& rt;
-    W& widget;
-  };
-  static RectTransform& Stretch(RectTransform& rt) {
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    return rt;
-  }
-  template <typename W>
-  static Built<W> Widget(GameObject& parent, const std::string& name, Vector2 at, Vector2 size) {
-    GameObject& go = GameObject::Create(name, &parent);
-    auto& rt = go.AddComponent<RectTransform>();
-    rt.SetAnchoredPosition(at);
-    rt.SetSizeDelta(size);
-    return {rt, go.AddComponent<W>()};
-  }
-  static void Label(GameObject& parent, const std::string& name, Vector2 at, const std::string& text, float size) {
-    Text& label = Widget<Text>(parent, name, at, {1000, size * 1.4f}).widget;
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetColor({1, 1, 1, 1});
-    label.SetOutlineWidth(6);
-  }
-
-  CanvasGroup* group_ = nullptr;
-  std::vector<RectTransform*> coins_;
+  float PanelAlpha() const { return screen.scene.screens.complete->gameObject().GetComponent<CanvasGroup>()->alpha(); }
 };
 
 // Fails loudly when the renderer drew the scene without its art (no textures, or a dog without
@@ -179,9 +122,50 @@ void RequireArtDrawn(OffscreenRenderer& frame, Engine& engine) {
   if (skeletons == 0) Refuse("the level shows no dog");
 }
 
-// Times kFramesPerRun frames per iteration, each on a fresh copy of the level, and reports the
-// mean drawing time of one frame.
-void TimeFixedRun(benchmark::State& state, bool withPanel) {
+// Draws one frame of `engine` into `frame`; returns the seconds the drawing took.
+double TimedRender(OffscreenRenderer& frame, Engine& engine) {
+  const auto start = std::chrono::steady_clock::now();
+  frame.Render(engine);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The busiest level walking: kFramesPerRun frames, each after one game frame.
+struct LevelRun {
+  static constexpr int kFrames = kFramesPerRun;
+  BusyScene scene;
+  Engine& engine() { return scene.host.engine(); }
+  double Draw(OffscreenRenderer& frame) {
+    double seconds = 0;
+    for (int i = 0; i < kFrames; ++i) {
+      scene.host.Step();  // the game's own frame, outside the measured drawing
+      seconds += TimedRender(frame, engine());
+    }
+    return seconds;
+  }
+};
+
+// The complete panel after the win: its first second, in which the hub fades it in over the
+// level (the reward counted up from half a second on). By the last frame it is opaque.
+struct PanelRun {
+  static constexpr int kFrames = 60;
+  WonLevel won;
+  Engine& engine() { return won.host.engine(); }
+  double Draw(OffscreenRenderer& frame) {
+    double seconds = 0;
+    // WinCurrentLevel returned in the game frame that showed the panel: draw it, then go on.
+    for (int i = 0; i < kFrames; ++i) {
+      seconds += TimedRender(frame, engine());
+      won.host.Step();
+    }
+    if (won.PanelAlpha() < 1) Refuse("the panel is still fading after its run: the run no longer covers the fade");
+    return seconds;
+  }
+};
+
+// Times one Run (a fresh scene and its fixed frames) per iteration and reports the mean drawing
+// time of one frame. `what` opens the label.
+template <typename Run>
+void TimeFixedRun(benchmark::State& state, const std::string& what) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   OffscreenRenderer frame(1080, 1920, ArtDirectory());
   if (!frame.ok()) Refuse("the offscreen renderer cannot be made");
@@ -191,37 +175,25 @@ void TimeFixedRun(benchmark::State& state, bool withPanel) {
     frame.scene().SetPoseRastersEnabled(false);
   }
   {
-    BusyScene warm;  // rasterise what the frames show once, as the game does
-    if (withPanel) FadingPanel(warm.host.engine()).Fade(0, 1);
-    frame.Render(warm.host.engine());
-    RequireArtDrawn(frame, warm.host.engine());
+    Run warm;  // rasterise what the frames show once, as the game does
+    warm.Draw(frame);
+    RequireArtDrawn(frame, warm.engine());
+    if (const auto& problems = frame.pictures().problems(); !problems.empty())
+      Refuse("missing or unreadable art: " + problems.front());
   }
   double seconds = 0;
   std::int64_t frames = 0;
   const std::size_t rasterisedBefore = frame.scene().textures().rasterisations();
   for (auto _ : state) {
-    BusyScene scene;
-    std::unique_ptr<FadingPanel> panel;
-    if (withPanel) panel = std::make_unique<FadingPanel>(scene.host.engine());
-    double run = 0;
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      scene.host.Step();  // the game's own frame, outside the measured drawing
-      if (panel) panel->Fade(i, kFramesPerRun);
-      const auto start = std::chrono::steady_clock::now();
-      frame.Render(scene.host.engine());
-      run += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.SetIterationTime(run);
-    seconds += run;
-    frames += kFramesPerRun;
+    Run run;
+    const double drawn = run.Draw(frame);
+    state.SetIterationTime(drawn);
+    seconds += drawn;
+    frames += Run::kFrames;
   }
-  const double ms = seconds * 1e3 / static_cast<double>(std::max<std::int64_t>(frames, 1));
-  const std::string& file = BusiestLevel();
-  char share[48];
-  std::snprintf(share, sizeof share, ": %.3g %% of the frame budget", ms / kBudgetMs * 100);
-  state.SetLabel(file.substr(file.find_last_of('/') + 1) + (withPanel ? " + fading panel" : "") + share);
-  state.counters["frame_ms"] = ms;
-  state.counters["of_budget"] = ms / kBudgetMs;  // goal: at most 0.25
+  const double perFrame = seconds / static_cast<double>(std::max<std::int64_t>(frames, 1));
+  bench::ReportBudgetShare(state, perFrame, what);  // goal: at most 0.25
+  state.counters["frame_ms"] = perFrame * 1e3;
   state.counters["textures"] = static_cast<double>(frame.scene().textures().textureCount());
   // Pictures rasterised from SVG while timing (the warm-up should have made them all).
   state.counters["rasterised"] =
@@ -237,32 +209,40 @@ void FixedIterationsFromEnvironment(benchmark::internal::Benchmark* b) {
 }
 
 // The busiest level frame: four dogs walking on their lines among the hazards.
-void BM_LevelFrame(benchmark::State& state) { TimeFixedRun(state, false); }
+void BM_LevelFrame(benchmark::State& state) {
+  const std::string& file = BusiestLevel();
+  TimeFixedRun<LevelRun>(state, file.substr(file.find_last_of('/') + 1));
+}
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(FixedIterationsFromEnvironment);
 
-// The same frames with the level's end panel fading in over them, coins flying.
-void BM_LevelFrameWithFadingPanel(benchmark::State& state) { TimeFixedRun(state, true); }
+// The game's complete panel fading in over the level just won.
+void BM_LevelFrameWithFadingPanel(benchmark::State& state) {
+  TimeFixedRun<PanelRun>(state, "level 7 won, complete panel");
+}
+// A run is a third of a second of drawing: at least six of them.
 BENCHMARK(BM_LevelFrameWithFadingPanel)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
+    ->MinTime(2)
     ->Apply(FixedIterationsFromEnvironment);
 
 // The first frame of a renderer: every picture it shows rasterised from its SVG. Not a per-frame
 // cost (it is paid once when a level opens); shown against the budget to size the stall.
 void BM_ColdFrame(benchmark::State& state) {
   BusyScene scene;
-  double ms = 0;
+  double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     OffscreenRenderer frame(1080, 1920, ArtDirectory());
     frame.Render(scene.host.engine());
     const double run = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(run);
-    ms = run * 1e3;
+    seconds += run;
     if (frame.scene().textures().textureCount() == 0) Refuse("the frame drew no picture");
   }
-  state.SetLabel("first frame: every picture rasterised");
-  state.counters["of_budget"] = ms / kBudgetMs;
+  if (state.iterations() > 0)
+    bench::ReportBudgetShare(state, seconds / static_cast<double>(state.iterations()),
+                             "first frame, every picture rasterised");
 }
 BENCHMARK(BM_ColdFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -1,18 +1,20 @@
 // The level sequence under the headless campaign: the shipped game scene plays its first levels
-// by their hint paths, with the simulated adverts answering. The counter "game_s_per_wall_s"
+// by their hint paths, with the simulated adverts answering. The counter "times_real_time"
 // is how many seconds of game time the campaign simulates per second of wall time.
 //
 // And one frame of the sequence during a spawn: the frame in which the fade has covered the
-// screen and the next level's copy is built and handed to the drawing controller. The counter
-// "fits_in_16.7ms" says how many such frames fit in the 60 fps frame budget.
+// screen and the next level's copy is built and handed to the drawing controller, as the share
+// of the 16.7 ms frame budget ("of_budget").
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "FrameBudget.h"
 #include "gameplay/LevelHandler.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
@@ -102,7 +104,7 @@ void BM_CampaignOfTenLevels(benchmark::State& state) {
     game.reset();
     state.ResumeTiming();
   }
-  state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["times_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CampaignOfTenLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -111,23 +113,24 @@ void BM_SequenceFrameThatSpawnsALevel(benchmark::State& state) {
   Game game;
   game.host->StepSeconds(2);  // the first spawn done
   LevelHandler* handler = FindGameScene(game.host->engine()).levelHandler;
+  double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     handler->RestartLevel();
     Level* before = handler->currentLevel();
-    // Up to the frame before the fade-in completes.
+    // Up to the frame before the fade-in completes; only the frames up to the spawn are timed.
     game.host->StepSeconds(LevelHandler::kFadeSeconds - 2 * HeadlessHost::kFrame);
+    double spawn = 0;
     while (handler->currentLevel() == before) {
-      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
       game.host->Step();
-      state.PauseTiming();
+      spawn += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    state.SetIterationTime(spawn);
+    seconds += spawn;
     game.host->StepSeconds(1.2);
-    state.ResumeTiming();
   }
-  state.counters["fits_in_16.7ms"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+  if (state.iterations() > 0) bench::ReportBudgetShare(state, seconds / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_SequenceFrameThatSpawnsALevel)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SequenceFrameThatSpawnsALevel)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

@@ -18,9 +18,8 @@
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameScene.h"
 #include "drivers/HintFinger.h"
+#include "drivers/ScreenButtons.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
@@ -80,25 +79,12 @@ class Campaign {
  private:
   // A finger's tap at the centre of the button: a press and a release, a frame each.
   void Tap(Button& button) {
-    const auto* rt = button.gameObject().GetComponent<RectTransform>();
-    if (rt == nullptr) return;
-    const Rect r = rt->rect();
-    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
-    const Engine& engine = host_.engine();
-    const Vector2 screen = Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+    if (button.gameObject().GetComponent<RectTransform>() == nullptr) return;
+    const Vector2 screen = ButtonScreenCentre(button, host_.engine());
     host_.pointer().Press(screen);
     host_.Step();
     host_.pointer().Release(screen);
     host_.Step();
-  }
-
-  // A button of a screen that is fully shown, settled and live, or null.
-  static Button* Live(GameObject* panel, const char* path) {
-    if (panel == nullptr || !panel->activeInHierarchy() || CanvasGroup::On(*panel).alpha < 1) return nullptr;
-    GameObject* go = panel->Find(path);
-    if (go == nullptr || !go->activeInHierarchy() || go->transform().localScale().x < 1) return nullptr;
-    Button* button = go->GetComponent<Button>();
-    return button != nullptr && button->IsInteractable() ? button : nullptr;
   }
 
   // Taps the one button a player answers the screen on top with; false when none is up.
@@ -107,14 +93,14 @@ class Campaign {
     if (hub == nullptr) return false;
     GameObject* bonus = hub->_bonusLevelPanel ? &hub->_bonusLevelPanel->gameObject() : nullptr;
     if (bonus == nullptr || !bonus->activeInHierarchy()) bonusAnswered_ = false;
-    if (Button* b = Live(bonus, settings_.acceptBonus ? "Frame/Play" : "Frame/NoThanks")) {
+    if (Button* b = LiveButton(bonus, settings_.acceptBonus ? "Frame/Play" : "Frame/NoThanks")) {
       // One answer per offer: the advert takes a moment to pay, and the panel stays meanwhile.
       // When no advert pays, the player declines after a while.
       const double now = host_.engine().time().time;
       if (bonusAnswered_) {
         if (hub->_bonusLevelPanel->isonclick) return false;
         if (now - bonusAnsweredAt_ >= kAdvertPatience) {
-          if (Button* decline = Live(bonus, "Frame/NoThanks")) {
+          if (Button* decline = LiveButton(bonus, "Frame/NoThanks")) {
             out_ << "bonus: no advert came, no thanks\n";
             Tap(*decline);
             return true;
@@ -135,18 +121,18 @@ class Campaign {
       return true;
     }
     if (CompleteLevelPanel* panel = hub->_completePanel.get())
-      if (Button* b = Live(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Close")) {
+      if (Button* b = LiveButton(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Close")) {
         Tap(*b);
         return true;
       }
     if (CompleteLevelPanel* panel = hub->_completePanel.get())
       if (!panel->onAction)
-        if (Button* b = Live(&panel->gameObject(), "Frame/Continue")) {
+        if (Button* b = LiveButton(&panel->gameObject(), "Frame/Continue")) {
           Tap(*b);
           return true;
         }
     if (LoseLevelPanel* panel = hub->_loseLevelPanel.get())
-      if (Button* b = Live(&panel->gameObject(), "Frame/Retry")) {
+      if (Button* b = LiveButton(&panel->gameObject(), "Frame/Retry")) {
         Tap(*b);
         return true;
       }

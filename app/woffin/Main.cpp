@@ -22,13 +22,13 @@
 #include "drivers/HeadlessCampaign.h"
 #include "drivers/LevelAutoplay.h"
 #include "drivers/SimulationReport.h"
-#include "scenes/ui/ScreenGallery.h"
+#include "drivers/ScreenGallery.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
+#include "WindowRun.h"
 #include "platform/sdl/Desktop.h"
-#include "platform/services/desktop/DesktopTestAdverts.h"
-#include "scenes/DesktopScreenshot.h"
+#include "drivers/LevelScreenshot.h"
 #include "platform/assets/AssetsDirectory.h"
 #endif
 
@@ -110,35 +110,11 @@ int RunAutoplay(const woffin::Options& options) {
 }
 
 #ifdef WOFFIN_HAS_DESKTOP
-// What the window runs at its start; a replay starts the same way.
-bool StartWindowGame(woffin::Engine& engine, woffin::GameSession& session, std::string&) {
-  session.mediation().Attach(engine);
-  woffin::GameSceneSetup setup;
-  setup.content = &session.content();
-  StartGame(engine, setup);
-  return true;
-}
-
 int RunWindow(const woffin::Options& options) {
   std::string error;
-  woffin::Options opened = options;
-  if (options.replayFile && !woffin::PrepareReplay(options, opened, error)) return Fail(error);
-  auto session = woffin::GameSession::Open(opened, error);
-  if (!session) return Fail(error);
-  session->UseMediation(std::make_unique<woffin::DesktopTestAdverts>(session->fill(), options.seed.value_or(7)));
-  woffin::DesktopOptions desktop;
-  desktop.windowWidth = options.windowWidth;
-  desktop.windowHeight = options.windowHeight;
-  desktop.assetsDir = woffin::AssetsDirectory();
-  woffin::DesktopHooks hooks;
-  // The loading screen, then the game scene on the player's current level.
-  hooks.start = [&](woffin::Engine& engine, std::string& startError) {
-    return StartWindowGame(engine, *session, startError);
-  };
-  woffin::WindowInput input;
-  if (!input.Attach(options, session->dataDir().string(), desktop, hooks, error)) return Fail(error);
-  hooks.stopping = [&](woffin::Engine& engine) { input.Finish(engine); };
-  return woffin::RunDesktop(desktop, hooks);
+  woffin::WindowRun run;
+  if (!woffin::PrepareWindowRun(options, run, error)) return Fail(error);
+  return woffin::RunDesktop(run.desktop, run.hooks);
 }
 
 int RunScreenshot(const woffin::Options& options) {
@@ -188,7 +164,7 @@ int main(int argc, char** argv) {
   if (options->campaign) return RunCampaign(*options);
 #ifdef WOFFIN_HAS_DESKTOP
   if (options->script) return woffin::RunScript(*options);
-  if (options->replayFile && options->headless) return woffin::RunReplayHeadless(*options, StartWindowGame);
+  if (options->replayFile && options->headless) return woffin::RunReplayHeadless(*options, woffin::StartWindowGame);
   if (options->screenshotFile) return RunScreenshot(*options);
   if (!options->headless) return RunWindow(*options);
 #elif defined(WOFFIN_DESKTOP_PROGRAM)

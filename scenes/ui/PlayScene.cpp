@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ILevelSequence.h"
+#include "ui/InGameOverlay.h"
 #include "ui/UIHandler.h"
 #include "ui/UiAdverts.h"
 
@@ -90,7 +91,7 @@ PlayScene BuildPlayScene(const LevelConfig* levels) {
   UIHandler& hub = *scene.screens.hub;
   scene.counter->Wire(&hub);
   scene.levels = &sequence.AddComponent<LevelHandler>();
-  scene.levels->Wire(levels, scene.stage.gameStateHandler, &hub, &transition);
+  scene.levels->Wire(levels, scene.stage.gameStateHandler, &hub, scene.screens.overlay, &transition);
   calls.handler = scene.levels;
   return scene;
 }

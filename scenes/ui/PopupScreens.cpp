@@ -4,7 +4,7 @@
 #include "platform/scene/Template.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/UiKit.h"
-#include "ui/GridLayoutGroup.h"
+#include "platform/ui/GridLayout.h"
 #include "ui/ItemLevel.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/PopupSelectLevel.h"
@@ -66,9 +66,10 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   GameObject& grid = Box(frame, "Grid", {0.5f, 1}, {0, -130}, {830, 1000}, {0.5f, 1});
-  auto& layout = grid.AddComponent<GridLayoutGroup>();
+  auto& layout = grid.AddComponent<GridLayout>();
   layout.cellSize = kItemSize;
   layout.columns = 5;
+  layout.sizeToContent = false;  // the grid keeps the frame's box; its rows run down from the top
   Button& previous = MakeButton(frame, "Previous", "<", {0.5f, 0}, {-330, 110}, {150, 130}, colors::blue, 80);
   Button& next = MakeButton(frame, "Next", ">", {0.5f, 0}, {330, 110}, {150, 130}, colors::blue, 80);
   Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56);

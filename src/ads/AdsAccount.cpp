@@ -1,32 +1,42 @@
 #include "ads/AdsAccount.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/JsonFields.h"
+#include "platform/json/TextFile.h"
 
 namespace woffin {
 
+namespace {
+
+// Small and flat: a settings file never needs more.
+constexpr JsonLimits kAccountFileLimits{.maxBytes = 64 * 1024, .maxDepth = 4, .maxStringBytes = 4 * 1024};
+
+void AddProblem(std::string& problems, const std::string& field, std::string_view what) {
+  if (!problems.empty()) problems += "; ";
+  problems += field + ": " + std::string(what);
+}
+
+}  // namespace
+
 std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
+  const TextFile file = ReadTextFile(path, kAccountFileLimits.maxBytes);
+  if (!file.ok()) {
+    error = path + ": " + file.error;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseAdsAccount(text.str(), path, error);
+  return ParseAdsAccount(file.text, path, error);
 }
 
 std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::string& path, std::string& error) {
-  // Small and flat: a settings file never needs more.
-  if (text.size() > 64 * 1024) {
-    error = path + ": larger than 64 KiB";
+  const JsonReadResult root = ReadJson(text, kAccountFileLimits);
+  if (!root.ok()) {
+    error = path + ": " + root.error->Describe();
     return std::nullopt;
   }
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_object()) {
-    error = path + ": not a JSON object";
+  if (!root.value.is_object()) {
+    error = path + ": the text is not a JSON object";
     return std::nullopt;
   }
   AdsAccount account;
@@ -38,16 +48,19 @@ std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::stri
   };
   std::string problems;
   for (const auto& [name, target] : fields) {
-    const auto it = root.find(name);
-    if (it == root.end()) problems += std::string(problems.empty() ? "" : "; ") + name + ": missing";
-    else if (!it->is_string() || it->get<std::string>().empty())
-      problems += std::string(problems.empty() ? "" : "; ") + name + ": not a non-empty text";
-    else *target = it->get<std::string>();
+    const FieldStatus status = ReadString(FindMember(root.value, name), *target, kAccountFileLimits.maxStringBytes);
+    if (status != FieldStatus::Ok) AddProblem(problems, name, DescribeFieldStatus(status));
+    else if (target->empty()) AddProblem(problems, name, "empty");
   }
-  for (const auto& item : root.items()) {
+  std::vector<std::string_view> seen;
+  for (const auto& member : root.value.items()) {
+    const std::string& name = member.key();
     bool known = false;
-    for (const auto& field : fields) known = known || item.key() == field.first;
-    if (!known) problems += std::string(problems.empty() ? "" : "; ") + item.key() + ": unknown member";
+    for (const auto& field : fields) known = known || name == field.first;
+    // The reader keeps a repeated member twice; only the first would count, so say so.
+    if (!known) AddProblem(problems, name, "unknown member");
+    else if (std::find(seen.begin(), seen.end(), name) != seen.end()) AddProblem(problems, name, "repeated member");
+    seen.push_back(name);
   }
   if (!problems.empty()) {
     error = path + ": " + problems;

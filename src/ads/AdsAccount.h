@@ -18,8 +18,9 @@ struct AdsAccount {
   std::string platformName;
 };
 
-// The account in the file at `path`, or nothing with `error` naming the file and what is wrong
-// (unreadable, not JSON, a member missing, empty or not text, an unknown member).
+// The account in the file at `path`, or nothing with `error` naming the file and what is wrong:
+// unreadable or over 64 KiB, not JSON (with the line and column), or each member that is
+// missing, empty, not text, repeated or unknown.
 std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& error);
 std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::string& path, std::string& error);
 

@@ -367,12 +367,12 @@ void AdsManager::OnAdRevenuePaidEvent(std::string adUnitId, std::optional<AdInfo
   }
   PreferencesStore& preferences = Stores::Preferences();
   // Summed in double precision, kept as a float.
-  float cache = static_cast<float>(revenue + static_cast<double>(preferences.GetFloat("TroasCache", 0)));
+  float cache = static_cast<float>(revenue + static_cast<double>(preferences.GetFloat(keys::TroasCache, 0)));
   if (static_cast<double>(cache) >= 0.01) {
     LogTroasAdRevenueEvent(static_cast<double>(cache));
     cache = 0;
   }
-  preferences.SetFloat("TroasCache", cache);
+  preferences.SetFloat(keys::TroasCache, cache);
 }
 
 void AdsManager::LogTroasAdRevenueEvent(double revenue) {

@@ -20,6 +20,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/services/AdSdks.h"
+#include "player_data/PersistedKeys.h"
 
 namespace woffin {
 
@@ -56,8 +57,8 @@ class AdsManager : public Component {
   bool isShowingAd = false;
   float timeInit = 0;
   bool initDone = false;
-  std::string total_fullads = "total_fullads";
-  std::string total_rewardads = "total_rewardads";
+  std::string total_fullads = keys::total_fullads;
+  std::string total_rewardads = keys::total_rewardads;
 
   void SetAccount(AdsAccount account) { account_ = std::move(account); }
   const AdsAccount& account() const { return account_; }

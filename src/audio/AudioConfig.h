@@ -24,7 +24,9 @@ struct AudioCatalogue {
   bool musicLoop = true;
 };
 
-// Reads the catalogue; on a malformed file returns nothing and names the file and the field.
+// Reads the catalogue. A file that cannot be read, is not JSON or is over 256 KiB, or that holds
+// a missing or wrong field, gives nothing and an `error` naming the file and the line and column
+// of the fault in the text, or the field ("config[2].clip").
 std::optional<AudioCatalogue> LoadAudioCatalogue(const std::filesystem::path& file, std::string& error);
 
 }  // namespace woffin

@@ -3,6 +3,7 @@
 #include "gameplay/Unit.h"
 #include "gameplay/UnitMovement.h"
 #include "gameplay/ChasingHazard.h"
+#include "gameplay/CoinCounter.h"
 #include "gameplay/HintGuide.h"
 #include "platform/scene/GameObject.h"
 
@@ -35,6 +36,10 @@ void Level::OnDisable() {
     unit->WasCollision -= Delegate<>::Bind(this, &Level::LoseLevel);
   }
 }
+
+CoinCounter* Level::coinCounter() const { return _coinCounter.get(); }
+
+void Level::SetCoinCounter(CoinCounter* counter) { _coinCounter = counter; }
 
 void Level::ShowGuides() {
   for (const Ref<HintGuide>& guide : _guides)

@@ -13,6 +13,7 @@
 
 namespace woffin {
 
+class CoinCounter;
 class HintGuide;
 
 class Level : public Component {
@@ -29,6 +30,10 @@ class Level : public Component {
   const EnemyList& Enemies() const { return _enemies; }
   const std::vector<Ref<HintGuide>>& Guides() const { return _guides; }
   int ReachedIndex() const { return _reachedIndex; }
+  // The screens' coin counter that the level's coin pickups pay through (set by the level
+  // sequence); null when the level has none or it is gone.
+  CoinCounter* coinCounter() const;
+  void SetCoinCounter(CoinCounter* counter);
   bool EventAlreadyIsHappened() const { return _eventAlreadyIsHappened; }
 
   void ShowGuides();
@@ -50,6 +55,7 @@ class Level : public Component {
   UnitList _units = std::make_shared<std::vector<Ref<Unit>>>();
   EnemyList _enemies = std::make_shared<std::vector<Ref<ChasingHazard>>>();
   std::vector<Ref<HintGuide>> _guides;
+  Ref<CoinCounter> _coinCounter;
   int _reachedIndex = 0;
   bool _eventAlreadyIsHappened = false;
   bool _guidesEnabledOnStart = false;

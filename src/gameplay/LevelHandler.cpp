@@ -2,6 +2,7 @@
 
 #include "ads/AdSurfaces.h"
 #include "core/Enumerations.h"
+#include "gameplay/CoinCounter.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelBonusUtility.h"
 #include "gameplay/LevelConfig.h"
@@ -13,6 +14,7 @@
 #include "platform/services/Services.h"
 #include "platform/stores/Stores.h"
 #include "platform/tween/Tweens.h"
+#include "player_data/PersistedKeys.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player_data/PlayerDataManager.h"
 #include "services/TrackingClass.h"
@@ -20,8 +22,6 @@
 namespace woffin {
 
 namespace {
-
-constexpr const char* kCpaPassLevel44 = "cpa_user_pass_lv44";
 
 PlayerDataManager& Record() { return PlayerDataManager::Instance(); }
 
@@ -32,10 +32,12 @@ Tween FadeOverlay(CanvasGroup& overlay, float alpha, float duration) {
 
 }  // namespace
 
-void LevelHandler::Wire(const LevelConfig* levelConfig, GameStateHandler* game, ILevelScreens* ui, CanvasGroup* fxPlay) {
+void LevelHandler::Wire(const LevelConfig* levelConfig, GameStateHandler* game, ILevelScreens* ui, CoinCounter* coins,
+                        CanvasGroup* fxPlay) {
   _levelConfig = levelConfig;
   _game = game;
   _ui = ui;
+  _coinCounter = coins;
   _fxPlay = fxPlay;
 }
 
@@ -126,9 +128,9 @@ void LevelHandler::CreateCurrentLevel() {
     i = 0;
   }
   PreferencesStore& preferences = Stores::Preferences();
-  if (taken == 45 && !preferences.HasKey(kCpaPassLevel44)) {
-    preferences.SetInt(kCpaPassLevel44, 1);
-    Services::analytics().LogEvent(kCpaPassLevel44);
+  if (taken == 45 && !preferences.HasKey(keys::cpa_user_pass_lv44)) {
+    preferences.SetInt(keys::cpa_user_pass_lv44, 1);
+    Services::analytics().LogEvent(keys::cpa_user_pass_lv44);
   }
 
   Template level;
@@ -154,6 +156,7 @@ void LevelHandler::CreateCurrentLevel() {
     Log::Error("level template \"" + level.name() + "\" has no Level component");
     return;
   }
+  spawned->SetCoinCounter(_coinCounter.get());
   Subscribe(*spawned);
   if (_game) {
     _game->SetUnitsList(spawned->Units());

@@ -12,7 +12,7 @@
 //
 // Scene wiring: Wire() before the object wakes; the handler's own object is the parent of the
 // spawned levels; `_fxPlay` is a full-screen object with a CanvasGroup, hidden except during a
-// spawn.
+// spawn; the coin counter (the overlay's, may be null) is handed to every spawned level.
 
 #include <vector>
 
@@ -25,6 +25,7 @@
 namespace woffin {
 
 class CanvasGroup;
+class CoinCounter;
 class ILevelScreens;
 class Level;
 class LevelConfig;
@@ -42,7 +43,8 @@ class LevelHandler : public Component {
   // has more normal levels than this; a shorter catalogue replays its upper half.
   static constexpr int kReplayRangeStart = 50;
 
-  void Wire(const LevelConfig* levelConfig, GameStateHandler* game, ILevelScreens* ui, CanvasGroup* fxPlay);
+  void Wire(const LevelConfig* levelConfig, GameStateHandler* game, ILevelScreens* ui, CoinCounter* coins,
+            CanvasGroup* fxPlay);
 
   // ---- operations
   void SpawnCurrentLevel();
@@ -85,6 +87,7 @@ class LevelHandler : public Component {
   std::vector<Template> _levelsBonus;
   GameStateHandler* _game = nullptr;
   ILevelScreens* _ui = nullptr;
+  Ref<CoinCounter> _coinCounter;
   Transform* _levelPool = nullptr;
   Ref<Level> _currentLevel;
   int _currentLevelIndex = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // A coin block: a character walking through it collects 5 coins at once, with a sparkle and the
-// coin sound, and walks on. The block hides itself, so it pays once.
-
-#include <functional>
+// coin sound, and walks on. The block hides itself, so it pays once. The coins go through the
+// level's coin counter (the overlay's label shows the new total at once and it credits the
+// player); a level without one credits the player record directly.
 
 #include "core/ICollision.h"
 #include "platform/scene/Component.h"
@@ -12,11 +12,6 @@ namespace woffin {
 class CoinBlock : public Component, public ICollision {
  public:
   static constexpr int kCoins = 5;
-
-  // Where the coins go. The in-level overlay sets this to its UpdateCoinNoAnim (its coin label
-  // shows the new total at once and it credits the player); while none is set, the coins are
-  // credited to the player record directly.
-  static inline std::function<void(int)> updateCoinNoAnim;
 
   bool IsObstacle() override { return false; }
   void OnCollisionAction(Vector3 collisionObjectPosition) override;

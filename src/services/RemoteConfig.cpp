@@ -2,18 +2,29 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "platform/services/IsoTime.h"
+#include "platform/clock/Iso8601.h"
 #include "platform/services/Services.h"
 
 namespace woffin {
 
 namespace {
 
-// Integers are served as 64-bit values; the fields keep their low 32 bits.
-int Narrow(std::int64_t value) { return static_cast<int>(static_cast<std::int32_t>(value)); }
+// Integers are served as 64-bit values; the fields keep their low 32 bits. No field counts
+// below zero, so a value that does not fit, or a negative one, is used as it comes but logged.
+int Narrowed(std::string_view key, std::int64_t value) {
+  const int narrowed = static_cast<int>(static_cast<std::int32_t>(value));
+  const std::string served = "remote config: \"" + std::string(key) + "\" = " + std::to_string(value);
+  if (narrowed != value)
+    Log::Warning(served + " does not fit 32 bits; its low 32 bits, " + std::to_string(narrowed) + ", are used");
+  else if (value < 0)
+    Log::Warning(served + " is negative");
+  return narrowed;
+}
 
 }  // namespace
 
@@ -60,13 +71,13 @@ void RemoteConfig::OnFetchComplete(TaskOutcome outcome) {
     case LastFetchStatus::Success:
       service.ActivateAsync([](bool /*changed*/) {
         const RemoteConfigInfo activated = Services::remoteConfig().info();
-        Log::Info("Remote data loaded and ready (last fetch time " + FormatIsoUtc(activated.fetchTime) + ").");
+        Log::Info("Remote data loaded and ready (last fetch time " + ToIso8601(activated.fetchTime, IsoFraction::Milliseconds) + ").");
         GetData();
       });
       return;
     case LastFetchStatus::Failure:
       if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
-        Log::Info("Fetch throttled until " + FormatIsoUtc(info.throttledEndTime));
+        Log::Info("Fetch throttled until " + ToIso8601(info.throttledEndTime, IsoFraction::Milliseconds));
       else if (info.lastFetchFailureReason == FetchFailureReason::Error)
         Log::Info("Fetch failed for unknown reason");
       break;
@@ -79,13 +90,14 @@ void RemoteConfig::OnFetchComplete(TaskOutcome outcome) {
 
 void RemoteConfig::GetData() {
   const RemoteConfigService& service = Services::remoteConfig();
-  levelStartAds = Narrow(service.GetLong("levelStartAds"));
-  enableAdsv2_4 = Narrow(service.GetLong("enableAdsv2_4"));
-  timetoShowAds = Narrow(service.GetLong("timetoShowAds"));
+  auto integer = [&service](std::string_view key) { return Narrowed(key, service.GetLong(key)); };
+  levelStartAds = integer("levelStartAds");
+  enableAdsv2_4 = integer("enableAdsv2_4");
+  timetoShowAds = integer("timetoShowAds");
   enableNoInternet = service.GetBool("enableNoInternet");
   enableShowDoubleAd = service.GetBool("enableShowDoubleAd");
-  doubleShowAds = Narrow(service.GetLong("doubleShowAds"));
-  numberLVShowCollapse = Narrow(service.GetLong("numberLVShowCollapse"));
+  doubleShowAds = integer("doubleShowAds");
+  numberLVShowCollapse = integer("numberLVShowCollapse");
   Log::Info("Remote config values in force: " + DescribeValues());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/stores/Stores.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "player_data/PersistedKeys.h"
 #include "player_data/PlayerDataManager.h"
 #include "services/TrackingClass.h"
 #include "ui/InGameOverlay.h"
@@ -99,7 +100,7 @@ void CompleteLevelPanel::Show() {
   if (Text* text = bonusCoinText.get()) CountText(*text, text, 0, CoinCollect, kCountDuration, "+").SetDelay(kCountDelay);
   const PlayerData& record = PlayerRecord();
   if (record.levelCompleteCounts > 0 && record.levelCompleteCounts % kRateEvery == 0 &&
-      Stores::SaveFile().LoadInt("Rate", 0) <= 0 && popupRate)
+      Stores::SaveFile().LoadInt(keys::Rate, 0) <= 0 && popupRate)
     popupRate->ShowPanel();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "gameplay/LevelBonusUtility.h"
-#include "level_content/CoinBlock.h"
 #include "platform/tween/Tweens.h"
 #include "player_data/PlayerDataManager.h"
 #include "ui/UiAdverts.h"
@@ -18,20 +17,12 @@ PlayerDataManager& Manager() { return PlayerDataManager::Instance(); }
 
 void InGameOverlay::Awake() {
   Instance = this;
-  // Coin blocks pay through the overlay's counter.
-  CoinBlock::updateCoinNoAnim = [](int delta) {
-    if (InGameOverlay* overlay = Instance.get()) overlay->UpdateCoinNoAnim(delta);
-    else PlayerDataManager::Instance().ChangPlayerCoin(delta);
-  };
   shown_ = Manager()._playerData.coins;
   if (_coinText) _coinText->SetText(std::to_string(shown_));
 }
 
 void InGameOverlay::OnDestroy() {
-  if (Instance.get() == this) {
-    Instance = nullptr;
-    CoinBlock::updateCoinNoAnim = nullptr;
-  }
+  if (Instance.get() == this) Instance = nullptr;
 }
 
 void InGameOverlay::OnEnable() { UpdateCoin(0); }

@@ -1,9 +1,10 @@
 #pragma once
 // The bar over a level: the level label (or the bonus-level label), the coin counter with its
 // animated count, and a button that pays 50 coins for a rewarded advert. `UpdateCoin` and
-// `UpdateCoinNoAnim` are how other screens credit coins and refresh the counter.
+// `UpdateCoinNoAnim` are how other screens credit coins and refresh the counter; it is the
+// levels' coin counter (gameplay/CoinCounter.h), which coin blocks pay through.
 
-#include "platform/scene/Component.h"
+#include "gameplay/CoinCounter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
@@ -13,7 +14,7 @@ namespace woffin {
 
 class UIHandler;
 
-class InGameOverlay : public Component {
+class InGameOverlay : public CoinCounter {
  public:
   static constexpr float kCountDuration = 0.75f;
   static constexpr int kAdvertCoins = 50;
@@ -34,7 +35,7 @@ class InGameOverlay : public Component {
   void SetLevelText();
   void ChangeLevelIndexText();
   void UpdateCoin(int delta);
-  void UpdateCoinNoAnim(int delta);
+  void UpdateCoinNoAnim(int delta) override;
   void WatchAds();
 
  private:

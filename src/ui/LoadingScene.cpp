@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/stores/Stores.h"
 #include "platform/tween/Tweens.h"
+#include "player_data/PersistedKeys.h"
 #include "player_data/SkinSaver.h"
 #include "ui/UiAdverts.h"
 
@@ -13,12 +14,12 @@ namespace woffin {
 
 void LoadingScene::Awake() {
   SaveFileStore& store = Stores::SaveFile();
-  if (store.LoadInt("first_init", 0) > 0) return;
-  store.SaveInt("first_init", 1);
-  store.SaveInt("Husky", 1);
-  store.SaveInt("Shiba", 1);
-  store.SaveInt("activeHusky", 1);
-  store.SaveInt("activeShiba", 1);
+  if (store.LoadInt(keys::first_init, 0) > 0) return;
+  store.SaveInt(keys::first_init, 1);
+  store.SaveInt(keys::Husky, 1);
+  store.SaveInt(keys::Shiba, 1);
+  store.SaveInt(keys::activeHusky, 1);
+  store.SaveInt(keys::activeShiba, 1);
   SkinSaver::SaveMaleSkinIndex(0);
   SkinSaver::SaveFemaleSkinIndex(1);
 }

@@ -1,4 +1,4 @@
-// The simulated advert SDK of runs without an account, and the account settings file.
+// The simulated advert SDK of runs without an account.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetsDirectory.h"
-#include "ads/AdsAccount.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/services/SimulatedAdMediation.h"
 
@@ -119,40 +117,6 @@ TEST(SimulatedAdverts, TheCommandLineNamesOfTheFills) {
       EXPECT_EQ(fill, c.fill);
     }
   }
-}
-
-TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
-  const std::string assets = AssetsDirectory();
-  std::string error;
-  const auto account = ReadAdsAccount(assets + "/ads/ads.json", error);
-  ASSERT_TRUE(account) << error;
-  EXPECT_FALSE(account->sdkKey.empty());
-  EXPECT_NE(account->interstitialUnitId, account->rewardedUnitId);
-}
-
-TEST(AdsAccountFile, AnUnusableFileIsRefusedWithTheFileAndTheReason) {
-  struct Case {
-    const char* text;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {"not json", "not a JSON object"},
-      {"[1, 2]", "not a JSON object"},
-      {R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r"})", "platformName: missing"},
-      {R"({"sdkKey": "", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})", "sdkKey: not a non-empty text"},
-      {R"({"sdkKey": 5, "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})", "sdkKey: not a non-empty text"},
-      {R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p", "extra": 1})", "extra: unknown member"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::string error;
-    EXPECT_FALSE(ParseAdsAccount(c.text, "ads.json", error));
-    EXPECT_EQ(error.rfind("ads.json: ", 0), 0u) << error;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-  }
-  std::string error;
-  EXPECT_FALSE(ReadAdsAccount("/nonexistent/ads.json", error));
-  EXPECT_NE(error.find("/nonexistent/ads.json: cannot be read"), std::string::npos);
 }
 
 }  // namespace

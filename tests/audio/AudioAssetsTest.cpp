@@ -1,5 +1,4 @@
-// The committed audio catalogue and sound files: every clip named has a playable file, and a
-// malformed catalogue is refused with the field at fault.
+// The committed audio catalogue and sound files: every clip named has a playable file.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -87,30 +86,6 @@ TEST(AudioAssetsTest, EveryGeneratedSoundIsAPlayableWav) {
     EXPECT_EQ(wav->bits, 16) << clip;
     EXPECT_GE(wav->rate, 22050) << clip;
   }
-}
-
-TEST(AudioAssetsTest, AMalformedCatalogueIsRefusedWithTheFieldAtFault) {
-  struct Case {
-    const char* text;
-    const char* field;
-  };
-  const Case cases[] = {
-      {R"({"music": {"clip": "m"}})", "\"config\""},
-      {R"({"config": [{"id": "fanfare", "clip": "x"}], "music": {"clip": "m"}})", "config[0].id \"fanfare\""},
-      {R"({"config": [{"id": "coin"}], "music": {"clip": "m"}})", "config[0].clip"},
-      {R"({"config": [], "music": {"loop": true}})", "music.clip"},
-      {R"({"config": [], "music": {"clip": "m", "loop": "yes"}})", "music.loop"},
-      {"not json", "not a JSON object"},
-  };
-  const fs::path file = fs::temp_directory_path() / "woffin-audio-catalogue.json";
-  for (const Case& c : cases) {
-    std::ofstream(file) << c.text;
-    std::string error;
-    EXPECT_FALSE(LoadAudioCatalogue(file, error)) << c.text;
-    EXPECT_NE(error.find(c.field), std::string::npos) << error;
-    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
-  }
-  fs::remove(file);
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "level_content/LevelContentFixture.h"
-#include "level_file/LevelCatalogue.h"
+#include "drivers/LevelValidator.h"
 #include "level_file/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
-#include "drivers/LevelValidator.h"
+#include "support/LevelText.h"
 
 namespace woffin::testing {
 namespace {
@@ -29,8 +28,8 @@ class LevelValidatorTest : public ::testing::Test {
     return path;
   }
   // One dog walking straight up to its home, and `extra`.
-  static ContentLevel Lane(const std::string& extra = "") {
-    ContentLevel level;
+  static LevelText Lane(const std::string& extra = "") {
+    LevelText level;
     level.Dog("Male", 0, -6).Home("Male", 0, 3.5f).Hint({{0, -6}, {0, 3.5f}});
     if (!extra.empty()) level.Object(extra);
     return level;
@@ -46,7 +45,7 @@ struct MissCase {
 class NearMissTest : public LevelValidatorTest, public ::testing::WithParamInterface<MissCase> {};
 
 TEST_P(NearMissTest, AWalkPassingAnObstacleTooCloseIsRefused) {
-  const std::string rock = "{\"Rock\": {\"position\": " + ContentLevel::P(GetParam().rockX, -1) + ", \"size\": 1}}";
+  const std::string rock = "{\"Rock\": {\"position\": " + LevelText::Point(GetParam().rockX, -1) + ", \"size\": 1}}";
   const std::string file = Write("miss.json", Lane(rock).Text());
   const LevelVerdict verdict = ValidateLevel(file, 0);
   ASSERT_TRUE(verdict.difficulty) << ::testing::PrintToString(verdict.problems);
@@ -61,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, NearMissTest,
                          ::testing::Values(MissCase{0.95f, true}, MissCase{1.06f, false}, MissCase{2.0f, false}));
 
 TEST_F(LevelValidatorTest, NamesTheFileAndThePieceOfALayoutFault) {
-  const std::string file = Write("high.json", ContentLevel()
+  const std::string file = Write("high.json", LevelText()
                                                   .Dog("Male", 0, -6)
                                                   .Home("Male", 0, 5)
                                                   .Hint({{0, -6}, {0, 5}})

@@ -56,8 +56,8 @@ TEST_F(ContactTest, TwoCharactersTouchingLoseTheLevelOnce) {
   Watch(Load(LevelText()
                  .Dog("Male", -3.5f, -6)
                  .Dog("Female", 3.5f, -6)
-                 .Home("Male", "Toilet", 3.5f, 6)
-                 .Home("Female", "Toilet", -3.5f, 6)));
+                 .Home("Male", 3.5f, 6)
+                 .Home("Female", -3.5f, 6)));
   TrackingClass::failreason = "";
   int collisions = 0, stopsOfMale = 0;
   UnitAt(0).WasCollision += Delegate<>::Keyed(&collisions, [&] { ++collisions; });
@@ -89,8 +89,8 @@ TEST_F(ContactTest, CrossingLinesAtDifferentTimesDoNotTouch) {
   Watch(Load(LevelText()
                  .Dog("Male", -3.5f, -7)
                  .Dog("Female", 4, -2)
-                 .Home("Male", "Toilet", 3.5f, 6.5f)
-                 .Home("Female", "Toilet", -3.8f, -2)));
+                 .Home("Male", 3.5f, 6.5f)
+                 .Home("Female", -3.8f, -2)));
   Draw({{-3.5f, -7, 0}, {-2, -4, 0}, {0.5f, 1, 0}, {3.5f, 6.5f, 0}});
   Draw({{4, -2, 0}, {-3.8f, -2, 0}});
   Seconds(2.5f);
@@ -99,7 +99,7 @@ TEST_F(ContactTest, CrossingLinesAtDifferentTimesDoNotTouch) {
 }
 
 TEST_F(ContactTest, AThingThatIsNoObstacleReactsAndTheCharacterWalksOn) {
-  Watch(Load(LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", 0, 6), BumperAt({0, 0, -0.5f}, false)));
+  Watch(Load(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6), BumperAt({0, 0, -0.5f}, false)));
   Bumper* bumper = level->gameObject().Find("Bumper")->GetComponent<Bumper>();
   int collisions = 0;
   UnitAt(0).GetUnitCollisionHandler()->WasCollised += Delegate<>::Keyed(&collisions, [&] { ++collisions; });
@@ -112,7 +112,7 @@ TEST_F(ContactTest, AThingThatIsNoObstacleReactsAndTheCharacterWalksOn) {
 }
 
 TEST_F(ContactTest, AnObstacleReactsFirstThenStopsTheCharacter) {
-  Watch(Load(LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", 0, 6), BumperAt({0, 0, -0.5f}, true)));
+  Watch(Load(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6), BumperAt({0, 0, -0.5f}, true)));
   Bumper* bumper = level->gameObject().Find("Bumper")->GetComponent<Bumper>();
   std::vector<std::string> order;
   UnitAt(0).WasCollision += Delegate<>::Keyed(&order, [&] { order.push_back(bumper->hits.empty() ? "unit" : "bumper,unit"); });
@@ -125,7 +125,7 @@ TEST_F(ContactTest, AnObstacleReactsFirstThenStopsTheCharacter) {
 }
 
 TEST_F(ContactTest, ACollisionAfterTheWinStopsEverythingButRaisesNothing) {
-  Watch(Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6)));
+  Watch(Load(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6)));
   Draw({{-3, -6, 0}, {-3, 6, 0}});
   Seconds(2.2f);
   ASSERT_EQ(outcomes.complete, 1);
@@ -147,7 +147,7 @@ TEST_F(ContactTest, ACollisionAfterTheWinStopsEverythingButRaisesNothing) {
 
 TEST_F(ContactTest, BeforeTheWalkNothingTouches) {
   // Two dogs side by side, their picking boxes overlapping: no contact until they walk.
-  Watch(Load(LevelText().Dog("Male", -0.6f, -6).Dog("Male", 0.6f, -6).Home("Male", "Toilet", -3, 6).Home("Male", "Toilet", 3, 6)));
+  Watch(Load(LevelText().Dog("Male", -0.6f, -6).Dog("Male", 0.6f, -6).Home("Male", -3, 6).Home("Male", 3, 6)));
   Seconds(1);
   EXPECT_EQ(outcomes.fail, 0);
   EXPECT_FALSE(UnitAt(0).GetUnitCollisionHandler()->ContactCollider()->enabled());

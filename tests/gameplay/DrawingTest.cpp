@@ -28,7 +28,7 @@ class GenderRuleTest : public GameplayFixture, public ::testing::WithParamInterf
 TEST_P(GenderRuleTest, ReleaseOverAFreeHomeAcceptsByGenderName) {
   const GenderCase c = GetParam();
   // A second dog keeps the walk from starting, so the accepted line stays visible as such.
-  Load(LevelText().Dog(c.dog, kDog.x, kDog.y).Dog("Male", 3, -6).Home(c.home, "Toilet", kHome.x, kHome.y));
+  Load(LevelText().Dog(c.dog, kDog.x, kDog.y).Dog("Male", 3, -6).Home(c.home, kHome.x, kHome.y));
   Draw({kDog, kHome});
 
   Unit& unit = UnitAt(0);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Genders, GenderRuleTest,
                                            GenderCase{"Male", "Female", false}, GenderCase{"Female", "Male", false}));
 
 TEST_F(DrawingTest, ATakenHomeRefusesTheSecondLine) {
-  Load(LevelText().Dog("Male", -3, -6).Dog("Male", 3, -6).Dog("Female", 0, -8).Home("Male", "Toilet", 0, 6));
+  Load(LevelText().Dog("Male", -3, -6).Dog("Male", 3, -6).Dog("Female", 0, -8).Home("Male", 0, 6));
   Draw({{-3, -6, 0}, {0, 6, 0}});
   ASSERT_TRUE(HomeAt(0).isLined);
   Draw({{3, -6, 0}, {0, 6, 0}});
@@ -61,7 +61,7 @@ TEST_F(DrawingTest, ATakenHomeRefusesTheSecondLine) {
 }
 
 TEST_F(DrawingTest, ALineCutByABarrierIsThrownAwayOverAMatchingHome) {
-  Load(LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", 0, 6).Wall(0, 0, 6, 0.8f));
+  Load(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Barrier(0, 0, 6, 0.8f));
   Press({0, -6, 0});
   MoveTo({0, -6, 0}, {0, 6, 0});
   ASSERT_TRUE(UnitAt(0).IsBeyondBarrierDrawMode());
@@ -72,14 +72,14 @@ TEST_F(DrawingTest, ALineCutByABarrierIsThrownAwayOverAMatchingHome) {
 
 TEST_F(DrawingTest, AHomeBehindACharacterIsNotUnderTheFinger) {
   // The second dog stands in front of the home, nearer to the camera.
-  Load(LevelText().Dog("Male", -3, -6).Dog("Female", 0, 6).Home("Male", "Toilet", 0, 6));
+  Load(LevelText().Dog("Male", -3, -6).Dog("Female", 0, 6).Home("Male", 0, 6));
   Draw({{-3, -6, 0}, {0, 6, 0}});
   EXPECT_FALSE(UnitAt(0).PathAlreadyExist());
   EXPECT_FALSE(HomeAt(0).isLined);
 }
 
 TEST_F(DrawingTest, APressOnACharacterWithALineMakesNoLine) {
-  Load(LevelText().Dog("Male", -3, -6).Dog("Male", 3, -6).Home("Male", "Toilet", -3, 6).Home("Male", "Toilet", 3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Dog("Male", 3, -6).Home("Male", -3, 6).Home("Male", 3, 6));
   Draw({{-3, -6, 0}, {-3, 6, 0}});
   ASSERT_TRUE(UnitAt(0).PathAlreadyExist());
   Line* accepted = UnitAt(0).LinePath();
@@ -93,7 +93,7 @@ TEST_F(DrawingTest, APressOnACharacterWithALineMakesNoLine) {
 }
 
 TEST_F(DrawingTest, APressOnEmptyGroundThenAReleaseOverAHomeChangesNothing) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6));
   Press({2, -2, 0});
   EXPECT_EQ(Controller().SelectedUnit(), nullptr);
   Release({-3, 6, 0});
@@ -102,7 +102,7 @@ TEST_F(DrawingTest, APressOnEmptyGroundThenAReleaseOverAHomeChangesNothing) {
 }
 
 TEST_F(DrawingTest, AReleaseOverNothingThrowsTheLineAway) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6));
   Draw({{-3, -6, 0}, {2, 0, 0}});
   EXPECT_FALSE(UnitAt(0).PathAlreadyExist());
   Frames(1);
@@ -110,7 +110,7 @@ TEST_F(DrawingTest, AReleaseOverNothingThrowsTheLineAway) {
 }
 
 TEST_F(DrawingTest, StartingALineSwitchesTheTutorialHandOff) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6).Hint(-3, -6, -3, 6).GuidesOnStart(true));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6).Hint({{-3, -6}, {-3, 6}}).GuidesOnStart(true));
   GameObject* hand = level->Guides()[0]->gameObject().Find("Hand");
   ASSERT_NE(hand, nullptr);
   hand->SetActive(true);  // as the guide shows it at the end of its trail
@@ -125,9 +125,9 @@ TEST_F(DrawingTest, TheLastAcceptedLineStartsEveryCharacterThenEveryHazard) {
            .Dog("Male", -3.5f, -6)
            .Dog("Female", 0, -6)
            .Dog("Male", 3.5f, -6)
-           .Home("Male", "Toilet", -3.5f, 6)
-           .Home("Female", "Toilet", 0, 6)
-           .Home("Male", "Cabine", 3.5f, 6),
+           .Home("Male", -3.5f, 6)
+           .Home("Female", 0, 6)
+           .Home("Male", 3.5f, 6, "Cabine"),
        [](GameObject& root) {
          GameObject& go = GameObject::Create("Enemy", &root);
          go.transform().SetLocalPosition({5, 9, 0});

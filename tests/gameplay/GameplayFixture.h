@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelStage.h"
+#include "support/LevelText.h"
 
 namespace woffin {
 inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
@@ -36,49 +36,6 @@ MATCHER_P(Near, expected, "is near " + ::testing::PrintToString(expected)) {
   return std::fabs(arg.x - expected.x) < 1e-4f && std::fabs(arg.y - expected.y) < 1e-4f &&
          std::fabs(arg.z - expected.z) < 1e-4f;
 }
-
-// Level-file text for tests: one object per call, joined into a file by Text().
-class LevelText {
- public:
-  LevelText& Dog(const char* gender, float x, float y) {
-    return Add("{\"Unit\": {\"gender\": \"" + std::string(gender) + "\", \"position\": " + Point(x, y) + "}}");
-  }
-  LevelText& Home(const char* gender, const char* type, float x, float y) {
-    return Add("{\"ToiletEditor\": {\"gender\": \"" + std::string(gender) + "\", \"type\": \"" + type +
-               "\", \"position\": " + Point(x, y) + "}}");
-  }
-  LevelText& Wall(float x, float y, float w, float h) {
-    return Add("{\"Barrier\": {\"position\": " + Point(x, y) + ", \"size\": " + Point(w, h) + "}}");
-  }
-  LevelText& Hint(float x0, float y0, float x1, float y1) {
-    return Add("{\"Guide\": {\"color\": \"red\", \"points\": [" + Point(x0, y0) + ", " + Point(x1, y1) + "]}}");
-  }
-  LevelText& GuidesOnStart(bool on) {
-    guidesOnStart_ = on;
-    return *this;
-  }
-  std::string Text() const {
-    std::ostringstream out;
-    out << "{\"name\": \"test\", \"_guidesEnabledOnStart\": " << (guidesOnStart_ ? "true" : "false")
-        << ", \"field\": {\"size\": [10.8, 19.2], \"background\": \"backgrounds/garden\"}, \"objects\": [";
-    for (std::size_t i = 0; i < objects_.size(); ++i) out << (i ? ", " : "") << objects_[i];
-    out << "]}";
-    return out.str();
-  }
-
- private:
-  static std::string Point(float x, float y) {
-    std::ostringstream out;
-    out << "[" << x << ", " << y << "]";
-    return out.str();
-  }
-  LevelText& Add(std::string object) {
-    objects_.push_back(std::move(object));
-    return *this;
-  }
-  std::vector<std::string> objects_;
-  bool guidesOnStart_ = false;
-};
 
 class GameplayFixture : public ::testing::Test {
  protected:
@@ -94,9 +51,9 @@ class GameplayFixture : public ::testing::Test {
     });
   }
 
-  // Builds a copy of the level and hands it to the drawing controller; `extra` adds objects
-  // under the level's root before it comes alive.
-  Level& Load(const LevelText& text, LevelObjectBuilder extra = {}) {
+  // Builds a copy of the level and hands it to the drawing controller; no frame is stepped.
+  // `extra` adds objects under the level's root before it comes alive.
+  Level& BuildLevel(const LevelText& text, LevelObjectBuilder extra = {}) {
     LevelLoadResult loaded = ParseLevelText(text.Text(), "test.json");
     if (!loaded) {
       ADD_FAILURE() << loaded.error;
@@ -106,6 +63,11 @@ class GameplayFixture : public ::testing::Test {
     GameObject& root = loaded.level->MakeTemplate().Instantiate();
     level = root.GetComponent<Level>();
     AttachLevel(stage, *level);
+    return *level;
+  }
+  // BuildLevel, then two frames: the level has started.
+  Level& Load(const LevelText& text, LevelObjectBuilder extra = {}) {
+    BuildLevel(text, std::move(extra));
     Frames(2);
     return *level;
   }

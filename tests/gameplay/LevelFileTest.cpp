@@ -185,14 +185,14 @@ TEST(ShippedLevelsTest, AutoplayNamesWhatWentWrong) {
   const std::string crossing = write("crossing.json", LevelText()
                                                          .Dog("Male", -3.5f, -6)
                                                          .Dog("Female", 3.5f, -6)
-                                                         .Home("Male", "Toilet", 3.5f, 6)
-                                                         .Home("Female", "Toilet", -3.5f, 6)
-                                                         .Hint(-3.5f, -6, 3.5f, 6)
-                                                         .Hint(3.5f, -6, -3.5f, 6));
-  const std::string gender = write("gender.json", LevelText().Dog("Female", 0, -6).Home("Male", "Toilet", 0, 6).Hint(0, -6, 0, 6));
+                                                         .Home("Male", 3.5f, 6)
+                                                         .Home("Female", -3.5f, 6)
+                                                         .Hint({{-3.5f, -6}, {3.5f, 6}})
+                                                         .Hint({{3.5f, -6}, {-3.5f, 6}}));
+  const std::string gender = write("gender.json", LevelText().Dog("Female", 0, -6).Home("Male", 0, 6).Hint({{0, -6}, {0, 6}}));
   const std::string cut = write("cut.json",
-                                LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", 0, 6).Wall(0, 0, 6, 0.8f).Hint(0, -6, 0, 6));
-  const std::string missing = write("missing.json", LevelText().Dog("Male", 0, -6).Dog("Male", 3, -6).Home("Male", "Toilet", 0, 6).Hint(0, -6, 0, 6));
+                                LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Barrier(0, 0, 6, 0.8f).Hint({{0, -6}, {0, 6}}));
+  const std::string missing = write("missing.json", LevelText().Dog("Male", 0, -6).Dog("Male", 3, -6).Home("Male", 0, 6).Hint({{0, -6}, {0, 6}}));
 
   std::ostringstream out;
   EXPECT_EQ(AutoplayLevels({crossing, gender, cut, missing, (dir / "absent.json").string()}, out), 5);

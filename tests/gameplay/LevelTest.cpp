@@ -20,9 +20,9 @@ LevelText ThreeDogs() {
       .Dog("Male", -3.5f, -6)
       .Dog("Female", 0, -6)
       .Dog("Male", 3.5f, -6)
-      .Home("Male", "Toilet", -3.5f, 6)
-      .Home("Female", "Cabine", 0, 6)
-      .Home("Male", "Toilet", 3.5f, 6);
+      .Home("Male", -3.5f, 6)
+      .Home("Female", 0, 6, "Cabine")
+      .Home("Male", 3.5f, 6);
 }
 
 LevelObjectBuilder AnEnemy() {
@@ -101,7 +101,7 @@ TEST_F(LevelTest, ALossStopsEveryCharacterAndEveryHazardAndIsRaisedOnce) {
 }
 
 TEST_F(LevelTest, GuidesShowFromTheStartOnlyWhenTheLevelSaysSo) {
-  const LevelText hidden = LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6).Hint(-3, -6, -3, 6);
+  const LevelText hidden = LevelText().Dog("Male", -3, -6).Home("Male", -3, 6).Hint({{-3, -6}, {-3, 6}});
   Load(hidden);
   ASSERT_EQ(level->Guides().size(), 1u);
   EXPECT_FALSE(level->Guides()[0]->gameObject().activeSelf());
@@ -114,7 +114,7 @@ TEST_F(LevelTest, GuidesShowFromTheStartOnlyWhenTheLevelSaysSo) {
 }
 
 TEST_F(LevelTest, AGuideKeepsItsPathFromTheDogToItsHome) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", 2, 6).Hint(-3, -6, 2, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", 2, 6).Hint({{-3, -6}, {2, 6}}));
   const std::vector<Vector3> path = level->Guides()[0]->PathPositions();
   ASSERT_EQ(path.size(), 2u);
   EXPECT_THAT(path[0], Near(Vector3{-3, -6, -0.05f}));

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         SamplingCase{"exactly 0.7 is not more than 0.7", {{0.7f, 0, 0}}, {}}));
 
 TEST_F(LineTest, AFingerHeldStillAddsOneDrawnPointPerStepAndOneWalkingPointAtMost) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", 3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", 3, 6));
   Press({1, 0, 0});  // on empty ground: no line
   Release({1, 0, 0});
   Press({-3, -6, 0});
@@ -58,7 +58,7 @@ TEST_F(LineTest, AFingerHeldStillAddsOneDrawnPointPerStepAndOneWalkingPointAtMos
 }
 
 TEST_F(LineTest, WalkingPointsFollowTheFingerEverySecondHalfUnitStep) {
-  Load(LevelText().Dog("Male", -4, -6).Home("Male", "Toilet", 3, 6));
+  Load(LevelText().Dog("Male", -4, -6).Home("Male", 3, 6));
   Press({-4, -6, 0});
   for (int i = 0; i <= 8; ++i) Hold({-2 + 0.5f * static_cast<float>(i), -3, 0});
   Frames(1);
@@ -71,7 +71,7 @@ TEST_F(LineTest, WalkingPointsFollowTheFingerEverySecondHalfUnitStep) {
 }
 
 TEST_F(LineTest, ABarrierFreezesThePolylineUntilTheFingerSeesItsEndAgain) {
-  Load(LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", 0, 6).Wall(-1, 0, 6, 0.8f));
+  Load(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Barrier(-1, 0, 6, 0.8f));
   Press({0, -6, 0});
   MoveTo({0, -6, 0}, {0, -1, 0});
   Line& line = *UnitAt(0).LinePath();
@@ -105,7 +105,7 @@ TEST_F(LineTest, ABarrierFreezesThePolylineUntilTheFingerSeesItsEndAgain) {
 }
 
 TEST_F(LineTest, AnAcceptedLineIsOpaqueWhateverItsColour) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", 3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", 3, 6));
   Line* line = stage.spawnerLines->StartDrawNewLine(stage.mouseInput, Color{0.2f, 0.4f, 0.6f, 0.5f});
   const auto* renderer = line->gameObject().GetComponent<LineRenderer>();
   EXPECT_EQ(renderer->startColor(), (Color{0.2f, 0.4f, 0.6f, 1}));
@@ -113,7 +113,7 @@ TEST_F(LineTest, AnAcceptedLineIsOpaqueWhateverItsColour) {
 }
 
 TEST_F(LineTest, ARayMissingEveryColliderAddsNothingInEitherMode) {
-  Load(LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", 0, 6).Wall(0, -3, 4, 0.8f));
+  Load(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Barrier(0, -3, 4, 0.8f));
   Press({0, -6, 0});
   Hold({0, -5, 0});
   Hold({8, -5, 0});  // off the play field; this frame's step still saw the previous position
@@ -133,7 +133,7 @@ TEST_F(LineTest, ARayMissingEveryColliderAddsNothingInEitherMode) {
 }
 
 TEST_F(LineTest, DestroyAllLinesTakesAcceptedAndDrawingLines) {
-  Load(LevelText().Dog("Male", -3, -6).Dog("Female", 3, -6).Home("Male", "Toilet", -3, 6).Home("Female", "Toilet", 3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Dog("Female", 3, -6).Home("Male", -3, 6).Home("Female", 3, 6));
   Draw({{-3, -6, 0}, {-3, 6, 0}});
   Press({3, -6, 0});
   Hold({3, -4, 0});

@@ -20,7 +20,7 @@ namespace {
 
 struct RefusedLineCase {
   const char* name;
-  ContentLevel level;
+  LevelText level;
   std::vector<std::vector<Vector3>> draws;  // the finger's strokes; the last one is judged
   bool refused;                             // the last line is thrown away
   int shakenHome;                           // index of the home that shakes; -1: none
@@ -34,17 +34,17 @@ const Vector3 kMiddleHome{0, 6, 0};
 
 std::vector<RefusedLineCase> Cases() {
   return {
-      {"home of the other gender", ContentLevel().Dog("Male", 0, -6).Home("Female", 0, 6), {{kMiddleDog, kMiddleHome}}, true, 0,
+      {"home of the other gender", LevelText().Dog("Male", 0, -6).Home("Female", 0, 6), {{kMiddleDog, kMiddleHome}}, true, 0,
        1},
-      {"home already taken", ContentLevel().Dog("Male", -3, -6).Dog("Male", 3, -6).Home("Male", 0, 6),
+      {"home already taken", LevelText().Dog("Male", -3, -6).Dog("Male", 3, -6).Home("Male", 0, 6),
        {{{-3, -6, 0}, kMiddleHome}, {{3, -6, 0}, kMiddleHome}}, true, 0, 1},
       {"cut by a barrier over a matching home",
-       ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
+       LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
            R"({"Barrier": {"position": [0, 0], "size": [4, 0.6]}})"),
        {{kMiddleDog, kMiddleHome}}, true, -1, 2},
-      {"released on the grass", ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6), {{kMiddleDog, {3, 0, 0}}}, true, -1,
+      {"released on the grass", LevelText().Dog("Male", 0, -6).Home("Male", 0, 6), {{kMiddleDog, {3, 0, 0}}}, true, -1,
        1},
-      {"accepted: nothing of the kind", ContentLevel().Dog("Male", 0, -6).Dog("Female", 3, -6).Home("Male", 0, 6),
+      {"accepted: nothing of the kind", LevelText().Dog("Male", 0, -6).Dog("Female", 3, -6).Home("Male", 0, 6),
        {{kMiddleDog, kMiddleHome}}, false, -1, 0},
   };
 }

@@ -89,7 +89,7 @@ class SequenceTest : public ::testing::Test {
     counter = &GameObject::Create("CounterLevels").AddComponent<CounterLevels>();
     counter->Wire(screens.get());
     handler = &GameObject::Create("LevelHandler").AddComponent<LevelHandler>();
-    handler->Wire(&config, stage.gameStateHandler, screens.get(), overlay);
+    handler->Wire(&config, stage.gameStateHandler, screens.get(), nullptr, overlay);
   }
 
   void TearDown() override {

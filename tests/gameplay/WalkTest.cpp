@@ -26,7 +26,7 @@ AudioSource& WalkAudio(Unit& unit) {
 }
 
 TEST_F(WalkTest, ThePathIsTheLinesWalkingPointsThenTheHome) {
-  Load(LevelText().Dog("Male", -3, -6).Dog("Male", 3, -6).Home("Male", "Toilet", -3, 6).Home("Male", "Toilet", 3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Dog("Male", 3, -6).Home("Male", -3, 6).Home("Male", 3, 6));
   Draw({{-3, -6, 0}, {-1, 0, 0}, {-3, 6, 0}});
   Unit& unit = UnitAt(0);
   std::vector<Vector3> expected = unit.LinePath()->MovementPoints();
@@ -36,7 +36,7 @@ TEST_F(WalkTest, ThePathIsTheLinesWalkingPointsThenTheHome) {
 }
 
 TEST_F(WalkTest, ShortAndLongPathsTakeTheSameFixedTime) {
-  Load(LevelText().Dog("Male", -3, -6).Dog("Female", 3, 4).Home("Male", "Toilet", -3, 7).Home("Female", "Toilet", 3, 7));
+  Load(LevelText().Dog("Male", -3, -6).Dog("Female", 3, 4).Home("Male", -3, 7).Home("Female", 3, 7));
   std::vector<double> reached(2, -1);
   for (std::size_t i = 0; i < 2; ++i)
     UnitAt(i).GetUnitMovement()->IsReached += Delegate<>::Keyed(&reached, [&, i] { reached[i] = host.engine().time().time; });
@@ -53,7 +53,7 @@ TEST_F(WalkTest, ShortAndLongPathsTakeTheSameFixedTime) {
 }
 
 TEST_F(WalkTest, ACharacterStraightBelowItsHomeFacesLeft) {
-  Load(LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", 0, 6));
+  Load(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6));
   Draw({{0, -6, 0}, {0, 6, 0}});
   Transform& visual = UnitAt(0).transform().GetChild(0);
   Frames(2);
@@ -62,7 +62,7 @@ TEST_F(WalkTest, ACharacterStraightBelowItsHomeFacesLeft) {
 
 TEST_F(WalkTest, ACharacterFacesItsHomeEvenWhereThePathLeadsAway) {
   // Out to the right first, then back to a home on the left.
-  Load(LevelText().Dog("Male", 0, -6).Home("Male", "Toilet", -3, 6));
+  Load(LevelText().Dog("Male", 0, -6).Home("Male", -3, 6));
   Draw({{0, -6, 0}, {4, -3, 0}, {4, 2, 0}, {-3, 6, 0}});
   Transform& visual = UnitAt(0).transform().GetChild(0);
   UnitMovement& movement = *UnitAt(0).GetUnitMovement();
@@ -76,14 +76,14 @@ TEST_F(WalkTest, ACharacterFacesItsHomeEvenWhereThePathLeadsAway) {
 }
 
 TEST_F(WalkTest, ACharacterLeftOfItsHomeFacesRight) {
-  Load(LevelText().Dog("Female", -4, -6).Home("Female", "Toilet", 4, 6));
+  Load(LevelText().Dog("Female", -4, -6).Home("Female", 4, 6));
   Draw({{-4, -6, 0}, {4, 6, 0}});
   Frames(3);
   EXPECT_EQ(UnitAt(0).transform().GetChild(0).localScale(), (Vector3{1, 1, 1}));
 }
 
 TEST_F(WalkTest, StopMoveKillsTheWalkWithoutArriving) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6));
   int reached = 0, stopped = 0;
   Unit& unit = UnitAt(0);
   unit.GetUnitMovement()->IsReached += Delegate<>::Keyed(&reached, [&] { ++reached; });
@@ -104,7 +104,7 @@ TEST_F(WalkTest, StopMoveKillsTheWalkWithoutArriving) {
 }
 
 TEST_F(WalkTest, WalkingPlaysTheWalkAnimationAndSoundUntilStopped) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6));
   Unit& unit = UnitAt(0);
   AudioSource& walk = WalkAudio(unit);
   EXPECT_EQ(TrackZero(unit), "idle");
@@ -132,7 +132,7 @@ class ArrivalTest : public GameplayFixture, public ::testing::WithParamInterface
 
 TEST_P(ArrivalTest, ArrivalCelebratesForTheHomesType) {
   const ArrivalCase c = GetParam();
-  Load(LevelText().Dog("Female", -3, -6).Home("Female", c.type, -3, 6));
+  Load(LevelText().Dog("Female", -3, -6).Home("Female", -3, 6, c.type));
   Unit& unit = UnitAt(0);
   int toilet = 0, cabine = 0;
   unit.ArrivedOnToilet += Delegate<>::Keyed(&toilet, [&] { ++toilet; });
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ArrivalTest,
                                            ArrivalCase{"Cabine", "ArrivedOnCabine", "SitOnToilet", false}));
 
 TEST_F(WalkTest, AMissingHomeIsANullReference) {
-  Load(LevelText().Dog("Male", -3, -6).Home("Male", "Toilet", -3, 6));
+  Load(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6));
   EXPECT_THROW(UnitAt(0).InitMovementPath(nullptr), MissingReferenceError);
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 std::string EnemyAt(float x, float y, float delay, Vector2 watch, float radius, float speed = 1) {
   std::ostringstream out;
-  out << R"({"Enemy": {"position": )" << ContentLevel::P(x, y) << ", \"speed\": " << speed << ", \"delaytime\": " << delay
-      << R"(, "detector": {"position": )" << ContentLevel::P(watch.x, watch.y) << ", \"radius\": " << radius << "}}}";
+  out << R"({"Enemy": {"position": )" << LevelText::Point(x, y) << ", \"speed\": " << speed << ", \"delaytime\": " << delay
+      << R"(, "detector": {"position": )" << LevelText::Point(watch.x, watch.y) << ", \"radius\": " << radius << "}}}";
   return out.str();
 }
 
@@ -42,7 +42,7 @@ class ChaseTest : public LevelContentFixture {
 };
 
 TEST_F(ChaseTest, WithNoDelayItRoarsOnTheFirstFrameAndChasesAsSoonAsTheDogsWalk) {
-  LoadContent(ContentLevel().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(3, -6, 0, {-3, -6}, 1)));
+  LoadContent(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(3, -6, 0, {-3, -6}, 1)));
   Frames(1);
   EXPECT_EQ(Find<DetectorUnits>().TargetUnit(), &UnitAt(0));
   EXPECT_EQ(audio.Count("play roar"), 1);
@@ -61,7 +61,7 @@ TEST_F(ChaseTest, WithNoDelayItRoarsOnTheFirstFrameAndChasesAsSoonAsTheDogsWalk)
 }
 
 TEST_F(ChaseTest, WithOneSecondDelayItRunsAfterOneSecondAndMovesAfterTwo) {
-  LoadContent(ContentLevel().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(4, 8, 1, {-3, -6}, 1)));
+  LoadContent(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(4, 8, 1, {-3, -6}, 1)));
   Frames(1);
   UnitAt(0).GetUnitMovement()->SetSpeed(4);  // still walking when the chase begins
   const Vector3 start = EnemyPosition();
@@ -82,7 +82,7 @@ TEST_F(ChaseTest, WithOneSecondDelayItRunsAfterOneSecondAndMovesAfterTwo) {
 }
 
 TEST_F(ChaseTest, ItFollowsTheWalkingDogAndStopsWhenThatDogIsHome) {
-  LoadContent(ContentLevel()
+  LoadContent(LevelText()
                   .Dog("Male", -3, -6)
                   .Dog("Male", 4, -6)
                   .Home("Male", -3, 6)
@@ -108,7 +108,7 @@ TEST_F(ChaseTest, ItFollowsTheWalkingDogAndStopsWhenThatDogIsHome) {
 }
 
 TEST_F(ChaseTest, TwoDogsInTheWatchAtOnceTheFirstOneTheQueryReturnsIsChased) {
-  LoadContent(ContentLevel()
+  LoadContent(LevelText()
                   .Dog("Male", -1, -6)
                   .Dog("Female", 1, -6)
                   .Home("Male", -3, 6)
@@ -126,7 +126,7 @@ TEST_F(ChaseTest, TwoDogsInTheWatchAtOnceTheFirstOneTheQueryReturnsIsChased) {
 }
 
 TEST_F(ChaseTest, AnEnemyThatFindsNoDogStandsStillRunningOnTheSpot) {
-  LoadContent(ContentLevel().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(4, 8, 0, {4, 8}, 1)));
+  LoadContent(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(4, 8, 0, {4, 8}, 1)));
   Frames(1);
   const Vector3 start = EnemyPosition();
   Walk({-3, -6, 0}, {-3, 6, 0});
@@ -139,7 +139,7 @@ TEST_F(ChaseTest, AnEnemyThatFindsNoDogStandsStillRunningOnTheSpot) {
 }
 
 TEST_F(ChaseTest, TheEnemyCatchingADogLosesTheLevelAndShowsTheRunThenIdleRig) {
-  LoadContent(ContentLevel().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(0, 0, 0, {-3, -6}, 1, 6)));
+  LoadContent(LevelText().Dog("Male", -3, -6).Home("Male", -3, 6).Object(EnemyAt(0, 0, 0, {-3, -6}, 1, 6)));
   Frames(1);
   SkeletonAnimation& rig = *TheEnemy().gameObject().Find("Visual")->GetComponent<SkeletonAnimation>();
   EXPECT_EQ(rig.state().GetCurrent(0)->animation, "idle");

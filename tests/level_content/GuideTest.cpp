@@ -16,7 +16,7 @@ class GuideTest : public LevelContentFixture {
   // One dog, its home, and a straight hint up the field through `points`.
   Guide& Load(const std::vector<Vector2>& points, int currentLevel = 5, const char* color = "red") {
     record.manager._playerData.currentLV = currentLevel;
-    LoadContent(ContentLevel().Dog("Male", points.front().x, points.front().y).Home("Male", points.back().x, points.back().y).Hint(points, color));
+    LoadContent(LevelText().Dog("Male", points.front().x, points.front().y).Home("Male", points.back().x, points.back().y).Hint(points, color));
     Frames(1);
     return dynamic_cast<Guide&>(*level->Guides()[0]);
   }

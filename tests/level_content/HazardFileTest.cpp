@@ -23,7 +23,7 @@ namespace woffin::testing {
 namespace {
 
 std::string WithObject(const std::string& object) {
-  return ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(object).Text();
+  return LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(object).Text();
 }
 
 struct RefusalCase {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 class HazardBuildTest : public LevelContentFixture {};
 
 TEST_F(HazardBuildTest, TheLevelCarriesEveryValueOfTheFile) {
-  LoadContent(ContentLevel()
+  LoadContent(LevelText()
                   .Dog("Male", 0, -6)
                   .Home("Male", 0, 6)
                   .Object(R"({"Enemy": {"position": [3, 3], "speed": 2.5, "delaytime": 0.5, "detector": {"position": [-2, 1], "radius": 1.5}}})")
@@ -119,21 +119,21 @@ TEST_F(HazardBuildTest, TheLevelCarriesEveryValueOfTheFile) {
 TEST(StraightLineTest, ALevelWonByStraightLinesIsFoundAndOneThatNeedsABendIsNot) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "woffin_straight_test";
   std::filesystem::create_directories(dir);
-  auto write = [&](const char* name, const ContentLevel& text) {
+  auto write = [&](const char* name, const LevelText& text) {
     const std::string path = (dir / name).string();
     std::ofstream(path) << text.Text();
     return path;
   };
   // Two dogs and two homes that take either: crossing straight lines collide, so only the
   // pairing without a crossing wins; it is found.
-  const std::string easy = write("easy.json", ContentLevel()
+  const std::string easy = write("easy.json", LevelText()
                                                   .Dog("Male", -3, -6)
                                                   .Dog("Male", 3, -6)
                                                   .Home("Male", -3, 6)
                                                   .Home("Male", 3, 6)
                                                   .Hint({{-3, -6}, {3, 6}})
                                                   .Hint({{3, -6}, {0, 6.5f}, {-3, 6}}));
-  const std::string rock = write("rock.json", ContentLevel()
+  const std::string rock = write("rock.json", LevelText()
                                                   .Dog("Male", 0, -6)
                                                   .Home("Male", 0, 6)
                                                   .Object(R"({"Rock": {"position": [0, 0]}})")

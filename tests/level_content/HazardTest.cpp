@@ -24,7 +24,7 @@ class HazardContactTest : public LevelContentFixture, public ::testing::WithPara
 
 TEST_P(HazardContactTest, ReactsThenLosesTheLevel) {
   const ContactCase& c = GetParam();
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(c.hazard));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(c.hazard));
   Frames(2);
   TrackingClass::failreason = "before";
   Draw({{0, -6, 0}, {0, 6, 0}});
@@ -63,7 +63,7 @@ class HazardRepeatTest : public LevelContentFixture {};
 // After the loss the swarm keeps flying over the stopped dog and touches it again and again:
 // every touch still reaches the dog, but the player feels the loss once.
 TEST_F(HazardRepeatTest, ASwarmPassingTheStoppedDogAgainVibratesOnce) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
       R"({"Bee": {"position": [0, -3], "end": [0, 3], "duration": 0.3}})"));
   Frames(2);
   int touches = 0;
@@ -79,7 +79,7 @@ TEST_F(HazardRepeatTest, ASwarmPassingTheStoppedDogAgainVibratesOnce) {
 class HazardMotionTest : public LevelContentFixture {};
 
 TEST_F(HazardMotionTest, ABeeSwarmFliesToItsEndAndBackEveryTwoLegs) {
-  LoadContent(ContentLevel().Dog("Male", -4, -8).Home("Male", -4, 8).Object(
+  LoadContent(LevelText().Dog("Male", -4, -8).Home("Male", -4, 8).Object(
       R"({"Bee": {"position": [-2, 0], "end": [2, 1], "duration": 2}})"));
   GameObject& model = *Find<Bee>().gameObject().Find("Model");
   auto at = [&] { return model.transform().position(); };
@@ -94,7 +94,7 @@ TEST_F(HazardMotionTest, ABeeSwarmFliesToItsEndAndBackEveryTwoLegs) {
 }
 
 TEST_F(HazardMotionTest, ACarDrivesToItsEndThenStartsOverFromItsStart) {
-  LoadContent(ContentLevel().Dog("Male", -4, -8).Home("Male", -4, 8).Object(
+  LoadContent(LevelText().Dog("Male", -4, -8).Home("Male", -4, 8).Object(
       R"({"Car": {"position": [-3, 2], "end": [3, 2], "duration": 3}})"));
   Car& car = Find<Car>();
   auto x = [&] { return car.transform().position().x; };
@@ -110,7 +110,7 @@ TEST_F(HazardMotionTest, ACarDrivesToItsEndThenStartsOverFromItsStart) {
 }
 
 TEST_F(HazardMotionTest, AHitCarStaysWhereItStopped) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(
       R"({"Car": {"position": [-1, 0], "end": [1, 0], "duration": 40}})"));
   Draw({{0, -6, 0}, {0, 6, 0}});
   Seconds(2);

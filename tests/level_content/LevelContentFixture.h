@@ -1,10 +1,9 @@
 #pragma once
 // The gameplay stage of the gameplay tests with what hazards and props reach: a started player
-// record (coins, vibration switch, current level), headless services (the vibrator), an audio
-// output that writes down what is played, and level-file text with any object in it.
+// record (coins, vibration switch, current level), headless services (the vibrator) and an audio
+// output that writes down what is played.
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/headless/HeadlessServices.h"
+#include "support/LevelText.h"
 #include "support/ServicesPlayerRecord.h"
 
 namespace woffin::testing {
@@ -32,63 +32,14 @@ class HeardAudio final : public AudioOutput {
   void VolumeChanged(const AudioSource&) override {}
 };
 
-// Level-file text: dogs, homes and hints as in the gameplay tests, plus any object as raw JSON.
-class ContentLevel {
- public:
-  ContentLevel& Dog(const char* gender, float x, float y) {
-    return Object("{\"Unit\": {\"gender\": \"" + std::string(gender) + "\", \"position\": " + P(x, y) + "}}");
-  }
-  ContentLevel& Home(const char* gender, float x, float y, const char* type = "Toilet") {
-    return Object("{\"ToiletEditor\": {\"gender\": \"" + std::string(gender) + "\", \"type\": \"" + type +
-                  "\", \"position\": " + P(x, y) + "}}");
-  }
-  ContentLevel& Hint(const std::vector<Vector2>& points, const char* color = "red") {
-    std::string list;
-    for (const Vector2& p : points) list += (list.empty() ? "" : ", ") + P(p.x, p.y);
-    return Object("{\"Guide\": {\"color\": \"" + std::string(color) + "\", \"points\": [" + list + "]}}");
-  }
-  ContentLevel& Object(std::string json) {
-    objects_.push_back(std::move(json));
-    return *this;
-  }
-  ContentLevel& GuidesOnStart(bool on) {
-    guidesOnStart_ = on;
-    return *this;
-  }
-  std::string Text() const {
-    std::ostringstream out;
-    out << "{\"name\": \"test\", \"_guidesEnabledOnStart\": " << (guidesOnStart_ ? "true" : "false")
-        << ", \"field\": {\"size\": [10.8, 19.2], \"background\": \"backgrounds/garden\"}, \"objects\": [";
-    for (std::size_t i = 0; i < objects_.size(); ++i) out << (i ? ", " : "") << objects_[i];
-    out << "]}";
-    return out.str();
-  }
-  static std::string P(float x, float y) {
-    std::ostringstream out;
-    out << "[" << x << ", " << y << "]";
-    return out.str();
-  }
-
- private:
-  std::vector<std::string> objects_;
-  bool guidesOnStart_ = false;
-};
-
 class LevelContentFixture : public GameplayFixture {
  protected:
   LevelContentFixture() { SetAudioOutput(&audio); }
   ~LevelContentFixture() override { SetAudioOutput(nullptr); }
 
   // Builds the level and hands it to the drawing controller; no frame is stepped.
-  Level& LoadContent(const ContentLevel& text) {
-    LevelLoadResult loaded = ParseLevelText(text.Text(), "test.json");
-    if (!loaded) {
-      ADD_FAILURE() << loaded.error;
-      throw std::runtime_error("test level refused");
-    }
-    GameObject& root = loaded.level->MakeTemplate().Instantiate();
-    level = root.GetComponent<Level>();
-    AttachLevel(stage, *level);
+  Level& LoadContent(const LevelText& text) {
+    BuildLevel(text);
     level->LevelComplete += Delegate<>::Keyed(&outcome, [this] { outcome = "won"; });
     level->LevelFail += Delegate<>::Keyed(&outcome, [this] { outcome = "lost"; });
     return *level;

@@ -4,6 +4,7 @@
 
 #include "LevelContentFixture.h"
 #include "audio/AudioManager.h"
+#include "gameplay/CoinCounter.h"
 #include "level_content/Cloud.h"
 #include "level_content/CoinBlock.h"
 #include "level_content/CollectEffect.h"
@@ -17,9 +18,9 @@ namespace woffin::testing {
 namespace {
 
 std::string Pair(const char* color, Vector2 gate, Vector2 size, Vector2 lever) {
-  return std::string(R"({"Gates": {"color": ")") + color + R"(", "gate": {"position": )" + ContentLevel::P(gate.x, gate.y) +
-         ", \"size\": " + ContentLevel::P(size.x, size.y) + R"(}, "lever": {"position": )" +
-         ContentLevel::P(lever.x, lever.y) + "}}}";
+  return std::string(R"({"Gates": {"color": ")") + color + R"(", "gate": {"position": )" + LevelText::Point(gate.x, gate.y) +
+         ", \"size\": " + LevelText::Point(size.x, size.y) + R"(}, "lever": {"position": )" +
+         LevelText::Point(lever.x, lever.y) + "}}}";
 }
 
 class GatesTest : public LevelContentFixture {};
@@ -27,7 +28,7 @@ class GatesTest : public LevelContentFixture {};
 // The male dog crosses the lever first; the female dog crosses it later and then walks through
 // the gate, which the first one opened for everybody.
 TEST_F(GatesTest, TheFirstDogOnTheLeverOpensTheGateOnceForEverybody) {
-  LoadContent(ContentLevel()
+  LoadContent(LevelText()
                   .Dog("Male", 0, -6)
                   .Dog("Female", -4, -8)
                   .Home("Male", 0, 6)
@@ -54,7 +55,7 @@ TEST_F(GatesTest, TheFirstDogOnTheLeverOpensTheGateOnceForEverybody) {
 }
 
 TEST_F(GatesTest, OnceOpenIsCalledTheStillVisibleGateCanNoLongerBeTouched) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair("blue", {0, 0}, {3, 0.6f}, {4, -8})));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair("blue", {0, 0}, {3, 0.6f}, {4, -8})));
   Frames(2);
   Gates& pair = Find<Gates>();
   Draw({{0, -6, 0}, {0, 6, 0}});
@@ -77,7 +78,7 @@ struct ColourCase {
 class GatesColourTest : public LevelContentFixture, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(GatesColourTest, BlueUsesTheFirstPictureAndTintEveryOtherColourTheSecond) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair(GetParam().color, {3, 3}, {2, 0.5f}, {-3, 3})));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(Pair(GetParam().color, {3, 3}, {2, 0.5f}, {-3, 3})));
   Frames(1);
   Gates& pair = Find<Gates>();
   EXPECT_EQ(pair.GetLever()->Renderer()->sprite(), LeverSprites()[GetParam().entry]);
@@ -108,7 +109,7 @@ class CoinBlockTest : public LevelContentFixture {
 };
 
 TEST_F(CoinBlockTest, WalkingThroughPaysFiveCoinsOnceWithASparkleAndTheCoinSound) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
   Frames(2);
   CoinBlock& block = Find<CoinBlock>();
   Draw({{0, -6, 0}, {0, 6, 0}});
@@ -130,7 +131,7 @@ TEST_F(CoinBlockTest, WalkingThroughPaysFiveCoinsOnceWithASparkleAndTheCoinSound
 }
 
 TEST_F(CoinBlockTest, TwoDogsReachingTheBlockTogetherCollectItOnce) {
-  LoadContent(ContentLevel()
+  LoadContent(LevelText()
                   .Dog("Male", -0.5f, -6)
                   .Dog("Male", 0.5f, -6)
                   .Home("Male", -3.5f, 6)
@@ -146,7 +147,7 @@ TEST_F(CoinBlockTest, TwoDogsReachingTheBlockTogetherCollectItOnce) {
 }
 
 TEST_F(CoinBlockTest, WithEverySparkleBusyTheBlockStillPays) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
   Frames(2);
   Draw({{0, -6, 0}, {0, 6, 0}});
   for (int i = 0; i < 100 && UnitAt(0).transform().position().y < -1.2f; ++i) Frames(1);
@@ -159,20 +160,60 @@ TEST_F(CoinBlockTest, WithEverySparkleBusyTheBlockStillPays) {
   for (const Ref<ParticleSystem>& p : Pool()) EXPECT_THAT(p->transform().position(), Near(Vector3{4, 8, -3}));
 }
 
-TEST_F(CoinBlockTest, TheOverlaysCoinCounterTakesTheCoinsWhenItIsThere) {
+// A coin counter that writes down what it is asked to show and credits nothing itself.
+class ShownCoins final : public CoinCounter {
+ public:
   std::vector<int> shown;
-  CoinBlock::updateCoinNoAnim = [&](int coins) { shown.push_back(coins); };
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  void UpdateCoinNoAnim(int delta) override { shown.push_back(delta); }
+};
+
+enum class LevelCounter { None, Alive, Gone };
+struct CounterCase {
+  const char* name;
+  LevelCounter counter;
+  std::vector<int> shown;  // what the counter was asked to show
+  int coins;               // the player's, from 100
+};
+
+void PrintTo(const CounterCase& c, std::ostream* out) { *out << c.name; }
+
+class CoinCounterTest : public CoinBlockTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CoinCounterTest, TheCoinsGoThroughTheLevelsCounterOrStraightToThePlayer) {
+  const CounterCase& c = GetParam();
+  Level& level =
+      LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6).Object(R"({"CoinBlock": {"position": [0, 0]}})"));
+  ShownCoins* counter = nullptr;
+  if (c.counter != LevelCounter::None) {
+    BuildScope scope(host.engine());
+    counter = &GameObject::Create("Overlay").AddComponent<ShownCoins>();
+    level.SetCoinCounter(counter);
+  }
+  std::vector<int> shown;
   Frames(2);
+  if (c.counter == LevelCounter::Gone) {
+    host.engine().Destroy(&counter->gameObject());
+    Frames(1);
+    counter = nullptr;
+  }
   Draw({{0, -6, 0}, {0, 6, 0}});
   Seconds(2.5f);
-  CoinBlock::updateCoinNoAnim = nullptr;
-  EXPECT_EQ(shown, std::vector<int>{5});
-  EXPECT_EQ(Coins(), 100) << "the counter credits the player itself";
+  ASSERT_EQ(outcome, "won");
+  if (counter != nullptr) shown = counter->shown;
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(Coins(), c.coins);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    EveryCounter, CoinCounterTest,
+    ::testing::Values(CounterCase{"NoCounterCreditsThePlayer", LevelCounter::None, {}, 105},
+                      // The counter credits the player itself; this one does not.
+                      CounterCase{"TheCounterTakesTheCoins", LevelCounter::Alive, {5}, 100},
+                      CounterCase{"ACounterGoneBeforeTheCoinsCreditsThePlayer", LevelCounter::Gone, {}, 105}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LevelContentFixture, TheFightCloudPlaysItsSoundTheFirstTimeItIsShown) {
-  LoadContent(ContentLevel().Dog("Male", 0, -6).Home("Male", 0, 6));
+  LoadContent(LevelText().Dog("Male", 0, -6).Home("Male", 0, 6));
   Frames(1);
   GameObject& cloud = *UnitAt(0).gameObject().Find("Cloud");
   ASSERT_FALSE(cloud.activeSelf());

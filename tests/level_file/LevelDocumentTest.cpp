@@ -21,7 +21,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// A small good level with `objects` as its objects array's content.
+// A small good level with `objects` as its objects array's content. Its layout is fixed, not the
+// shared LevelText: the hostile cases below name its lines, columns and size in bytes.
 std::string Level(const std::string& objects, const std::string& field = "[10.8, 19.2]") {
   return R"({"name": "t", "_guidesEnabledOnStart": false,
   "field": {"size": )" + field + R"(, "background": "backgrounds/garden"},

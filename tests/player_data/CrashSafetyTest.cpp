@@ -10,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -63,6 +67,21 @@ struct Report {
   bool flushed = false;  // true when everything up to `step` is on the disk
 };
 
+// The environment variable that replays a run's kill delays.
+constexpr const char* kSeedVariable = "WOFFIN_CRASH_SEED";
+
+// The seed of the kill delays: the one in the environment, or a fresh one; nothing when the
+// environment's is not a number.
+std::optional<unsigned> DelaySeed() {
+  const char* text = std::getenv(kSeedVariable);
+  if (text == nullptr || *text == '\0') return std::random_device{}();
+  unsigned seed = 0;
+  const char* end = text + std::strlen(text);
+  const auto [stop, problem] = std::from_chars(text, end, seed);
+  if (problem != std::errc{} || stop != end) return std::nullopt;
+  return seed;
+}
+
 // The child: starts the manager on the files and saves step after step, reporting each step
 // once it is handed over, and flushing every few steps. Never returns.
 [[noreturn]] void RunSaver(const std::filesystem::path& dir, const IGameCatalogue& catalogue, int reportFd) {
@@ -91,7 +110,7 @@ struct Report {
 
 TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) {
   testing::TempDirectory dir;
-  const StaticGameCatalogue catalogue = testing::SmallCatalogue();
+  const StaticGameCatalogue catalogue = testing::MakeCatalogue(testing::kSmallCatalogue);
   {
     // The state before the first child: a started player with the counter at 0.
     FilePreferencesStore preferences(dir / kPreferencesFileName);
@@ -103,9 +122,12 @@ TEST(CrashSafetyTest, KillingTheSaverAtRandomInstantsLeavesTheOldOrTheNewState) 
   auto state = ReadFiles(dir.path());
   ASSERT_TRUE(state);
 
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
+  const std::optional<unsigned> seed = DelaySeed();
+  ASSERT_TRUE(seed) << kSeedVariable << " is not a number: " << std::getenv(kSeedVariable);
+  std::cout << "crash-safety delays from seed " << *seed << " (rerun them with " << kSeedVariable << "=" << *seed
+            << ")" << std::endl;
+  SCOPED_TRACE("seed " + std::to_string(*seed));
+  std::mt19937 random(*seed);
   // Short random delays: a step of the saver takes one to a few milliseconds, loading several.
   std::uniform_int_distribution<int> loadingDelay(0, 6000);
   std::uniform_int_distribution<int> savingDelay(0, 4000);

@@ -12,22 +12,15 @@
 #include "platform/log/Log.h"
 #include "platform/stores/MemoryPreferencesStore.h"
 #include "platform/stores/MemorySaveFileStore.h"
-#include "player_data/IGameCatalogue.h"
 #include "player_data/PersistedKeys.h"
 #include "player_data/PlayerDataManager.h"
+#include "support/TestCatalogue.h"
 
 namespace woffin::testing {
 
-// Five normal and three bonus levels; six character, three house and two background skins.
-inline StaticGameCatalogue SmallCatalogue() {
-  StaticGameCatalogue catalogue;
-  catalogue.normalLevels = 5;
-  catalogue.bonusLevels = 3;
-  catalogue.characterSkinNames = StaticGameCatalogue::NumberedNames("dog", 6);
-  catalogue.houseSkinNames = StaticGameCatalogue::NumberedNames("house", 3);
-  catalogue.backgroundSkinNames = StaticGameCatalogue::NumberedNames("bg", 2);
-  return catalogue;
-}
+// The catalogue of the player data tests.
+inline constexpr CatalogueSize kSmallCatalogue{
+    .normalLevels = 5, .bonusLevels = 3, .characterSkins = 6, .houseSkins = 3, .backgroundSkins = 2};
 
 // The first-start texts of the small catalogue.
 inline constexpr const char* kNewLevelText =
@@ -79,7 +72,7 @@ class PlayerDataTest : public ::testing::Test {
 
   ManualClock clock_;
   ScopedClock useClock_;
-  StaticGameCatalogue catalogue_ = SmallCatalogue();
+  StaticGameCatalogue catalogue_ = MakeCatalogue(kSmallCatalogue);
   std::unique_ptr<MemoryPreferencesStore> preferences_ = std::make_unique<MemoryPreferencesStore>();
   std::unique_ptr<MemorySaveFileStore> saveFile_ = std::make_unique<MemorySaveFileStore>();
   std::unique_ptr<PlayerDataManager> manager_;

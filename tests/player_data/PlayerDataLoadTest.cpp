@@ -329,7 +329,7 @@ class StartUpTest : public ::testing::Test {
   ~StartUpTest() override { PlayerDataManager::ShutDown(); }
 
   testing::TempDirectory dir_;
-  StaticGameCatalogue catalogue_ = testing::SmallCatalogue();
+  StaticGameCatalogue catalogue_ = testing::MakeCatalogue(testing::kSmallCatalogue);
 };
 
 TEST_F(StartUpTest, OpensTheStoresInTheDataDirectoryAndStartsTheManager) {

@@ -131,28 +131,42 @@ TEST_F(RemoteConfigTest, ValuesChangeOnlyOnceTheFetchedValuesAreActivated) {
   EXPECT_EQ(Current(), (Values{5, 0, 90, false, 75, true, 0}));
 }
 
-TEST_F(RemoteConfigTest, IntegersAreNarrowedToTheirLow32Bits) {
+TEST_F(RemoteConfigTest, IntegersAreNarrowedToTheirLow32BitsAndANarrowedOrNegativeOneIsLogged) {
   struct Case {
     std::int64_t served;
     int expected;
+    std::string warning;  // after "remote config: \"<key>\" = <served>"; none when empty
   };
   const Case cases[] = {
-      {4294967298LL, 2},                 // 2^32 + 2
-      {4294967295LL, -1},                // all 32 low bits set
-      {2147483648LL, -2147483647 - 1},   // 2^31
-      {-4294967296LL, 0},                // -2^32
-      {1099511627781LL, 5},              // 2^40 + 5
+      {7, 7, ""},
+      {2147483647LL, 2147483647, ""},                                                    // 2^31 - 1
+      {-3, -3, " is negative"},
+      {4294967298LL, 2, " does not fit 32 bits; its low 32 bits, 2, are used"},            // 2^32 + 2
+      {4294967295LL, -1, " does not fit 32 bits; its low 32 bits, -1, are used"},          // all 32 low bits set
+      {2147483648LL, -2147483647 - 1, " does not fit 32 bits; its low 32 bits, -2147483648, are used"},  // 2^31
+      {-4294967296LL, 0, " does not fit 32 bits; its low 32 bits, 0, are used"},           // -2^32
+      {1099511627781LL, 5, " does not fit 32 bits; its low 32 bits, 5, are used"},         // 2^40 + 5
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.served);
     RemoteConfig::RestoreDefaults();
+    capture.Clear();
     HeadlessHost run;
     HeadlessServices fresh;
     fresh.remoteConfig.SetServerValue("levelStartAds", c.served);
     fresh.remoteConfig.SetServerValue("numberLVShowCollapse", c.served);
     GameObject::Create("RemoteConfig").AddComponent<RemoteConfig>();
     run.StepFrames(10);
-    EXPECT_EQ(RemoteConfig::levelStartAds, c.expected) << c.served;
-    EXPECT_EQ(RemoteConfig::numberLVShowCollapse, c.expected) << c.served;
+    EXPECT_EQ(RemoteConfig::levelStartAds, c.expected);
+    EXPECT_EQ(RemoteConfig::numberLVShowCollapse, c.expected);
+    std::vector<std::string> warnings;
+    for (const LogLine& line : capture.lines())
+      if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+    std::vector<std::string> expected;
+    if (!c.warning.empty())
+      for (const char* key : {"levelStartAds", "numberLVShowCollapse"})
+        expected.push_back("remote config: \"" + std::string(key) + "\" = " + std::to_string(c.served) + c.warning);
+    EXPECT_EQ(warnings, expected) << "one warning for each key, and none for the values that are not served";
   }
 }
 
@@ -170,13 +184,12 @@ TEST_F(RemoteConfigTest, AServedValueOfTheWrongKindCountsAsUndefined) {
 }
 
 TEST_F(RemoteConfigTest, EveryFailureOnlyLogsAndNoValueIsTaken) {
-  using Clock = std::chrono::system_clock;
   struct Case {
     const char* name;
     HeadlessRemoteConfig::FetchScript fetch;
     std::vector<std::string> lines;  // after "RemoteConfig configured and ready!"
   };
-  const auto throttledUntil = Clock::time_point(std::chrono::seconds(1767229200));  // 2026-01-01 01:00
+  const DateTime throttledUntil = DateTime::UnixEpoch().AddTicks(1'767'229'200 * TicksPerSecond);  // 2026-01-01 01:00
   const Case cases[] = {
       {"offline",
        {TaskOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error, {}},

@@ -21,6 +21,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "services/RemoteConfig.h"
 #include "services/TrackingClass.h"
+#include "support/TestCatalogue.h"
 
 namespace woffin::testing {
 
@@ -54,15 +55,16 @@ inline void ResetAdvertAndLevelState() {
 
 class AdsTestWorld {
  public:
-  explicit AdsTestWorld(int normalLevels = 100) : sdks_(&mediation, &network) {
+  explicit AdsTestWorld(int normalLevels = 100)
+      : sdks_(&mediation, &network),
+        catalogue_(MakeCatalogue({.normalLevels = normalLevels,
+                                  .bonusLevels = 3,
+                                  .characterSkins = 4,
+                                  .houseSkins = 2,
+                                  .backgroundSkins = 2})) {
     ResetAdvertAndLevelState();
     AdSurfaces::Use(&surfaces);
     Stores::Use(&preferences, &saveFile);
-    catalogue_.normalLevels = normalLevels;
-    catalogue_.bonusLevels = 3;
-    catalogue_.characterSkinNames = StaticGameCatalogue::NumberedNames("dog", 4);
-    catalogue_.houseSkinNames = StaticGameCatalogue::NumberedNames("house", 2);
-    catalogue_.backgroundSkinNames = StaticGameCatalogue::NumberedNames("bg", 2);
     manager = std::make_unique<PlayerDataManager>(preferences, saveFile, catalogue_);
     manager->Start();
     services.analytics.Clear();

@@ -4,8 +4,8 @@
 
 #include "platform/stores/MemoryPreferencesStore.h"
 #include "platform/stores/MemorySaveFileStore.h"
-#include "player_data/IGameCatalogue.h"
 #include "player_data/PlayerDataManager.h"
+#include "support/TestCatalogue.h"
 
 namespace woffin {
 
@@ -19,15 +19,8 @@ class ServicesPlayerRecord {
 
  private:
   static const StaticGameCatalogue& Catalogue() {
-    static const StaticGameCatalogue catalogue = [] {
-      StaticGameCatalogue c;
-      c.normalLevels = 60;
-      c.bonusLevels = 6;
-      c.characterSkinNames = StaticGameCatalogue::NumberedNames("dog", 4);
-      c.houseSkinNames = StaticGameCatalogue::NumberedNames("house", 2);
-      c.backgroundSkinNames = StaticGameCatalogue::NumberedNames("bg", 2);
-      return c;
-    }();
+    static const StaticGameCatalogue catalogue = testing::MakeCatalogue(
+        {.normalLevels = 60, .bonusLevels = 6, .characterSkins = 4, .houseSkins = 2, .backgroundSkins = 2});
     return catalogue;
   }
 };

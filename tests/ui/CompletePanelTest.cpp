@@ -157,8 +157,11 @@ TEST_F(CompletePanelTest, RateRequestOpensOnEveryFifteenthPassedLevelUntilRated)
     int rate;  // -1: never stored
     bool opens;
   };
-  for (const Case c : {Case{15, -1, true}, Case{30, 0, true}, Case{15, 1, false}, Case{0, -1, false}, Case{14, -1, false}}) {
+  for (const Case c : {Case{15, -1, true}, Case{30, 0, true}, Case{15, 1, false}, Case{0, -1, false},
+                       Case{14, -1, false}, Case{16, 0, false}, Case{45, -1, true}}) {
+    // Each case starts from its own "Rate" and a closed popup, never from the case before.
     player().levelCompleteCounts = c.passed;
+    record.saveFile.DeleteKey("Rate");
     if (c.rate >= 0) record.saveFile.SaveInt("Rate", c.rate);
     screens.rate->gameObject().SetActive(false);
     panel().gameObject().SetActive(true);

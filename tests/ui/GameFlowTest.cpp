@@ -6,13 +6,14 @@
 
 #include "gameplay/Level.h"
 #include "gameplay/LevelHandler.h"
+#include "level_content/CoinBlock.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player_data/PlayerDataManager.h"
-#include "scenes/DesktopScreenshot.h"
-#include "scenes/ui/ScreenGallery.h"
+#include "drivers/LevelScreenshot.h"
+#include "drivers/ScreenGallery.h"
+#include "support/TapWidget.h"
 #include "ui/ItemLevel.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/UiAdverts.h"
@@ -30,22 +31,10 @@ class GameFlowTest : public ::testing::Test {
 
   PlayerData& player() { return PlayerDataManager::Instance()._playerData; }
   Level* level() { return screen.scene.levels->currentLevel(); }
-  GameObject& At(const std::string& path) {
-    GameObject* go = host.engine().FindRoot("GameScene")->Find(path);
-    if (go == nullptr) throw std::runtime_error("no " + path);
-    return *go;
-  }
+  // `path` below the game scene's root.
+  GameObject& At(const std::string& path) { return testing::ObjectAt(host.engine(), "GameScene/" + path); }
   bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
-  void Tap(GameObject& go) {
-    const RectTransform* rt = go.GetComponent<RectTransform>();
-    const Rect r = rt->rect();
-    const Vector2 screenPoint = Canvas::CanvasToScreen(rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}),
-                                                       host.engine().screenWidth(), host.engine().screenHeight());
-    host.pointer().Press(screenPoint);
-    host.Step();
-    host.pointer().Release(screenPoint);
-    host.Step();
-  }
+  void Tap(GameObject& go) { testing::Tap(host, go); }
   void Tap(const std::string& path) { Tap(At(path)); }
   // Steps until `done` holds, at most `seconds`; false when it never did.
   bool StepUntil(const std::function<bool()>& done, double seconds) {
@@ -78,6 +67,20 @@ TEST_F(GameFlowTest, WinGoesThroughTheCompletePanelAndSkinProgressToTheNextLevel
   ASSERT_TRUE(StepUntil([&] { return level() != nullptr && level() != won && !screen.scene.levels->spawning(); }, 5));
   EXPECT_TRUE(StepUntil([&] { return !Shown("Screens/CompletePanel"); }, 2));
   EXPECT_EQ(At("Screens/Overlay/Band/LevelLabel").GetComponent<Text>()->text(), "Level 8");
+}
+
+TEST_F(GameFlowTest, ACoinBlockOnTheWayPaysThroughTheOverlaysCounter) {
+  ASSERT_NE(level(), nullptr);
+  const CoinBlock* block = level()->gameObject().GetComponentInChildren<CoinBlock>();
+  ASSERT_NE(block, nullptr) << "level 7 holds a coin block on its hint path";
+  const int before = player().coins;
+  ASSERT_EQ(At("Screens/Overlay/Band/Coins/CoinText").GetComponent<Text>()->text(), std::to_string(before));
+  DrawLevelHints(host, PreparedLevel{screen.scene.stage, level()});
+  ASSERT_TRUE(StepUntil([&] { return !block->gameObject().activeSelf(); }, 30));
+  EXPECT_EQ(player().coins, before + CoinBlock::kCoins);
+  EXPECT_EQ(At("Screens/Overlay/Band/Coins/CoinText").GetComponent<Text>()->text(),
+            std::to_string(before + CoinBlock::kCoins))
+      << "the counter shows the coins at once";
 }
 
 TEST_F(GameFlowTest, LossOpensTheFailPanelAndRetrySpawnsTheLevelAgain) {

@@ -1,6 +1,6 @@
 // The in-level overlay's labels and coin counter, and the main menu's secondary buttons.
 
-#include "level_content/CoinBlock.h"
+#include "gameplay/CoinCounter.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/InGameOverlay.h"
 #include "ui/MainMenu.h"
@@ -38,12 +38,16 @@ TEST_F(OverlayMenuTest, CreditCountsTheCounterUpWhileTheCoinsChangeAtOnce) {
   EXPECT_EQ(TextAt("Screens/Overlay/Band/Coins/CoinText"), "170");
 }
 
-TEST_F(OverlayMenuTest, CoinBlocksCreditThroughTheOverlayWithoutAnimation) {
+TEST_F(OverlayMenuTest, AsTheLevelsCoinCounterTheOverlayShowsAndCreditsAtOnce) {
   record.manager.ChangPlayerCoin(10 - player().coins);
-  ASSERT_TRUE(CoinBlock::updateCoinNoAnim);
-  CoinBlock::updateCoinNoAnim(5);
-  EXPECT_EQ(player().coins, 15);
-  EXPECT_EQ(TextAt("Screens/Overlay/Band/Coins/CoinText"), "15");
+  screens.overlay->UpdateCoin(40);  // a counting animation under way
+  Seconds(0.2);
+  CoinCounter& counter = *screens.overlay;
+  counter.UpdateCoinNoAnim(5);
+  EXPECT_EQ(player().coins, 55);
+  EXPECT_EQ(TextAt("Screens/Overlay/Band/Coins/CoinText"), "55");
+  Seconds(1);
+  EXPECT_EQ(TextAt("Screens/Overlay/Band/Coins/CoinText"), "55") << "the animation was stopped, not resumed";
 }
 
 TEST_F(OverlayMenuTest, FreeCoinButtonPaysFiftyForARewardedAdvert) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ui/GameScreens.h"
 #include "support/ServicesPlayerRecord.h"
+#include "support/TapWidget.h"
 #include "ui/UIHandler.h"
 #include "ui/UiAdverts.h"
 #include "ui/UiStateControl.h"
@@ -83,32 +84,11 @@ class ScreensTest : public ::testing::Test {
 
   PlayerData& player() { return record.manager._playerData; }
 
-  GameObject& Object(const std::string& path) {
-    const auto slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    for (const auto& root : host.engine().roots())
-      if (root->name() == rootName) {
-        if (slash == std::string::npos) return *root;
-        if (GameObject* found = root->Find(path.substr(slash + 1))) return *found;
-      }
-    ADD_FAILURE() << "no object at " << path;
-    throw std::runtime_error("no object at " + path);
-  }
+  GameObject& Object(const std::string& path) { return testing::ObjectAt(host.engine(), path); }
   bool Shown(const std::string& path) { return Object(path).activeInHierarchy(); }
   std::string TextAt(const std::string& path) { return Object(path).GetComponent<Text>()->text(); }
 
-  // A real tap: press and release (one frame each) at the centre of the widget at `path`.
-  void Tap(const std::string& path) {
-    const RectTransform* rt = Object(path).GetComponent<RectTransform>();
-    ASSERT_NE(rt, nullptr) << path;
-    const Rect r = rt->rect();
-    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
-    const Vector2 screen = Canvas::CanvasToScreen(centre, kWidth, kHeight);
-    host.pointer().Press(screen);
-    host.Step();
-    host.pointer().Release(screen);
-    host.Step();
-  }
+  void Tap(const std::string& path) { testing::Tap(host, path); }
   void Seconds(double s) { host.StepSeconds(s); }
   // The overlay's menu button, then the close button of the popup the menu shows in rotation.
   void ReturnToMenu() {

@@ -74,6 +74,28 @@ TEST_F(SelectLevelTest, TwentyFiveLevelsShowOnePageWithoutPageButtons) {
   EXPECT_FALSE(PageButton("Next"));
 }
 
+TEST_F(SelectLevelTest, ItemsSitInCentredRowsOfFiveFromTheGridsTop) {
+  Levels(25, 3);
+  OpenPopup();
+  // 5 cells of 150 with 20 between: 830 wide, centred on the grid's top centre.
+  struct Case {
+    std::size_t index;
+    Vector2 centre;  // in the grid's own frame, whose origin is its top centre
+  };
+  const Case cases[] = {{0, {-340, -75}}, {4, {340, -75}}, {5, {-340, -245}}, {24, {340, -755}}};
+  const RectTransform& grid = *screens.select->transformLstRow->GetComponent<RectTransform>();
+  ASSERT_EQ(screens.select->listLVObj.size(), 25u);
+  for (const Case& c : cases) {
+    const RectTransform& item = *screens.select->listLVObj[c.index]->GetComponent<RectTransform>();
+    const Rect r = item.rect();
+    const Vector2 centre =
+        grid.LocalToCanvas().Inverse().Apply(item.LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+    EXPECT_NEAR(centre.x, c.centre.x, 0.01f) << "item " << c.index;
+    EXPECT_NEAR(centre.y, c.centre.y, 0.01f) << "item " << c.index;
+    EXPECT_EQ(r.width, 150) << "item " << c.index;
+  }
+}
+
 TEST_F(SelectLevelTest, ReopeningShowsThePageLastSeen) {
   Levels(100, 40);
   OpenPopup();
@@ -110,15 +132,7 @@ TEST_F(SelectLevelTest, TappingALevelMakesItCurrentSavesClosesAndStartsIt) {
   OpenPopup();
   const int spawnsBefore = levels.spawns;
   // Items share a name; tap the fifth by its place.
-  GameObject& fifth = *screens.select->listLVObj[4];
-  const RectTransform* rt = fifth.GetComponent<RectTransform>();
-  const Rect r = rt->rect();
-  const Vector2 screen =
-      Canvas::CanvasToScreen(rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2}), kWidth, kHeight);
-  host.pointer().Press(screen);
-  host.Step();
-  host.pointer().Release(screen);
-  host.Step();
+  testing::Tap(host, *screens.select->listLVObj[4]);
   EXPECT_EQ(player().currentLV, 5);
   EXPECT_FALSE(Shown("Screens/SelectLevel"));
   EXPECT_FALSE(Shown("Screens/MainMenu"));

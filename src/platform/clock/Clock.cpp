@@ -7,8 +7,8 @@ namespace woffin {
 
 namespace {
 
-IClock*& CurrentClock() {
-  static IClock* clock = nullptr;
+std::atomic<IClock*>& CurrentClock() {
+  static std::atomic<IClock*> clock = nullptr;
   return clock;
 }
 
@@ -47,19 +47,20 @@ ManualClock::ManualClock(DateTime utcNow, int utcOffsetMinutes)
 DateTime ManualClock::UtcNow() const { return DateTime(utcTicks_, DateTimeKind::Utc); }
 
 DateTime ManualClock::Now() const {
-  return DateTime::Local(DateTime(utcTicks_).AddMinutes(offsetMinutes_).ticks(), offsetMinutes_);
+  const int offset = offsetMinutes_;
+  return DateTime::Local(DateTime(utcTicks_).AddMinutes(offset).ticks(), offset);
 }
 
 void ManualClock::SetLocalNow(DateTime local) { utcTicks_ = local.AddMinutes(-offsetMinutes_).ticks(); }
 
 IClock& Clock::Current() {
-  IClock* clock = CurrentClock();
+  IClock* clock = CurrentClock().load();
   return clock != nullptr ? *clock : TheSystemClock();
 }
 
 void Clock::Use(IClock* clock) { CurrentClock() = clock; }
 
-ScopedClock::ScopedClock(IClock& clock) : previous_(CurrentClock()) { Clock::Use(&clock); }
+ScopedClock::ScopedClock(IClock& clock) : previous_(CurrentClock().load()) { Clock::Use(&clock); }
 
 ScopedClock::~ScopedClock() { Clock::Use(previous_); }
 

@@ -1,6 +1,10 @@
 #pragma once
-// Where the present moment comes from. Game code asks DateTime::Now() / UtcNow(), which read the
-// current clock: the system clock unless a test or a scripted run has put another in place.
+// Where the present moment comes from. Game code, the report files and the log ask
+// DateTime::Now() / UtcNow(), which read the current clock: the system clock unless a test or a
+// scripted run has put another in place. Readings may come from any thread (a log line written
+// while a sound loads); the clock is put in place and set from the main thread.
+
+#include <atomic>
 
 #include "platform/clock/DateTime.h"
 
@@ -25,8 +29,7 @@ class SystemClock final : public IClock {
 // A clock that stands still until told otherwise; local time is UTC plus a fixed offset.
 class ManualClock final : public IClock {
  public:
-  explicit ManualClock(DateTime utcNow = DateTime(DateTime::UnixEpochTicks, DateTimeKind::Utc),
-                       int utcOffsetMinutes = 0);
+  explicit ManualClock(DateTime utcNow = DateTime::UnixEpoch(), int utcOffsetMinutes = 0);
 
   DateTime UtcNow() const override;
   DateTime Now() const override;
@@ -38,8 +41,8 @@ class ManualClock final : public IClock {
   void Advance(TimeSpan span) { utcTicks_ = DateTime(utcTicks_).Add(span).ticks(); }
 
  private:
-  std::int64_t utcTicks_;
-  int offsetMinutes_;
+  std::atomic<std::int64_t> utcTicks_;
+  std::atomic<int> offsetMinutes_;
 };
 
 class Clock {

@@ -73,6 +73,8 @@ class DateTime {
                                            int utcOffsetMinutes = 0);
   static DateTime MinValue() { return DateTime(MinTicks); }
   static DateTime MaxValue() { return DateTime(MaxTicks); }
+  // 1970-01-01 00:00:00 UTC.
+  static DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
 
   // The present moment from the current clock (platform/clock/Clock.h).
   static DateTime Now();

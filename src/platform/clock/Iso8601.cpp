@@ -57,16 +57,25 @@ bool ReadZone(std::string_view text, std::size_t& pos, DateTimeKind& kind, int& 
 
 }  // namespace
 
-std::string ToIso8601(const DateTime& dateTime) {
+std::string ToIso8601(const DateTime& dateTime, IsoFraction fraction) {
   char text[48];
   int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", dateTime.Year(), dateTime.Month(),
                              dateTime.Day(), dateTime.Hour(), dateTime.Minute(), dateTime.Second());
   std::string result(text, static_cast<std::size_t>(length));
-  if (const std::int64_t fraction = dateTime.FractionTicks(); fraction != 0) {
-    std::snprintf(text, sizeof text, ".%07lld", static_cast<long long>(fraction));
-    std::string digits(text);
-    while (digits.back() == '0') digits.pop_back();
-    result += digits;
+  switch (fraction) {
+    case IsoFraction::Exact:
+      if (const std::int64_t ticks = dateTime.FractionTicks(); ticks != 0) {
+        std::snprintf(text, sizeof text, ".%07lld", static_cast<long long>(ticks));
+        std::string digits(text);
+        while (digits.back() == '0') digits.pop_back();
+        result += digits;
+      }
+      break;
+    case IsoFraction::Milliseconds:
+      length = std::snprintf(text, sizeof text, ".%03d", dateTime.Millisecond());
+      result.append(text, static_cast<std::size_t>(length));
+      break;
+    case IsoFraction::None: break;
   }
   switch (dateTime.kind()) {
     case DateTimeKind::Unspecified: break;

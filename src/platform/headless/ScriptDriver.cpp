@@ -158,9 +158,7 @@ bool ScriptDriver::Tap(const std::string& path, std::string& error) {
   if (!object->activeInHierarchy()) return error = "it is hidden", false;
   Vector2 screen;
   if (const RectTransform* rt = object->GetComponent<RectTransform>()) {
-    const Rect r = rt->rect();
-    const Vector2 centre = rt->LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
-    screen = Canvas::CanvasToScreen(centre, engine.screenWidth(), engine.screenHeight());
+    screen = Canvas::CanvasToScreen(rt->CanvasCentre(), engine.screenWidth(), engine.screenHeight());
     // The press must reach the widget, as a finger's would.
     Graphic* top = EventSystem::GraphicAt(engine, screen);
     if (top == nullptr || !IsInSubtree(top->gameObject(), *object)) {

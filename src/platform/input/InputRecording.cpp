@@ -1,14 +1,15 @@
 #include "platform/input/InputRecording.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
+#include "platform/json/JsonReader.h"
+#include "platform/json/TextFile.h"
 #include "platform/scene/Engine.h"
 
 namespace woffin {
@@ -17,6 +18,14 @@ namespace {
 
 constexpr const char* kMagic = "woffin-input 1";
 constexpr std::size_t kLongestText = 64u << 20;
+// A replay runs every frame up to the end line: a day at 60 frames a second, at the most.
+constexpr long long kLastFrame = 60LL * 60 * 60 * 24;
+// The game keeps a few store files; each is a small JSON text.
+constexpr std::size_t kMostStores = 16;
+constexpr std::size_t kLongestStoreName = 255;
+constexpr std::size_t kLongestStore = 16u << 20;
+// A store's text is one JSON string on the rest of its line.
+constexpr JsonLimits kStoreTextLimits{.maxBytes = kLongestText, .maxDepth = 1, .maxStringBytes = kLongestStore};
 
 const char* KindName(RecordedEvent::Kind kind) {
   switch (kind) {
@@ -68,7 +77,7 @@ std::string InputRecording::HeaderText() const {
   out += "screen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
   out += "seed " + std::to_string(seed) + "\n";
   out += "clock " + std::to_string(clockUtcTicks) + " " + std::to_string(utcOffsetMinutes) + "\n";
-  for (const auto& [name, text] : stores) out += "store " + name + " " + nlohmann::json(text).dump() + "\n";
+  for (const auto& [name, text] : stores) out += "store " + name + " " + OrderedJson(text).dump() + "\n";
   return out;
 }
 
@@ -99,6 +108,12 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
     error = "line " + std::to_string(number) + ": " + why;
     return std::nullopt;
   };
+  auto failAt = [&](std::size_t column, const std::string& why) {
+    error = "line " + std::to_string(number) + ", column " + std::to_string(column) + ": " + why;
+    return std::nullopt;
+  };
+  const long long kAnyNumber = std::numeric_limits<long long>::max();
+  const std::string longestRun = "the longest run of " + std::to_string(kLastFrame) + " frames";
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -138,18 +153,26 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
       words >> name;
       std::string json;
       std::getline(words, json);
-      if (!PlainFileName(name)) return fail("store needs a plain file name");
-      const nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
-      if (value.is_discarded() || !value.is_string()) return fail("store needs its text as a JSON string");
-      r.stores[name] = value.get<std::string>();
+      if (!PlainFileName(name) || name.size() > kLongestStoreName) return fail("store needs a plain file name");
+      if (r.stores.count(name) != 0) return fail("store " + name + " is given twice");
+      if (r.stores.size() == kMostStores) return fail("more than " + std::to_string(kMostStores) + " stores");
+      // The text is the rest of the line: its columns follow the name's.
+      const std::size_t before = line.size() - json.size();
+      JsonReadResult value = ReadJson(json, kStoreTextLimits);
+      if (!value.ok()) return failAt(before + value.error->column, "store " + name + ": " + value.error->message);
+      if (!value.value.is_string())
+        return failAt(before + json.find_first_not_of(" \t") + 1, "store needs its text as a JSON string");
+      r.stores[name] = std::move(value.value.get_ref<std::string&>());
     } else if (first == "end") {
-      if (rest.size() != 1 || !WholeNumber(rest[0], 0, 1LL << 40, a)) return fail("end needs a frame number");
+      if (rest.size() != 1 || !WholeNumber(rest[0], 0, kAnyNumber, a)) return fail("end needs a frame number");
+      if (a > kLastFrame) return fail("end " + rest[0] + " is past " + longestRun);
       if (!r.events.empty() && a < r.events.back().frame) return fail("the end comes before the last event");
       r.endFrame = a;
       ended = true;
     } else {
       RecordedEvent e;
-      if (!WholeNumber(first, 1, 1LL << 40, a)) return fail("unknown line");
+      if (!WholeNumber(first, 1, kAnyNumber, a)) return fail("unknown line");
+      if (a > kLastFrame) return fail("frame " + first + " is past " + longestRun);
       e.frame = a;
       if (!r.events.empty() && e.frame < r.events.back().frame) return fail("events must come in frame order");
       if (rest.empty()) return fail("an event needs its kind");
@@ -183,14 +206,12 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
 }
 
 std::optional<InputRecording> InputRecording::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
+  const TextFile file = ReadTextFile(path, kLongestText);
+  if (!file.ok()) {
+    error = path + ": " + file.error;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto r = Parse(text.str(), error);
+  auto r = Parse(file.text, error);
   if (!r) error = path + ": " + error;
   return r;
 }

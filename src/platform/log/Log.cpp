@@ -1,10 +1,10 @@
 #include "platform/log/Log.h"
 
 #include <cstdio>
-#include <ctime>
 #include <mutex>
 #include <system_error>
 
+#include "platform/clock/Iso8601.h"
 #include "platform/files/PrivateFile.h"
 
 namespace woffin {
@@ -54,12 +54,7 @@ struct LogFile {
   void Append(LogLevel level, std::string_view text) {
     std::lock_guard<std::mutex> guard(lock);
     if (!file.is_open()) return;
-    char stamp[32] = {};
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::string line = std::string(stamp) + " [" + LevelName(level) + "] ";
+    std::string line = ToIso8601(DateTime::UtcNow(), IsoFraction::None) + " [" + LevelName(level) + "] ";
     line.append(text);
     line += '\n';
     if (file.Append(line)) size += line.size();

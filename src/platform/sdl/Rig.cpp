@@ -2,16 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
-
-#include <nlohmann/json.hpp>
 
 namespace woffin {
 
 namespace {
-
-using nlohmann::json;
 
 float Eased(float u, RigEase ease) {
   switch (ease) {
@@ -21,32 +16,6 @@ float Eased(float u, RigEase ease) {
     case RigEase::Smooth: break;
   }
   return u * u * (3 - 2 * u);
-}
-
-RigEase EaseNamed(const json& key) {
-  const std::string name = key.value("ease", "");
-  if (name == "in") return RigEase::In;
-  if (name == "out") return RigEase::Out;
-  if (name == "linear") return RigEase::Linear;
-  return RigEase::Smooth;
-}
-
-std::vector<RigKey> ReadKeys(const json& keys, bool angle) {
-  std::vector<RigKey> out;
-  for (const json& k : keys) {
-    RigKey key;
-    key.time = k.at("time").get<float>();
-    if (angle) {
-      key.x = k.at("angle").get<float>();
-    } else {
-      key.x = k.at("x").get<float>();
-      key.y = k.at("y").get<float>();
-    }
-    key.ease = EaseNamed(k);
-    out.push_back(key);
-  }
-  std::stable_sort(out.begin(), out.end(), [](const RigKey& a, const RigKey& b) { return a.time < b.time; });
-  return out;
 }
 
 Affine2 Trs(float x, float y, float degrees, float sx, float sy) {
@@ -70,95 +39,6 @@ RigKey SampleKeys(const std::vector<RigKey>& keys, float t, RigKey fallback) {
     }
   }
   return keys.back();
-}
-
-std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefix, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot be read";
-    return std::nullopt;
-  }
-  try {
-    const json doc = json::parse(in);
-    Rig rig;
-    std::map<std::string, int> boneIndex;
-    for (const json& b : doc.at("bones")) {
-      RigBone bone;
-      bone.name = b.at("name").get<std::string>();
-      if (!b.at("parent").is_null()) {
-        auto it = boneIndex.find(b.at("parent").get<std::string>());
-        if (it == boneIndex.end()) {
-          error = path + ": bone \"" + bone.name + "\" comes before its parent";
-          return std::nullopt;
-        }
-        bone.parent = it->second;
-      }
-      bone.x = b.at("x").get<float>();
-      bone.y = b.at("y").get<float>();
-      boneIndex[bone.name] = static_cast<int>(rig.bones_.size());
-      rig.bones_.push_back(bone);
-    }
-    std::map<std::string, int> slotIndex;
-    for (const json& s : doc.at("slots")) {
-      RigSlot slot;
-      slot.name = s.at("name").get<std::string>();
-      auto bone = boneIndex.find(s.at("bone").get<std::string>());
-      if (bone == boneIndex.end()) {
-        error = path + ": slot \"" + slot.name + "\" hangs on an unknown bone";
-        return std::nullopt;
-      }
-      slot.bone = bone->second;
-      if (!s.at("picture").is_null()) slot.setupPicture = s.at("picture").get<std::string>();
-      for (const auto& [name, p] : s.at("pictures").items()) {
-        std::string file = p.at("file").get<std::string>();
-        if (file.size() > 4 && file.ends_with(".svg")) file.resize(file.size() - 4);
-        slot.pictures[name] = {idPrefix + "/" + file, p.at("x").get<float>(), p.at("y").get<float>(),
-                               p.at("width").get<float>(), p.at("height").get<float>()};
-      }
-      slotIndex[slot.name] = static_cast<int>(rig.slots_.size());
-      rig.slots_.push_back(std::move(slot));
-    }
-    for (const auto& [name, a] : doc.at("animations").items()) {
-      RigAnimation anim;
-      anim.duration = std::max(a.at("duration").get<float>(), 1e-3f);
-      const json boneTimelines = a.value("bones", json::object());
-      const json slotTimelines = a.value("slots", json::object());
-      for (const auto& [boneName, timelines] : boneTimelines.items()) {
-        auto bone = boneIndex.find(boneName);
-        if (bone == boneIndex.end()) {
-          error = path + ": animation \"" + name + "\" moves an unknown bone \"" + boneName + "\"";
-          return std::nullopt;
-        }
-        RigBoneTimeline& t = anim.bones[bone->second];
-        if (timelines.contains("rotate")) t.rotate = ReadKeys(timelines.at("rotate"), true);
-        if (timelines.contains("translate")) t.translate = ReadKeys(timelines.at("translate"), false);
-        if (timelines.contains("scale")) t.scale = ReadKeys(timelines.at("scale"), false);
-      }
-      for (const auto& [slotName, keys] : slotTimelines.items()) {
-        auto slot = slotIndex.find(slotName);
-        if (slot == slotIndex.end()) {
-          error = path + ": animation \"" + name + "\" switches an unknown slot \"" + slotName + "\"";
-          return std::nullopt;
-        }
-        auto& out = anim.slots[slot->second];
-        for (const json& k : keys) {
-          RigSlotKey key;
-          key.time = k.at("time").get<float>();
-          if (!k.at("picture").is_null()) key.picture = k.at("picture").get<std::string>();
-          if (key.picture && !rig.slots_[slot->second].pictures.count(*key.picture)) {
-            error = path + ": animation \"" + name + "\" shows an unknown picture \"" + *key.picture + "\"";
-            return std::nullopt;
-          }
-          out.push_back(key);
-        }
-      }
-      rig.animations_[name] = std::move(anim);
-    }
-    return rig;
-  } catch (const json::exception& e) {
-    error = path + ": " + e.what();
-    return std::nullopt;
-  }
 }
 
 std::vector<std::string> Rig::AnimationNames() const {

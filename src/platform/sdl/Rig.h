@@ -63,8 +63,10 @@ struct RigDrawItem {
 
 class Rig {
  public:
-  // Reads a rig file; `idPrefix` is the picture id folder of its pictures ("dogs/male_0").
-  // Returns nothing and sets `error` (the file and what is wrong) when it cannot be used.
+  // Reads a rig file (RigFile.cpp); `idPrefix` is the picture id folder of its pictures
+  // ("dogs/male_0"). Returns nothing when it cannot be used, with `error` naming the file and
+  // then the line and column of a fault in the text, or the member at fault
+  // ("slots[2].pictures.head.x: missing"), or the bone, slot or picture that is not there.
   static std::optional<Rig> Load(const std::string& path, const std::string& idPrefix, std::string& error);
 
   const std::vector<RigBone>& bones() const { return bones_; }

@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/clock/DateTime.h"
+
 namespace woffin {
 
 // Result of the dependency check; only Available lets the service work.
@@ -39,12 +41,12 @@ enum class TaskOutcome { Completed, Canceled, Faulted };
 enum class LastFetchStatus { Success, Failure, Pending };
 enum class FetchFailureReason { Unknown, Error, Throttled };
 
+// The times are UTC readings; the Unix epoch until a fetch sets them.
 struct RemoteConfigInfo {
-  using Clock = std::chrono::system_clock;
   LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
   FetchFailureReason lastFetchFailureReason = FetchFailureReason::Unknown;
-  Clock::time_point throttledEndTime{};
-  Clock::time_point fetchTime{};
+  DateTime throttledEndTime = DateTime::UnixEpoch();
+  DateTime fetchTime = DateTime::UnixEpoch();
 };
 
 // A default registered for a key: an integer or a boolean.

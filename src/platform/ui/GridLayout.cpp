@@ -28,7 +28,7 @@ Vector2 GridLayout::CellPosition(int index) const {
 void GridLayout::Rebuild() {
   int index = 0;
   for (const auto& child : gameObject().children()) {
-    if (!child->activeSelf()) continue;
+    if (!child->activeSelf() || child->destroyPending()) continue;
     RectTransform* rt = child->GetComponent<RectTransform>();
     if (rt == nullptr) continue;
     rt->SetAnchors({0, 1}, {0, 1});

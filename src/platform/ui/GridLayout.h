@@ -5,8 +5,10 @@
 // With `centred` the columns are centred in the width. It also sets its own height (endless) or
 // width (paged) to what the cells need, for a scroll view or paged view to scroll over.
 //
-// The layout is redone each frame and by Rebuild(); a child's anchors and pivot become the
-// top-left corner and its centre, its size the cell's.
+// The layout is redone each frame after the frame's changes (LateUpdate), so that children
+// created at local position zero during the frame are in their cells when it is drawn, and by
+// Rebuild(). A child on its way out (destroyed, not yet gone) takes no cell. A child's anchors
+// and pivot become the top-left corner and its centre, its size the cell's.
 
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -26,7 +28,7 @@ class GridLayout : public Component {
   // Whether the layout sets the object's length (height, or width when paged).
   bool sizeToContent = true;
 
-  void Update() override { Rebuild(); }
+  void LateUpdate() override { Rebuild(); }
   void Rebuild();
   // Where cell `index` sits, as the anchored position of its centre from the top-left corner.
   Vector2 CellPosition(int index) const;

@@ -42,6 +42,11 @@ Rect RectTransform::rect() const {
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::CanvasCentre() const {
+  const Rect r = rect();
+  return LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
+}
+
 Affine2 RectTransform::LocalToCanvas() const {
   Affine2 parentMap;
   Vector2 pivotInParent;

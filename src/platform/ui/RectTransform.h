@@ -54,6 +54,8 @@ class RectTransform : public Component {
   RectTransform* parentRect() const;
   // From the element's own frame to canvas units, through every parent.
   Affine2 LocalToCanvas() const;
+  // The centre of the rectangle in canvas units: where a finger taps the element.
+  Vector2 CanvasCentre() const;
   // Whether a point in canvas units lies inside the (possibly rotated or scaled) rectangle.
   bool ContainsCanvasPoint(Vector2 canvasPoint) const;
 

@@ -180,6 +180,27 @@ TEST(Iso8601Test, MalformedTextIsRefused) {
   for (const char* text : refused) EXPECT_FALSE(ParseIso8601(text)) << '"' << text << '"';
 }
 
+TEST(Iso8601Test, TheShorterFormsCutTheFractionAndKeepTheZone) {
+  struct Case {
+    DateTime value;
+    IsoFraction fraction;
+    const char* text;
+  };
+  const DateTime utc = DateTime(At(2026, 3, 1, 9, 30, 59, 2'509'999).ticks(), DateTimeKind::Utc);
+  const std::vector<Case> cases = {
+      {utc, IsoFraction::Milliseconds, "2026-03-01T09:30:59.250Z"},
+      {DateTime(At(2026, 3, 1, 9, 30).ticks(), DateTimeKind::Utc), IsoFraction::Milliseconds, "2026-03-01T09:30:00.000Z"},
+      {DateTime(At(2026, 3, 1, 9, 30, 0, 9'999'999).ticks(), DateTimeKind::Utc), IsoFraction::Milliseconds,
+       "2026-03-01T09:30:00.999Z"},
+      {DateTime::Local(At(2026, 3, 1, 9, 30, 0, 10'000).ticks(), -90), IsoFraction::Milliseconds,
+       "2026-03-01T09:30:00.001-01:30"},
+      {At(2026, 3, 1, 9, 30, 0, 5'000'000), IsoFraction::Milliseconds, "2026-03-01T09:30:00.500"},
+      {utc, IsoFraction::None, "2026-03-01T09:30:59Z"},
+      {utc, IsoFraction::Exact, "2026-03-01T09:30:59.2509999Z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToIso8601(c.value, c.fraction), c.text);
+}
+
 TEST(Iso8601Test, FileStampIsCompactUtc) {
   EXPECT_EQ(ToFileStamp(DateTime(At(2024, 5, 6, 8, 9, 10, 99).ticks(), DateTimeKind::Utc)), "20240506T080910Z");
 }

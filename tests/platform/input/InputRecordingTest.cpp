@@ -10,6 +10,7 @@
 #include "platform/input/InputRecording.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
+#include "support/TempDirectory.h"
 
 namespace woffin {
 namespace {
@@ -104,6 +105,8 @@ TEST(InputRecording, AReplayReachesTheStateTheRecordedRunReached) {
 
 TEST(InputRecording, BrokenRecordingsAreRefusedNamingTheLine) {
   const std::string head = "woffin-input 1\nstep 0.0166667\nscreen 540 960\nseed 1\nclock 0 0\n";
+  std::string manyStores;
+  for (int i = 0; i < 17; ++i) manyStores += "store s" + std::to_string(i) + ".json \"\"\n";
   struct Case {
     const char* name;
     std::string text;
@@ -115,16 +118,64 @@ TEST(InputRecording, BrokenRecordingsAreRefusedNamingTheLine) {
       {"events out of order", head + "5 down 1 2\n4 up 1 2\nend 9\n", "line 7: events must come in frame order"},
       {"an unknown event", head + "5 jump\nend 9\n", "line 6: unknown event \"jump\""},
       {"a position missing", head + "5 down 1\nend 9\n", "line 6: wrong number of values for down"},
-      {"a store outside the folder", head + "store ../x.json \"{}\"\nend 9\n", "line 6: store needs a plain file name"},
-      {"a store that is not a string", head + "store a.json {}\nend 9\n", "line 6: store needs its text as a JSON string"},
       {"a frame time of nothing", "woffin-input 1\nstep 0\nend 1\n", "line 2: step needs a frame time in seconds"},
       {"an end before the events", head + "5 back\nend 4\n", "line 7: the end comes before the last event"},
+      {"an end that never comes", head + "end 4294967298\n",
+       "line 6: end 4294967298 is past the longest run of 5184000 frames"},
+      {"an end a frame too late", head + "end 5184001\n", "line 6: end 5184001 is past the longest run of 5184000 frames"},
+      {"an end past any number", head + "end 99999999999999999999\n", "line 6: end needs a frame number"},
+      {"an event a frame too late", head + "5184001 back\nend 5184001\n",
+       "line 6: frame 5184001 is past the longest run of 5184000 frames"},
+      {"a store outside the folder", head + "store ../x.json \"{}\"\nend 9\n", "line 6: store needs a plain file name"},
+      {"a store name too long", head + "store " + std::string(256, 'n') + " \"\"\nend 9\n",
+       "line 6: store needs a plain file name"},
+      {"a store that is not a string", head + "store a.json {}\nend 9\n",
+       "line 6, column 14: store needs its text as a JSON string"},
+      {"a store cut short", head + "store a.json \"{\\\"x\\\": 1\nend 9\n",
+       "line 6, column 24: store a.json: the text ends inside a string"},
+      {"a store with an unknown escape", head + "store a.json \"{\\q}\"\nend 9\n",
+       "line 6, column 17: store a.json: unknown escape"},
+      {"a store with text after it", head + "store a.json \"{}\" \"\"\nend 9\n",
+       "line 6, column 19: store a.json: '\"' where the end of the text was expected"},
+      {"a store too long", head + "store a.json \"" + std::string((16u << 20) + 1, 'x') + "\"\nend 9\n",
+       "line 6, column 16777232: store a.json: string longer than 16777216 bytes"},
+      {"a store given twice", head + "store a.json \"1\"\nstore a.json \"2\"\nend 9\n",
+       "line 7: store a.json is given twice"},
+      {"more stores than the game keeps", head + manyStores + "end 9\n", "line 22: more than 16 stores"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(InputRecording::Parse(c.text, error));
+    EXPECT_EQ(error, c.error);
+  }
+
+  std::string error;
+  const auto longest = InputRecording::Parse(head + "5184000 back\nend 5184000\n", error);
+  ASSERT_TRUE(longest) << error;
+  EXPECT_EQ(longest->endFrame, 5184000);
+}
+
+TEST(InputRecording, AFileThatCannotBeReadIsRefusedNamingIt) {
+  testing::TempDirectory dir;
+  struct Case {
+    std::string path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {(dir / "missing.txt").string(), (dir / "missing.txt").string() + ": does not exist"},
+      {dir.path().string(), dir.path().string() + ": is not a regular file"},
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(InputRecording::Parse(c.text, error)) << c.name;
-    EXPECT_EQ(error, c.error) << c.name;
+    EXPECT_FALSE(InputRecording::Load(c.path, error)) << c.path;
+    EXPECT_EQ(error, c.error);
   }
+  const auto broken = dir / "broken.txt";
+  testing::WriteText(broken, "woffin-input 1\nstore a.json {}\nend 1\n");
+  std::string error;
+  EXPECT_FALSE(InputRecording::Load(broken.string(), error));
+  EXPECT_EQ(error, broken.string() + ": line 2, column 14: store needs its text as a JSON string");
 }
 
 TEST(InputRecording, TextReadsBackAsWritten) {
@@ -136,6 +187,7 @@ TEST(InputRecording, TextReadsBackAsWritten) {
   r.clockUtcTicks = 638712345678900000;
   r.utcOffsetMinutes = -300;
   r.stores["savefile.json"] = "{\"a\": \"line\\nbreak\", \"b\": 2}\n";
+  r.stores["preferences.json"] = "{\"name\": \"Chlo\xc3\xa9\", \"tab\": \"\t\", \"bell\": \"\x01\"}";
   r.events = {{3, RecordedEvent::Kind::Down, {10.25f, 20.5f}}, {4, RecordedEvent::Kind::Move, {11, 21}},
               {6, RecordedEvent::Kind::Up, {12, 22}},          {9, RecordedEvent::Kind::Back, {}},
               {9, RecordedEvent::Kind::FocusLost, {}},        {9, RecordedEvent::Kind::FocusGained, {}}};

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/clock/Clock.h"
 #include "platform/log/Log.h"
 
 namespace woffin {
@@ -90,6 +91,19 @@ TEST_F(LogFileTest, ALaterRunAppendsAndCapturedOrRecordedLinesStillReachTheFile)
   EXPECT_LT(file.find("first run"), file.find("second run")) << file;
   EXPECT_NE(file.find("[error] no display, said on the terminal already"), std::string::npos) << file;
   EXPECT_EQ(file.find("after closing"), std::string::npos) << file;
+}
+
+TEST_F(LogFileTest, EachLineBeginsWithTheClocksUtcTimeToTheSecond) {
+  ManualClock clock(*DateTime::FromParts(2026, 3, 1, 9, 30, 0, 2'500'000, DateTimeKind::Utc), 120);
+  ScopedClock time(clock);
+  ASSERT_TRUE(OpenLogFile(dir));
+  Log::Info("first");
+  clock.Advance(TimeSpan::FromSeconds(61));
+  Log::Warning("a minute later");
+  Log::CloseFile();
+  EXPECT_EQ(ReadAll(dir / kLogFileName),
+            "2026-03-01T09:30:00Z [info] first\n"
+            "2026-03-01T09:31:01Z [warning] a minute later\n");
 }
 
 TEST_F(LogFileTest, AFullFileIsMovedAsideAndTheLogStaysSmall) {

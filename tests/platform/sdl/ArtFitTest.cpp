@@ -15,6 +15,7 @@
 #include "platform/sdl/Offscreen.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/LevelStage.h"
+#include "support/LevelText.h"
 
 namespace woffin {
 namespace {
@@ -47,15 +48,13 @@ class ArtFitTest : public ::testing::TestWithParam<ArtCase> {
 TEST_P(ArtFitTest, ThePictureFillsItsBodyWithinAFewPixels) {
   // The measured piece alone in the middle; the level's dog and home far off in a corner.
   const bool dog = GetParam().label.rfind("dog", 0) == 0;
-  std::string text = R"({"name": "art", "_guidesEnabledOnStart": false,
-    "field": {"size": [10.8, 19.2], "background": "backgrounds/garden"}, "objects": [)";
-  text += dog ? GetParam().piece
-              : R"({"Unit": {"gender": "Male", "position": [-4.5, -8.5]}}, )" + GetParam().piece;
+  testing::LevelText text;
+  if (!dog) text.Dog("Male", -4.5f, -8.5f);
+  text.Object(GetParam().piece);
   // A dog faces its home: the home far right, or far left for the mirrored picture.
   const bool facingLeft = GetParam().label.find("left") != std::string::npos;
-  text += std::string(R"(, {"ToiletEditor": {"gender": "Male", "type": "Toilet", "position": [)") +
-          (facingLeft ? "-4" : "4") + ", 8]}}]}";
-  const LevelLoadResult loaded = ParseLevelText(text, "art.json");
+  text.Home("Male", facingLeft ? -4 : 4, 8);
+  const LevelLoadResult loaded = ParseLevelText(text.Text(), "art.json");
   ASSERT_TRUE(loaded) << loaded.error;
 
   HeadlessHost host;

@@ -1,7 +1,11 @@
 #pragma once
 // Shared set-up of the desktop tests: SDL's dummy drivers (no display or sound device needed),
-// the art folder, and a small world builder for scenes drawn offscreen.
+// the art folder, a small world builder for scenes drawn offscreen, SDL mouse events, and a run
+// of the game binary.
 
+#include <SDL2/SDL.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -30,6 +34,39 @@ inline Camera& AddMainCamera(Engine& engine) {
   go.transform().SetPosition({0, 0, -10});
   return go.AddComponent<Camera>();
 }
+
+// A left-button mouse event (SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP or SDL_MOUSEMOTION) at a
+// point of the window (y down), from the mouse rather than a touch.
+inline SDL_Event MouseEvent(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x, e.motion.y = y, e.motion.which = 0;
+  } else {
+    e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT, e.button.which = 0;
+  }
+  return e;
+}
+
+#ifdef WOFFIN_GAME_BINARY
+struct GameRun {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+// Runs the game binary with `arguments` (a shell command line) until it ends.
+inline GameRun RunGame(const std::string& arguments) {
+  GameRun run;
+  std::string command = WOFFIN_GAME_BINARY;
+  command.append(" ").append(arguments).append(" 2>&1");
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  run.status = pclose(pipe);
+  return run;
+}
+#endif
 
 // Distance between two colours over r, g, b.
 inline float ColourDistance(const Color& a, const Color& b) {

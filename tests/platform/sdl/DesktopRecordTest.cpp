@@ -72,13 +72,7 @@ void BuildBoard(Engine& engine, Outcome& outcome) {
 
 // SDL events in window coordinates of a 540 x 960 window (y down).
 void PushMouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x, e.motion.y = y, e.motion.which = 0;
-  } else {
-    e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT, e.button.which = 0;
-  }
+  SDL_Event e = desktop_test::MouseEvent(type, x, y);
   SDL_PushEvent(&e);
 }
 void PushWindow(Uint8 event) {

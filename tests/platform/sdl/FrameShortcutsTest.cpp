@@ -21,7 +21,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/DesktopScreenshot.h"
+#include "drivers/LevelScreenshot.h"
 #include "level_file/LevelCatalogue.h"
 
 namespace woffin {

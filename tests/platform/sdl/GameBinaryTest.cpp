@@ -7,7 +7,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,22 +17,8 @@
 namespace woffin {
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string output;
-};
-
-GameRun RunGame(const std::string& arguments) {
-  GameRun run;
-  std::string command = WOFFIN_GAME_BINARY;
-  command.append(" ").append(arguments).append(" 2>&1");
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  run.status = pclose(pipe);
-  return run;
-}
+using desktop_test::GameRun;
+using desktop_test::RunGame;
 
 class GameBinary : public ::testing::Test {
  protected:

@@ -14,7 +14,7 @@
 #include "gameplay/Unit.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Offscreen.h"
-#include "scenes/DesktopScreenshot.h"
+#include "drivers/LevelScreenshot.h"
 #include "level_file/LevelCatalogue.h"
 #include "scenes/LevelObjects.h"
 

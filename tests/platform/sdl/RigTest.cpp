@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "DesktopFixture.h"
@@ -92,31 +91,6 @@ TEST(DogRigs, LoopingWrapsAndSinglePlaysHoldTheirLastFrame) {
   const auto end = rig.Pose("win", 0.6, false), later = rig.Pose("win", 5.0, false);
   ASSERT_EQ(end.size(), later.size());
   for (std::size_t i = 0; i < end.size(); ++i) EXPECT_NEAR(end[i].placement.ty, later[i].placement.ty, 1e-4f);
-}
-
-TEST(DogRigs, BrokenRigFilesAreRefusedWithTheFileNamed) {
-  const std::string path = ::testing::TempDir() + "/rig.json";
-  struct Case {
-    const char* text;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"{", "rig.json"},
-      {R"({"bones":[{"name":"a","parent":"b","x":0,"y":0}],"slots":[],"animations":{}})", "before its parent"},
-      {R"({"bones":[{"name":"a","parent":null,"x":0,"y":0}],"slots":[{"name":"s","bone":"z","picture":null,"pictures":{}}],"animations":{}})",
-       "unknown bone"},
-      {R"({"bones":[{"name":"a","parent":null,"x":0,"y":0}],"slots":[],"animations":{"idle":{"duration":1,"bones":{"q":{}}}}})",
-       "unknown bone \"q\""},
-  };
-  for (const Case& c : cases) {
-    { std::ofstream(path) << c.text; }
-    std::string error;
-    EXPECT_FALSE(Rig::Load(path, "dogs/x", error).has_value()) << c.text;
-    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    EXPECT_NE(error.find(path), std::string::npos) << error;
-  }
-  std::string error;
-  EXPECT_FALSE(Rig::Load(::testing::TempDir() + "/missing.json", "dogs/x", error).has_value());
 }
 
 TEST(RigKeys, EasesBetweenKeysAndHoldsOutsideThem) {

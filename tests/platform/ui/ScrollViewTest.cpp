@@ -147,9 +147,7 @@ TEST(ScrollView, RowsOutsideTheViewportTakeNoPress) {
   // Scrolled so that it shows, the same row is reachable.
   list.view->ScrollTo(*list.rows[7]->gameObject().GetComponent<RectTransform>());
   list.Frames(1);
-  const Rect r = list.rows[7]->gameObject().GetComponent<RectTransform>()->rect();
-  const Vector2 centre = list.rows[7]->gameObject().GetComponent<RectTransform>()->LocalToCanvas().Apply(
-      {r.x + r.width / 2, r.y + r.height / 2});
+  const Vector2 centre = list.rows[7]->gameObject().GetComponent<RectTransform>()->CanvasCentre();
   EXPECT_GE(centre.y, 560 + 60 - 1);
   EXPECT_LE(centre.y, 1360);
   list.Tap(centre);

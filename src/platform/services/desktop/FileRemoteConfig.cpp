@@ -1,15 +1,23 @@
 #include "platform/services/desktop/FileRemoteConfig.h"
 
-#include <fstream>
+#include <cmath>
+#include <set>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/json/TextFile.h"
 #include "platform/log/Log.h"
 
 namespace woffin {
 
-FileRemoteConfig::FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline, WallClock clock)
-    : serverFile_(std::move(serverFile)), offline_(offline), clock_(std::move(clock)) {}
+namespace {
+
+// The served values are a flat table of a few dozen keys.
+constexpr JsonLimits kServerFileLimits{.maxBytes = 1 << 20, .maxDepth = 16, .maxStringBytes = 64 * 1024};
+
+}  // namespace
+
+FileRemoteConfig::FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline)
+    : serverFile_(std::move(serverFile)), offline_(offline) {}
 
 void FileRemoteConfig::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   PostToMainThread([done = std::move(done)] { done(DependencyStatus::Available); });
@@ -29,21 +37,31 @@ std::optional<std::map<std::string, std::string, std::less<>>> FileRemoteConfig:
     Log::Info("remote config: no server file given");
     return std::nullopt;
   }
-  std::ifstream in(*serverFile_, std::ios::binary);
-  if (!in) {
-    Log::Warning("remote config: cannot read " + serverFile_->string());
+  const std::string path = serverFile_->string();
+  JsonFileResult read = ReadJsonFile(path, kServerFileLimits);
+  if (!read.ok()) {
+    Log::Warning("remote config: " + read.error);
     return std::nullopt;
   }
-  const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    Log::Warning("remote config: " + serverFile_->string() + " is not a JSON object of keys to values");
+  if (!read.value.is_object()) {
+    Log::Warning("remote config: " + path + ": the text is not a JSON object of keys to values");
     return std::nullopt;
   }
   std::map<std::string, std::string, std::less<>> values;
-  for (const auto& [key, value] : document.items()) {
-    if (value.is_string()) values[key] = value.get<std::string>();
-    else if (value.is_boolean() || value.is_number()) values[key] = value.dump();
-    else Log::Warning("remote config: \"" + key + "\" in " + serverFile_->string() + " is not a plain value; ignored");
+  std::set<std::string_view> seen;
+  for (const auto& member : read.value.items()) {
+    const std::string& key = member.key();
+    const OrderedJson& value = member.value();
+    auto ignore = [&](std::string_view why) {
+      Log::Warning("remote config: " + path + ": \"" + key + "\": " + std::string(why) + "; ignored");
+    };
+    const bool finiteNumber = value.is_number() && std::isfinite(value.get<double>());
+    // The reader keeps a repeated key twice; the first is the one that counts, as in every file.
+    if (!seen.insert(key).second) ignore("repeated, the first counts");
+    else if (value.is_string()) values[key] = value.get<std::string>();
+    else if (value.is_boolean() || finiteNumber) values[key] = value.dump();
+    else if (value.is_number()) ignore("out of range");  // too large for a double: read as infinity
+    else ignore("wrong type, not a plain value");
   }
   return values;
 }
@@ -62,7 +80,7 @@ void FileRemoteConfig::FetchAsync(std::chrono::seconds /*cacheExpiration*/, std:
     StoreFetched(std::move(*values));
     info_.lastFetchStatus = LastFetchStatus::Success;
     info_.lastFetchFailureReason = FetchFailureReason::Unknown;
-    info_.fetchTime = clock_();
+    info_.fetchTime = DateTime::UtcNow();
     done(TaskOutcome::Completed);
   });
 }

@@ -2,20 +2,21 @@
 // The desktop's remote configuration "server": a JSON file mapping keys to values, e.g.
 //   {"levelStartAds": 5, "enableNoInternet": false}
 // read when the game fetches. Without a file, when offline, or when the file cannot be read as
-// such an object, the fetch fails as it does without a network (faulted, last fetch failed with
-// an error) and nothing is fetched.
+// such an object (over 1 MiB, or not JSON: the warning gives the line and column), the fetch
+// fails as it does without a network (faulted, last fetch failed with an error) and nothing is
+// fetched. A value that is not text, a number or true or false, a number too large for a double
+// and a repeated key are left out, each with a warning naming the key.
 
 #include <filesystem>
 #include <optional>
 
-#include "platform/services/IsoTime.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace woffin {
 
 class FileRemoteConfig final : public RemoteConfigValueStore {
  public:
-  FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline, WallClock clock = SystemWallClock());
+  FileRemoteConfig(std::optional<std::filesystem::path> serverFile, bool offline);
 
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override;
   void SetDefaultsAsync(RemoteConfigDefaults defaults, std::function<void()> done) override;
@@ -29,7 +30,6 @@ class FileRemoteConfig final : public RemoteConfigValueStore {
 
   std::optional<std::filesystem::path> serverFile_;
   bool offline_;
-  WallClock clock_;
   RemoteConfigInfo info_;
 };
 

@@ -2,11 +2,18 @@
 
 #include <system_error>
 
+#include "platform/clock/Iso8601.h"
 #include "platform/log/Log.h"
 
 namespace woffin {
 
 JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+nlohmann::ordered_json JsonLinesFile::StampedLine() {
+  nlohmann::ordered_json line;
+  line["time"] = ToIso8601(DateTime::UtcNow(), IsoFraction::Milliseconds);
+  return line;
+}
 
 bool JsonLinesFile::Open() {
   if (out_.is_open()) return true;

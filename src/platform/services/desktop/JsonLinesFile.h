@@ -17,6 +17,10 @@ class JsonLinesFile {
  public:
   explicit JsonLinesFile(std::filesystem::path path);
 
+  // A new line whose first member is "time": the present (DateTime::UtcNow) in UTC to the
+  // millisecond, "2026-03-01T09:30:00.250Z".
+  static nlohmann::ordered_json StampedLine();
+
   void Append(const nlohmann::ordered_json& line);
   const std::filesystem::path& path() const { return path_; }
 

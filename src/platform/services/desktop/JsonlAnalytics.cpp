@@ -10,12 +10,10 @@ nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
 }
 }  // namespace
 
-JsonlAnalytics::JsonlAnalytics(const std::filesystem::path& dataDir, WallClock clock)
-    : file_(dataDir / "analytics.jsonl"), clock_(std::move(clock)) {}
+JsonlAnalytics::JsonlAnalytics(const std::filesystem::path& dataDir) : file_(dataDir / "analytics.jsonl") {}
 
 void JsonlAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
-  nlohmann::ordered_json line;
-  line["time"] = FormatIsoUtc(clock_());
+  nlohmann::ordered_json line = JsonLinesFile::StampedLine();
   line["event"] = name;
   line["params"] = nlohmann::ordered_json::array();
   for (const AnalyticsParameter& p : parameters) line["params"].push_back({p.name, ToJson(p.value)});
@@ -25,8 +23,7 @@ void JsonlAnalytics::LogEvent(std::string_view name, const std::vector<Analytics
 void JsonlAnalytics::LogEvent(std::string_view name) { LogEvent(name, {}); }
 
 void JsonlAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
-  nlohmann::ordered_json line;
-  line["time"] = FormatIsoUtc(clock_());
+  nlohmann::ordered_json line = JsonLinesFile::StampedLine();
   line["user_property"] = name;
   line["value"] = value;
   file_.Append(line);

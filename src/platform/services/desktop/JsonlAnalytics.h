@@ -2,19 +2,19 @@
 // Analytics written to DATA_DIR/analytics.jsonl, one JSON object per line, in the order sent:
 //   {"time": ISO text, "event": name, "params": [[name, value], ...]}
 //   {"time": ISO text, "user_property": name, "value": text}
-// Values are JSON strings, numbers or null; events without parameters have "params": [].
+// Values are JSON strings, numbers or null; events without parameters have "params": []. The
+// time is the current clock's, in UTC to the millisecond (JsonLinesFile::StampedLine).
 
 #include <filesystem>
 
 #include "platform/services/AnalyticsService.h"
-#include "platform/services/IsoTime.h"
 #include "platform/services/desktop/JsonLinesFile.h"
 
 namespace woffin {
 
 class JsonlAnalytics final : public AnalyticsService {
  public:
-  explicit JsonlAnalytics(const std::filesystem::path& dataDir, WallClock clock = SystemWallClock());
+  explicit JsonlAnalytics(const std::filesystem::path& dataDir);
 
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
   void LogEvent(std::string_view name) override;
@@ -24,7 +24,6 @@ class JsonlAnalytics final : public AnalyticsService {
 
  private:
   JsonLinesFile file_;
-  WallClock clock_;
 };
 
 }  // namespace woffin

@@ -17,19 +17,17 @@ namespace woffin {
 
 class HeadlessRemoteConfig final : public RemoteConfigValueStore {
  public:
-  using Clock = std::chrono::system_clock;
-
   struct FetchScript {
     TaskOutcome outcome = TaskOutcome::Completed;
     LastFetchStatus status = LastFetchStatus::Success;
     FetchFailureReason reason = FetchFailureReason::Unknown;
-    Clock::time_point throttledEndTime{};
+    DateTime throttledEndTime = DateTime::UnixEpoch();
   };
 
   // --- script ---
   DependencyStatus dependencyStatus = DependencyStatus::Available;
   FetchScript fetch;
-  Clock::time_point fetchTime = Clock::time_point(std::chrono::seconds(1767225600));  // 2026-01-01
+  DateTime fetchTime = DateTime::UnixEpoch().AddTicks(1'767'225'600 * TicksPerSecond);  // 2026-01-01 00:00 UTC
   bool holdCompletions = false;
 
   void SetServerValue(const std::string& key, std::string text) { server_[key] = std::move(text); }
@@ -37,8 +35,10 @@ class HeadlessRemoteConfig final : public RemoteConfigValueStore {
   void SetServerValue(const std::string& key, int value) { SetServerValue(key, static_cast<std::int64_t>(value)); }
   void SetServerValue(const std::string& key, bool value) { server_[key] = value ? "true" : "false"; }
   // The fetch ends faulted, as it does without a network.
-  void ScriptOffline() { fetch = {TaskOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error, {}}; }
-  void ScriptThrottled(Clock::time_point until) {
+  void ScriptOffline() {
+    fetch = {TaskOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error, DateTime::UnixEpoch()};
+  }
+  void ScriptThrottled(DateTime until) {
     fetch = {TaskOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Throttled, until};
   }
   // Values this service activated in an earlier run: active from the start.

@@ -53,46 +53,93 @@ class DesktopServicesTest : public ::testing::Test {
 };
 
 TEST_F(DesktopServicesTest, ServedFileValuesAreInForceAndALogLineNamesThem) {
-  RunReader(Options(WriteServer(R"({"levelStartAds": 6, "enableNoInternet": false, "timetoShowAds": "15",
-                                    "numberLVShowCollapse": 4294967296, "unused": [1, 2]})")));
+  const fs::path file = WriteServer(R"({"levelStartAds": 6, "enableNoInternet": false, "timetoShowAds": "15",
+                                        "numberLVShowCollapse": 4294967296, "doubleShowAds": 75.0})");
+  RunReader(Options(file));
   EXPECT_EQ(RemoteConfig::levelStartAds, 6);
   EXPECT_EQ(RemoteConfig::timetoShowAds, 15);
   EXPECT_FALSE(RemoteConfig::enableNoInternet);
   EXPECT_EQ(RemoteConfig::numberLVShowCollapse, 0) << "2^32 keeps its low 32 bits";
   EXPECT_EQ(RemoteConfig::enableAdsv2_4, 1) << "not served: the default";
+  EXPECT_EQ(RemoteConfig::doubleShowAds, 30) << "75.0 is not an integer: the default";
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Remote config values in force: levelStartAds=6, enableAdsv2_4=1, "
                                                "timetoShowAds=15, enableNoInternet=false"));
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"unused\""));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "remote config: \"numberLVShowCollapse\" = 4294967296 does not fit"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "remote config: \"doubleShowAds\" = \"75.0\" is not an integer"));
+}
+
+TEST_F(DesktopServicesTest, AServedValueThatIsNotPlainIsLeftOutNamingItsKey) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string warning;  // after "remote config: <file>: "
+    int levelStartAds;
+  };
+  const Case cases[] = {
+      {"a list", R"({"unused": [1, 2], "levelStartAds": 6})", "\"unused\": wrong type, not a plain value; ignored", 6},
+      {"an object", R"({"levelStartAds": {"value": 6}})", "\"levelStartAds\": wrong type, not a plain value; ignored", 2},
+      {"null", R"({"levelStartAds": null})", "\"levelStartAds\": wrong type, not a plain value; ignored", 2},
+      {"a number too large", R"({"levelStartAds": 1e400})", "\"levelStartAds\": out of range; ignored", 2},
+      {"a repeated key", "{\"levelStartAds\": 6,\n \"levelStartAds\": 9}",
+       "\"levelStartAds\": repeated, the first counts; ignored", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoteConfig::RestoreDefaults();
+    capture.Clear();
+    const fs::path file = WriteServer(c.text);
+    RunReader(Options(file));
+    EXPECT_EQ(RemoteConfig::levelStartAds, c.levelStartAds);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch completed successfully!"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "remote config: " + file.string() + ": " + c.warning));
+  }
 }
 
 TEST_F(DesktopServicesTest, WithoutAServerTheFetchFailsAndTheDefaultsStay) {
+  const std::string file = (dir / "remote.json").string();
   struct Case {
     const char* name;
     bool withFile;
     std::string content;
     bool offline;
+    std::string warning;  // the whole line; none expected when empty
   };
   const Case cases[] = {
-      {"no file given", false, "", false},
-      {"offline with a file", true, R"({"levelStartAds": 6})", true},
-      {"file not JSON", true, "levelStartAds = 6", false},
-      {"JSON but not an object", true, "[6]", false},
+      {"no file given", false, "", false, ""},
+      {"offline with a file", true, R"({"levelStartAds": 6})", true, ""},
+      {"file not JSON", true, "levelStartAds = 6", false,
+       "remote config: " + file + ": line 1, column 1: 'l' where a value was expected"},
+      {"a comma too many on line 2", true, "{\n  \"levelStartAds\": 6,\n}", false,
+       "remote config: " + file + ": line 3, column 1: '}' where a member name in double quotes was expected"},
+      {"JSON but not an object", true, "[6]", false,
+       "remote config: " + file + ": the text is not a JSON object of keys to values"},
+      {"larger than a served table", true, R"({"levelStartAds": 6})" + std::string(1 << 20, ' '), false,
+       "remote config: " + file + ": is " + std::to_string(20 + (1 << 20)) + " bytes, larger than the limit of 1048576"},
+      {"nested too deep", true, R"({"a": [[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]], "levelStartAds": 6})", false,
+       "remote config: " + file + ": line 1, column 22: nesting deeper than 16 levels"},
+      {"a text too long", true, R"({"a": ")" + std::string(65 * 1024, 'x') + R"(", "levelStartAds": 6})", false,
+       "remote config: " + file + ": line 1, column 65545: string longer than 65536 bytes"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     RemoteConfig::RestoreDefaults();
     capture.Clear();
     RunReader(Options(c.withFile ? std::optional(WriteServer(c.content)) : std::nullopt, c.offline));
-    EXPECT_EQ(RemoteConfig::levelStartAds, 2) << c.name;
-    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch encountered an error.")) << c.name;
-    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch failed for unknown reason")) << c.name;
-    EXPECT_FALSE(capture.Contains(LogLevel::Info, "Remote config values in force")) << c.name;
+    EXPECT_EQ(RemoteConfig::levelStartAds, 2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch encountered an error."));
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch failed for unknown reason"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Info, "Remote config values in force"));
+    std::vector<std::string> warnings;
+    for (const LogLine& line : capture.lines())
+      if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
   }
 }
 
 TEST_F(DesktopServicesTest, AMissingServerFileIsAFailedFetch) {
   RunReader(Options(dir / "nowhere.json"));
   EXPECT_EQ(RemoteConfig::levelStartAds, 2);
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "nowhere.json"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "remote config: " + (dir / "nowhere.json").string() + ": does not exist"));
   EXPECT_TRUE(capture.Contains(LogLevel::Info, "Fetch failed for unknown reason"));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/Clock.h"
 #include "platform/log/Log.h"
 #include "platform/services/Services.h"
 #include "platform/services/desktop/JsonlAnalytics.h"
@@ -17,6 +18,20 @@ namespace woffin {
 namespace {
 
 namespace fs = std::filesystem;
+
+// 2026-03-01T09:30:00.250Z at the first reading, then one second later at each reading: every
+// line shows which reading it took.
+class TickingClock final : public IClock {
+ public:
+  DateTime UtcNow() const override {
+    const DateTime start = *DateTime::FromParts(2026, 3, 1, 9, 30, 0, 2'500'000, DateTimeKind::Utc);
+    return start.AddSeconds(readings_++);
+  }
+  DateTime Now() const override { return UtcNow(); }
+
+ private:
+  mutable int readings_ = 0;
+};
 
 class ReportFilesTest : public ::testing::Test {
  protected:
@@ -33,20 +48,14 @@ class ReportFilesTest : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  // 2026-03-01T09:30:00.250Z, then one second later per call.
-  WallClock FixedClock() {
-    return [this] {
-      return std::chrono::system_clock::time_point(std::chrono::milliseconds(1772357400250LL + 1000 * ticks++));
-    };
-  }
-
   fs::path dir;  // under a folder that does not exist yet
-  int ticks = 0;
+  TickingClock clock;
+  ScopedClock time{clock};
 };
 
 TEST_F(ReportFilesTest, AnalyticsLinesCarryTimeEventAndOrderedParametersWithNulls) {
   {
-    JsonlAnalytics analytics(dir / "data", FixedClock());
+    JsonlAnalytics analytics(dir / "data");
     analytics.LogEvent("level_tracking", {AnalyticsParameter::Text("tracking_type", "start"),
                                           AnalyticsParameter::Text("tracking_lv_current", "12"),
                                           AnalyticsParameter::Text("tracking_lv_bonus", std::nullopt)});
@@ -67,8 +76,8 @@ TEST_F(ReportFilesTest, AnalyticsLinesCarryTimeEventAndOrderedParametersWithNull
 }
 
 TEST_F(ReportFilesTest, ALaterRunAppendsToTheSameFile) {
-  JsonlAnalytics(dir, FixedClock()).LogEvent("first");
-  JsonlAnalytics(dir, FixedClock()).LogEvent("second");
+  JsonlAnalytics(dir).LogEvent("first");
+  JsonlAnalytics(dir).LogEvent("second");
   const auto lines = ReadLines(dir / "analytics.jsonl");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("\"first\""), std::string::npos);
@@ -76,6 +85,8 @@ TEST_F(ReportFilesTest, ALaterRunAppendsToTheSameFile) {
 }
 
 TEST_F(ReportFilesTest, TheSystemClockWritesIsoUtcTimes) {
+  SystemClock system;
+  ScopedClock real(system);
   JsonlAnalytics(dir).SetUserProperty("time_play", "1.5");
   const auto lines = ReadLines(dir / "analytics.jsonl");
   ASSERT_EQ(lines.size(), 1u);
@@ -87,7 +98,7 @@ TEST_F(ReportFilesTest, AnUnwritableFolderCostsOneWarningAndNeverThrows) {
   fs::create_directories(dir);
   std::ofstream(dir / "blocker") << "a file where the folder should be";
   LogCapture capture;
-  JsonlAnalytics analytics(dir / "blocker", FixedClock());
+  JsonlAnalytics analytics(dir / "blocker");
   EXPECT_NO_THROW(analytics.LogEvent("a"));
   EXPECT_NO_THROW(analytics.LogEvent("b"));
   int warnings = 0;
@@ -96,7 +107,7 @@ TEST_F(ReportFilesTest, AnUnwritableFolderCostsOneWarningAndNeverThrows) {
 }
 
 TEST_F(ReportFilesTest, AnSdkExceptionIsReportedThenTheMessageNamingTheOperation) {
-  JsonlCrashReporter reporter(dir, FixedClock());
+  JsonlCrashReporter reporter(dir);
   ScopedServices scope({.crashReporter = &reporter});
   bool after = false;
   GuardSdkCall("LoadInterstitial", [] { throw std::runtime_error("mediation not initialised"); });
@@ -113,7 +124,7 @@ TEST_F(ReportFilesTest, AnSdkExceptionIsReportedThenTheMessageNamingTheOperation
 }
 
 TEST_F(ReportFilesTest, ACallThatDoesNotThrowReportsNothing) {
-  JsonlCrashReporter reporter(dir, FixedClock());
+  JsonlCrashReporter reporter(dir);
   ScopedServices scope({.crashReporter = &reporter});
   int calls = 0;
   GuardSdkCall("LoadRewardedAd", [&] { ++calls; });

@@ -11,7 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "player_data/PlayerDataManager.h"
 #include "gameplay/LevelHandler.h"
-#include "scenes/ui/ScreenGallery.h"
+#include "drivers/ScreenGallery.h"
 #include "ui/UiAdverts.h"
 
 namespace woffin {

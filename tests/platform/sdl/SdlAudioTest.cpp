@@ -113,13 +113,13 @@ TEST(SdlAudioDeviceTest, AMissingSoundDeviceIsOneInfoLine) {
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   LogCapture capture;
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   bool opened = false;
   {
     SdlAudio audio(std::filesystem::path(AssetsDirectory()) / "audio");
     opened = audio.Open();
   }
-  const std::string terminal = testing::internal::GetCapturedStderr();
+  const std::string terminal = ::testing::internal::GetCapturedStderr();
   if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else unsetenv("SDL_AUDIODRIVER");
   if (!capture.Contains(LogLevel::Info, "no sound device")) GTEST_SKIP() << "this machine has a sound device";

@@ -36,6 +36,11 @@ struct PreparedScreen {
   PlayScene scene;                       // empty for the loading screen
 };
 
+// Walks the level on screen to its win by its hint paths, as a player draws them, and steps
+// until the hub shows the complete panel (at most 20 s of game time): it returns in the first
+// frame the panel is shown. False when the scene has no level or the level ended otherwise.
+bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene);
+
 // Builds screen `name` into the host's engine and steps it to its moment; false, with `error`
 // set, for a name that is not in ScreenNames().
 bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& out, std::string& error);

@@ -1,4 +1,4 @@
-#include "scenes/ui/ScreenGallery.h"
+#include "drivers/ScreenGallery.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/stores/MemorySaveFileStore.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PlayerDataManager.h"
-#include "scenes/DesktopScreenshot.h"
+#include "drivers/LevelScreenshot.h"
 #include "scenes/GameCatalogue.h"
 #include "level_file/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
@@ -38,19 +38,6 @@ StaticGameCatalogue DemoCatalogue() {
   fallback.houseSkinNames = {"house_0"};
   fallback.backgroundSkinNames = {"garden"};
   return fallback;
-}
-
-// The level on screen, walked to its end by its hint paths (a real win).
-void WinLevel(HeadlessHost& host, PlayScene& scene) {
-  Level* level = scene.levels->currentLevel();
-  if (level == nullptr) return;
-  DrawLevelHints(host, PreparedLevel{scene.stage, level});
-  for (int i = 0; i < 60 * 20 && !level->gameObject().destroyRequested(); ++i) {
-    host.Step();
-    if (UIHandler::instance && UIHandler::instance->_completePanel &&
-        UIHandler::instance->_completePanel->gameObject().activeSelf())
-      break;
-  }
 }
 
 void OpenMenu(HeadlessHost& host, PlayScene& scene) {
@@ -95,6 +82,21 @@ StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
 }
 
 }  // namespace
+
+bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
+  Level* level = scene.levels->currentLevel();
+  if (level == nullptr) return false;
+  DrawLevelHints(host, PreparedLevel{scene.stage, level});
+  auto panelShown = [] {
+    return UIHandler::instance && UIHandler::instance->_completePanel &&
+           UIHandler::instance->_completePanel->gameObject().activeSelf();
+  };
+  for (int i = 0; i < 60 * 20 && !level->gameObject().destroyRequested(); ++i) {
+    host.Step();
+    if (panelShown()) return true;
+  }
+  return false;
+}
 
 struct DemonstrationRecord::Parts {
   StaticGameCatalogue catalogue = DemoCatalogue();
@@ -150,7 +152,7 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
   UIHandler& hub = *scene.screens.hub;
   if (name == "level") return true;
   if (name == "complete") {
-    WinLevel(host, scene);
+    WinCurrentLevel(host, scene);
     host.StepSeconds(CompleteLevelPanel::kContinueAfter + 1.5);  // the reward counted, Continue grown
     return true;
   }

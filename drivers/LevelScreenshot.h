@@ -27,8 +27,8 @@ struct PreparedLevel {
 bool PrepareLevelScreenshot(HeadlessHost& host, const LevelScreenshotRequest& request, PreparedLevel& out,
                             std::string& error);
 
-// Draws the level's hint paths one after the other with the host's scripted finger: press on
-// the first point, move along the path at a finger's pace, release on the last point.
+// Draws the level's hint paths one after the other with the hint finger (press on the first
+// point, move along the path at a finger's pace, release on the last point).
 void DrawLevelHints(HeadlessHost& host, const PreparedLevel& prepared);
 
 }  // namespace woffin

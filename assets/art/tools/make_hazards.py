@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of hazards (assets/art/hazards) and props (assets/art/props), and the
 chasing enemy's rig, in the style of docs/art-style.md: flat shapes, one ink outline, round joins.
-Run from anywhere: python3 assets/art/hazards/make_hazards.py"""
+Run from anywhere: python3 assets/art/tools/make_hazards.py"""
 
 import json
 import os

@@ -1,0 +1,41 @@
+#ifdef WOFFIN_HAS_DESKTOP
+
+#include "WindowRun.h"
+
+#include "platform/assets/AssetsDirectory.h"
+#include "platform/services/desktop/DesktopTestAdverts.h"
+#include "scenes/GameScene.h"
+
+namespace woffin {
+
+bool StartWindowGame(Engine& engine, GameSession& session, std::string&) {
+  session.mediation().Attach(engine);
+  GameSceneSetup setup;
+  setup.content = &session.content();
+  RegisterScenes(engine, setup);
+  engine.LoadSceneImmediately(kLoadingSceneIndex);
+  return true;
+}
+
+bool PrepareWindowRun(const Options& options, WindowRun& run, std::string& error) {
+  Options opened = options;
+  if (options.replayFile && !PrepareReplay(options, opened, error)) return false;
+  run.session = GameSession::Open(opened, error);
+  if (!run.session) return false;
+  GameSession& session = *run.session;
+  session.UseMediation(std::make_unique<DesktopTestAdverts>(session.fill(), options.seed.value_or(7)));
+  run.desktop.windowWidth = options.windowWidth;
+  run.desktop.windowHeight = options.windowHeight;
+  run.desktop.assetsDir = AssetsDirectory();
+  // The loading screen, then the game scene on the player's current level.
+  run.hooks.start = [&session](Engine& engine, std::string& startError) {
+    return StartWindowGame(engine, session, startError);
+  };
+  if (!run.input.Attach(options, session.dataDir().string(), run.desktop, run.hooks, error)) return false;
+  run.hooks.stopping = [&run](Engine& engine) { run.input.Finish(engine); };
+  return true;
+}
+
+}  // namespace woffin
+
+#endif  // WOFFIN_HAS_DESKTOP

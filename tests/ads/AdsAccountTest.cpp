@@ -1,0 +1,102 @@
+// The advertising account settings file: the shipped one is complete, a well-formed one reads
+// as written, and an unusable one is refused naming the file, the place in the text or the
+// members at fault.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/AdsAccount.h"
+#include "platform/assets/AssetsDirectory.h"
+#include "support/TempDirectory.h"
+
+namespace woffin::testing {
+namespace {
+
+constexpr const char* kComplete =
+    R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})";
+
+TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
+  std::string error;
+  const auto account = ReadAdsAccount(AssetsDirectory() + "/ads/ads.json", error);
+  ASSERT_TRUE(account) << error;
+  EXPECT_FALSE(account->sdkKey.empty());
+  EXPECT_FALSE(account->platformName.empty());
+  EXPECT_NE(account->interstitialUnitId, account->rewardedUnitId);
+}
+
+TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
+  const std::string text =
+      "{\n  \"platformName\": \"M\\u00e9diation \\\"test\\\"\",\n  \"sdkKey\": \"key-1\",\n"
+      "  \"rewardedUnitId\": \"r2\",\n  \"interstitialUnitId\": \"i3\"\n}\n";
+  std::string error;
+  const auto account = ParseAdsAccount(text, "ads.json", error);
+  ASSERT_TRUE(account) << error;
+  EXPECT_EQ(account->sdkKey, "key-1");
+  EXPECT_EQ(account->interstitialUnitId, "i3");
+  EXPECT_EQ(account->rewardedUnitId, "r2");
+  EXPECT_EQ(account->platformName, "M\xc3\xa9" "diation \"test\"");
+}
+
+TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a trailing comma", R"({"sdkKey": "k",})",
+       "ads.json: line 1, column 16: '}' where a member name in double quotes was expected"},
+      {"a comma missing on line 3", "{\n  \"sdkKey\": \"k\"\n  \"platformName\": \"p\"\n}",
+       "ads.json: line 3, column 3: '\"' where ',' or '}' was expected"},
+      {"not JSON at all", "sdkKey = k", "ads.json: line 1, column 1: 's' where a value was expected"},
+      {"not an object", "[1, 2]", "ads.json: the text is not a JSON object"},
+      {"larger than a settings file", std::string(kComplete) + std::string(64 * 1024, ' '),
+       "ads.json: text of " + std::to_string(std::string(kComplete).size() + 64 * 1024) +
+           " bytes is larger than the limit of 65536"},
+      {"a key too long", R"({"sdkKey": ")" + std::string(4097, 'k') + "\"}",
+       "ads.json: line 1, column 4110: string longer than 4096 bytes"},
+      {"nested too deep", R"({"sdkKey": [[[["k"]]]]})", "ads.json: line 1, column 15: nesting deeper than 4 levels"},
+      {"a member missing", R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r"})",
+       "ads.json: platformName: missing"},
+      {"an empty key", R"({"sdkKey": "", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})",
+       "ads.json: sdkKey: empty"},
+      {"a key that is a number", R"({"sdkKey": 5, "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})",
+       "ads.json: sdkKey: wrong type"},
+      {"an unknown member", std::string(kComplete).insert(1, R"("extra": 1, )"), "ads.json: extra: unknown member"},
+      {"a repeated member", std::string(kComplete).insert(1, R"("rewardedUnitId": "r0", )"),
+       "ads.json: rewardedUnitId: repeated member"},
+      {"every fault at once", R"({"sdkKey": "k", "rewardedUnitId": null, "platformName": "", "x": {}})",
+       "ads.json: interstitialUnitId: missing; rewardedUnitId: wrong type; platformName: empty; x: unknown member"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(ParseAdsAccount(c.text, "ads.json", error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(AdsAccountFile, AFileThatCannotBeReadWhollyIsRefusedBeforeItsText) {
+  TempDirectory dir;
+  const auto large = dir / "large.json";
+  WriteText(large, std::string(kComplete) + std::string(70000, '\n'));
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {(dir / "missing.json").string(), "does not exist"},
+      {large.string(), "is " + std::to_string(std::string(kComplete).size() + 70000) +
+                           " bytes, larger than the limit of 65536"},
+      {dir.path().string(), "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadAdsAccount(c.path, error)) << c.path;
+    EXPECT_EQ(error, c.path + ": " + c.reason);
+  }
+}
+
+}  // namespace
+}  // namespace woffin::testing
