@@ -309,8 +309,8 @@ TEST(FrameBlending, BoxesBlendedTogetherKeepTheDrawOrderOfSdlsOwnDrawing) {
 // pixels itself, against the same frames drawn by SDL alone. While faded they are the renderer's
 // blend (SurfaceBlend.h), which rounds once where SDL's generic blitter truncates three times and
 // may take the modulated alpha one lower: no channel may be off by more than 4 / 255, and some
-// must differ, or the renderer's blend was not used. Once opaque they are SDL's own copy, byte
-// for byte.
+// must differ, or the renderer's blend was not used. Once opaque they are SDL's own copy's bytes,
+// whether SDL or the renderer copies them.
 TEST(FrameBlending, FadedSlicedPicturesShowSdlsFadeWithinTheBlendsRounding) {
   desktop_test::UseDummyDrivers();
   const std::vector<std::string> files = ShippedLevels();
@@ -358,7 +358,7 @@ TEST(FrameBlending, FadedSlicedPicturesShowSdlsFadeWithinTheBlendsRounding) {
     EXPECT_LT(d.meanChannelError, 1.0) << "group alpha " << alpha;
     const std::int64_t differing = Compare(direct, bySdl, 0).differing;
     if (alpha < 1) EXPECT_GT(differing, 0) << "group alpha " << alpha << ": the renderer's own blend was not used";
-    else EXPECT_EQ(differing, 0) << "the opaque popup is not SDL's own copy";
+    else EXPECT_EQ(differing, 0) << "the opaque popup does not have the bytes of SDL's own copy";
   }
 }
 
