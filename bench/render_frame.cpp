@@ -201,16 +201,8 @@ void TimeFixedRun(benchmark::State& state, const std::string& what) {
   state.counters["layer_redraws"] = static_cast<double>(frame.scene().worldLayerRedraws());
 }
 
-// WOFFIN_BENCH_ITERATIONS=N runs the frame benchmarks for exactly N iterations, in one run, so
-// that instruction counts under a profiler (valgrind --tool=callgrind) compare between builds and
-// between N and N + 1 iterations give the cost of warm frames alone.
-int FixedIterations() {
-  const char* n = std::getenv("WOFFIN_BENCH_ITERATIONS");
-  return n != nullptr ? std::max(std::atoi(n), 0) : 0;  // 0: the library picks
-}
-void FixedIterationsFromEnvironment(benchmark::internal::Benchmark* b) {
-  if (FixedIterations() > 0) b->Iterations(FixedIterations());
-}
+using bench::FixedIterations;
+using bench::FixedIterationsFromEnvironment;
 
 // The busiest level frame: four dogs walking on their lines among the hazards.
 void BM_LevelFrame(benchmark::State& state) {
