@@ -63,6 +63,21 @@ int HelperThreads() {
   return static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8)) - 1;
 }
 
+// Runs rows(from, to) over the rows [top, bottom) of a pass that writes `work` pixels: at once
+// when they are few, else in strips shared among the kept threads, since a pass over much of a
+// large surface is bound by the memory's speed, which one core cannot use up. The strips are
+// disjoint, so the pixels are those of one pass.
+template <typename Rows>
+void InStrips(int top, int bottom, std::int64_t work, const Rows& rows) {
+  const int strips = static_cast<int>(std::clamp<std::int64_t>(work / kPixelsPerStrip, 1, kMaxStrips));
+  if (strips == 1) {
+    rows(top, bottom);
+    return;
+  }
+  static StripWorkers workers(HelperThreads());
+  workers.Run(strips, [&](int k) { rows(top + (bottom - top) * k / strips, top + (bottom - top) * (k + 1) / strips); });
+}
+
 // Spans at least this long are written with streaming stores (see BlendSpanAvx2).
 constexpr int kStreamedSpan = 256;
 
@@ -305,18 +320,7 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
       }
   };
   SDL_LockSurface(surface);
-  // A pass over most of a large surface is bound by the memory's speed, which one core cannot
-  // use up: it is cut into strips of rows, blended at once on a few threads.
-  const int top = bands.front().top, bottom = bands.back().bottom;
-  const int strips = static_cast<int>(std::clamp<std::int64_t>(work / kPixelsPerStrip, 1, kMaxStrips));
-  if (strips == 1) {
-    blendRows(top, bottom);
-  } else {
-    static StripWorkers workers(HelperThreads());
-    workers.Run(strips, [&](int k) {
-      blendRows(top + (bottom - top) * k / strips, top + (bottom - top) * (k + 1) / strips);
-    });
-  }
+  InStrips(bands.front().top, bands.back().bottom, work, blendRows);
   SDL_UnlockSurface(surface);
 }
 
@@ -479,10 +483,11 @@ struct CopiedEight {
 #endif
 
 // Copies the rows of a picture (its top-left at (x, y)) into the area of the surface, with the
-// surface locked: each row eight pixels at a time through `wide` (AVX2, where the processor has
-// it; it returns how many pixels it did), then four at a time through `four` (the source's and
-// the target's pixels in, the pixels to store out; four wholly transparent ones leave the target
-// as it is), then one at a time through `one`.
+// surface locked, a large picture's rows in strips shared among threads (InStrips): each row
+// eight pixels at a time through `wide` (AVX2, where the processor has it; it returns how many
+// pixels it did), then four at a time through `four` (the source's and the target's pixels in,
+// the pixels to store out; four wholly transparent ones leave the target as it is), then one at a
+// time through `one`.
 template <typename Wide, typename Four, typename One>
 inline void CopyRows(SDL_Surface* surface, const void* pixels, int pitch, int x, int y, const CopiedArea& area,
                      [[maybe_unused]] Wide wide, [[maybe_unused]] Four four, One one) {
@@ -490,26 +495,29 @@ inline void CopyRows(SDL_Surface* surface, const void* pixels, int pitch, int x,
   const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
   const __m128i zero = _mm_setzero_si128();
 #endif
-  SDL_LockSurface(surface);
-  for (int row = area.y0; row < area.y1; ++row) {
-    const auto* src =
-        reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + (row - y) * pitch) + (area.x0 - x);
-    auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch) + area.x0;
-    const int n = area.x1 - area.x0;
-    int i = 0;
+  const int n = area.x1 - area.x0;
+  auto copyRows = [&](int from, int to) {
+    for (int row = from; row < to; ++row) {
+      const auto* src =
+          reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + (row - y) * pitch) + (area.x0 - x);
+      auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch) + area.x0;
+      int i = 0;
 #if defined(WOFFIN_AVX2_KERNELS)
-    if (HasAvx2()) i = wide(src, dst, n);
+      if (HasAvx2()) i = wide(src, dst, n);
 #endif
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero)) == 0xffff) continue;
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
-    }
+      for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero)) == 0xffff) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
+      }
 #endif
-    for (; i < n; ++i) dst[i] = one(src[i], dst[i]);
-  }
+      for (; i < n; ++i) dst[i] = one(src[i], dst[i]);
+    }
+  };
+  SDL_LockSurface(surface);
+  InStrips(area.y0, area.y1, std::int64_t{n} * (area.y1 - area.y0), copyRows);
   SDL_UnlockSurface(surface);
 }
 

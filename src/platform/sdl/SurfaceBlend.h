@@ -50,7 +50,8 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
 
 // Blends `width` x `height` straight-alpha ARGB8888 pixels (`pitch` bytes a row) with their top-
 // left at (x, y), each channel modulated by (r, g, b, a) / 255, over the part inside the surface
-// and `clip`.
+// and `clip`. A large picture's rows are shared among threads, as BlendBoxes shares a pass; so
+// are CopyWithAlpha's.
 void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
                const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 

@@ -404,5 +404,43 @@ TEST(SurfaceBlend, SharedPassGivesTheBytesOfBandByBand) {
   }
 }
 
+// A large picture's copy is shared among threads by strips of rows too: faded or unmodulated, cut
+// by the target's edges or a clip, it must give the very bytes of the same copy made band by
+// band, each band too small to be shared.
+TEST(SurfaceBlend, SharedCopiesGiveTheBytesOfBandByBand) {
+  constexpr int kW = 900, kH = 1000, kBand = 37;
+  struct CopyCase {
+    const char* name;
+    int x, y;  // where the picture's top-left lands
+    FillRect clip;
+    std::uint8_t a;  // the modulation's alpha; 255 for an unmodulated copy
+  };
+  const CopyCase cases[] = {
+      {"unmodulated, whole", 0, 0, {0, 0, kW, kH}, 255},
+      {"unmodulated, cut by the edges and a clip", -13, 29, {5, 0, 801, 977}, 255},
+      {"faded, whole", 0, 0, {0, 0, kW, kH}, 77},
+      {"faded, cut by the edges and a clip", 17, -21, {0, 11, 873, 960}, 200},
+  };
+  const std::vector<Uint32> source = Source(kW, kH);
+  std::vector<Uint32> before(static_cast<size_t>(kW) * kH);
+  for (int i = 0; i < kW * kH; ++i)
+    before[static_cast<size_t>(i)] = (i % 11 == 0 ? 0x5a000000u : 0xff000000u) | static_cast<Uint32>(i * 2654435761u >> 8);
+  for (const CopyCase& c : cases) {
+    SDL_Surface* whole = SurfaceOf(before, kW, kH);
+    SDL_Surface* bands = SurfaceOf(before, kW, kH);
+    ASSERT_TRUE(whole != nullptr && bands != nullptr) << SDL_GetError();
+    auto copy = [&](SDL_Surface* target, const FillRect& clip) {
+      if (c.a == 255) CopyWithAlpha(target, source.data(), kW * 4, kW, kH, c.x, c.y, clip);
+      else BlendCopy(target, source.data(), kW * 4, kW, kH, c.x, c.y, clip, 255, 255, 255, c.a);
+    };
+    copy(whole, c.clip);
+    for (int y = c.clip.y; y < c.clip.y + c.clip.height; y += kBand)
+      copy(bands, {c.clip.x, y, c.clip.width, std::min(kBand, c.clip.y + c.clip.height - y)});
+    EXPECT_EQ(DifferingPixels(whole, bands, c.name), 0) << c.name;
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(bands);
+  }
+}
+
 }  // namespace
 }  // namespace woffin
