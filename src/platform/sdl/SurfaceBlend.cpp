@@ -398,7 +398,7 @@ __attribute__((target("avx2"))) inline int WideRow(const Uint32* src, Uint32* ds
 
 // The faded copy of eight pixels (BlendFour on each half).
 struct FadedEight {
-  short b, g, r, a;  // the modulation, held by value: the stores could not change it
+  short b, g, r, a;  // the modulation, by value, so the compiler knows the stores leave it alone
   __attribute__((target("avx2"))) __m256i operator()(__m256i s, const Uint32* to) const {
     const __m256i mod16 = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
     const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
