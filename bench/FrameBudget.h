@@ -2,11 +2,14 @@
 // The figure every frame benchmark reports: the time of one frame as a share of the 16.7 ms
 // budget of a frame at 60 frames per second, as the counter "of_budget" (0.25 is a quarter of
 // the frame) and in words in the label ("1.6 % of the frame budget"). No benchmark reports the
-// same figure under another name.
+// same figure under another name. And the fixed number of iterations that instruction counts
+// need (WOFFIN_BENCH_ITERATIONS).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace woffin::bench {
@@ -38,5 +41,18 @@ class FrameBudgetTimer {
  private:
   std::chrono::steady_clock::time_point start_;
 };
+
+// WOFFIN_BENCH_ITERATIONS=N runs the frame benchmarks for exactly N iterations, in one run, so
+// that instruction counts under a profiler (valgrind --tool=callgrind) compare between builds and
+// between N and N + 1 iterations give the cost of warm frames alone. 0 when it is not set: the
+// library picks.
+inline int FixedIterations() {
+  const char* n = std::getenv("WOFFIN_BENCH_ITERATIONS");
+  return n != nullptr ? std::max(std::atoi(n), 0) : 0;
+}
+// For Apply: exactly the fixed iterations when they are set.
+inline void FixedIterationsFromEnvironment(benchmark::internal::Benchmark* b) {
+  if (FixedIterations() > 0) b->Iterations(FixedIterations());
+}
 
 }  // namespace woffin::bench

@@ -201,12 +201,8 @@ void TimeFixedRun(benchmark::State& state, const std::string& what) {
   state.counters["layer_redraws"] = static_cast<double>(frame.scene().worldLayerRedraws());
 }
 
-// WOFFIN_BENCH_ITERATIONS=N runs the frame benchmarks for exactly N iterations, in one run, so
-// that instruction counts under a profiler (valgrind --tool=callgrind) compare between builds and
-// between N and N + 1 iterations give the cost of warm frames alone.
-void FixedIterationsFromEnvironment(benchmark::internal::Benchmark* b) {
-  if (const char* n = std::getenv("WOFFIN_BENCH_ITERATIONS"); n != nullptr && std::atoi(n) > 0) b->Iterations(std::atoi(n));
-}
+using bench::FixedIterations;
+using bench::FixedIterationsFromEnvironment;
 
 // The busiest level frame: four dogs walking on their lines among the hazards.
 void BM_LevelFrame(benchmark::State& state) {
@@ -219,12 +215,13 @@ BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(
 void BM_LevelFrameWithFadingPanel(benchmark::State& state) {
   TimeFixedRun<PanelRun>(state, "level 7 won, complete panel");
 }
-// A run is a third of a second of drawing: at least six of them.
-BENCHMARK(BM_LevelFrameWithFadingPanel)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(2)
-    ->Apply(FixedIterationsFromEnvironment);
+// A run is a third of a second of drawing: at least six of them, unless the iterations are fixed
+// (the library refuses both at once).
+void AtLeastSixRuns(benchmark::internal::Benchmark* b) {
+  if (FixedIterations() > 0) b->Iterations(FixedIterations());
+  else b->MinTime(2);
+}
+BENCHMARK(BM_LevelFrameWithFadingPanel)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(AtLeastSixRuns);
 
 // The first frame of a renderer: every picture it shows rasterised from its SVG. Not a per-frame
 // cost (it is paid once when a level opens); shown against the budget to size the stall.

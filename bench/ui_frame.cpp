@@ -63,10 +63,10 @@ void TimeMenuFrames(benchmark::State& state, bool openLevelSelect) {
 }
 
 void BM_UiPopupFrame(benchmark::State& state) { TimeMenuFrames(state, true); }
-BENCHMARK(BM_UiPopupFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_UiPopupFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(bench::FixedIterationsFromEnvironment);
 
 void BM_UiMenuFrame(benchmark::State& state) { TimeMenuFrames(state, false); }
-BENCHMARK(BM_UiMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_UiMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(bench::FixedIterationsFromEnvironment);
 
 }  // namespace
 }  // namespace woffin

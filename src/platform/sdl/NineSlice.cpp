@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/sdl/Pictures.h"
+#include "platform/sdl/SurfaceBlend.h"
 
 namespace woffin {
 
@@ -128,7 +129,9 @@ SDL_Texture* SlicedTextures::Get(const std::string& id, const SliceBorder& borde
           if (src.w == dst.w && src.h == dst.h) SDL_BlitSurface(source, &src, out, &dst);
           else SDL_BlitScaled(source, &src, out, &dst);
         }
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, out);
+        // Lockable, so that a faded copy of it is blended into a software target directly
+        // (SurfaceBlend.h) instead of by SDL's generic blitter.
+        entry.texture = LockableTexture(renderer_, out);
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(out);
       }

@@ -34,7 +34,9 @@ void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& map
                 const Color& tint);
 
 // Sliced pictures put together once per drawn size, so that a frame copies one unscaled texture
-// instead of stretching nine pieces (the software renderer's slow path). Kept while in use.
+// instead of stretching nine pieces (the software renderer's slow path). The textures can be
+// locked (LockableTexture, SurfaceBlend.h), so that a faded copy is blended into a software
+// target by the renderer itself. Kept while in use.
 class SlicedTextures {
  public:
   SlicedTextures(SDL_Renderer* renderer, PictureLibrary& pictures) : renderer_(renderer), pictures_(pictures) {}

@@ -550,7 +550,7 @@ void SceneRenderer::DrawItem(const WorldItem& item) {
 // ---- UI ----------------------------------------------------------------------------------
 
 void SceneRenderer::DrawUi(Engine& engine) {
-  // Fading texts and pictures are blended straight into the target where SDL would be slow.
+  // Texts and pictures are blended straight into the target where SDL would be slow.
   blendDirectly_ = true;
   DrawCanvases(engine);
   FlushBoxes();
@@ -847,7 +847,6 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const 
 
 bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod) {
   if (!blendDirectly_ || targetSurface_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return false;
-  if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) return false;  // SDL's own copy is fast
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -861,8 +860,11 @@ bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, con
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
   SDL_Rect clip{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-  BlendCopy(targetSurface_, pixels, pitch, w, h, dst.x, dst.y, {clip.x, clip.y, clip.w, clip.h}, mod.r, mod.g, mod.b,
-            mod.a);
+  const FillRect inside{clip.x, clip.y, clip.w, clip.h};
+  if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255)
+    CopyWithAlpha(targetSurface_, pixels, pitch, w, h, dst.x, dst.y, inside);  // SDL's own bytes
+  else
+    BlendCopy(targetSurface_, pixels, pitch, w, h, dst.x, dst.y, inside, mod.r, mod.g, mod.b, mod.a);
   SDL_UnlockTexture(texture);
   return true;
 }

@@ -117,8 +117,9 @@ class SceneRenderer {
   static bool CoversOpaquely(const WorldItem& item, const SDL_Rect& rect);
   void DrawUi(Engine& engine);
   void DrawCanvases(Engine& engine);
-  // Blends an unscaled copy of a lockable texture into the target surface, where that is
-  // faster than SDL; false (nothing drawn) where it does not apply.
+  // Blends an unscaled copy of a lockable texture into the target surface, faster than SDL (with
+  // SDL's own bytes when unmodulated, SurfaceBlend.h); false (nothing drawn) where it does not
+  // apply.
   bool BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
   void DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map, const Rect& rect,

@@ -63,6 +63,21 @@ int HelperThreads() {
   return static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8)) - 1;
 }
 
+// Runs rows(from, to) over the rows [top, bottom) of a pass that writes `work` pixels: at once
+// when they are few, else in strips shared among the kept threads, since a pass over much of a
+// large surface is bound by the memory's speed, which one core cannot use up. The strips are
+// disjoint, so the pixels are those of one pass.
+template <typename Rows>
+void InStrips(int top, int bottom, std::int64_t work, const Rows& rows) {
+  const int strips = static_cast<int>(std::clamp<std::int64_t>(work / kPixelsPerStrip, 1, kMaxStrips));
+  if (strips == 1) {
+    rows(top, bottom);
+    return;
+  }
+  static StripWorkers workers(HelperThreads());
+  workers.Run(strips, [&](int k) { rows(top + (bottom - top) * k / strips, top + (bottom - top) * (k + 1) / strips); });
+}
+
 // Spans at least this long are written with streaming stores (see BlendSpanAvx2).
 constexpr int kStreamedSpan = 256;
 
@@ -305,18 +320,7 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
       }
   };
   SDL_LockSurface(surface);
-  // A pass over most of a large surface is bound by the memory's speed, which one core cannot
-  // use up: it is cut into strips of rows, blended at once on a few threads.
-  const int top = bands.front().top, bottom = bands.back().bottom;
-  const int strips = static_cast<int>(std::clamp<std::int64_t>(work / kPixelsPerStrip, 1, kMaxStrips));
-  if (strips == 1) {
-    blendRows(top, bottom);
-  } else {
-    static StripWorkers workers(HelperThreads());
-    workers.Run(strips, [&](int k) {
-      blendRows(top + (bottom - top) * k / strips, top + (bottom - top) * (k + 1) / strips);
-    });
-  }
+  InStrips(bands.front().top, bands.back().bottom, work, blendRows);
   SDL_UnlockSurface(surface);
 }
 
@@ -375,69 +379,215 @@ __attribute__((target("avx2"))) inline __m256i BlendFour(__m256i s, __m256i d, _
   return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(colour, sa), _mm256_mullo_epi16(d, keep)));
 }
 
-// The faded copy of one row, eight pixels at a time (the unpacks and the pack work within each
-// 128-bit half, so the pixels come back in their places); eight fully transparent ones are
-// skipped. Returns how many pixels it did, the rest being fewer than eight.
-__attribute__((target("avx2"))) int BlendCopyRowAvx2(const Uint32* src, Uint32* dst, int n, const std::uint8_t* mod) {
-  const short b = mod[0], g = mod[1], r = mod[2], a = mod[3];
-  const __m256i mod16 = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
-  const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+// Eight pixels of a row at a time through `eight` (the source's pixels and the target's place in,
+// the pixels to store out); eight fully transparent ones are skipped without touching the target.
+// The unpacks and the pack of the 256-bit blends work within each 128-bit half, so the pixels come
+// back in their places. Returns how many pixels it did, the rest being fewer than eight.
+template <typename Eight>
+__attribute__((target("avx2"))) inline int WideRow(const Uint32* src, Uint32* dst, int n, const Eight eight) {
   const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i zero = _mm256_setzero_si256();
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBits), zero)) == -1) continue;
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    const __m256i low = BlendFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod16, alphaLanes);
-    const __m256i high = BlendFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod16, alphaLanes);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(low, high));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBits), _mm256_setzero_si256())) == -1) continue;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), eight(s, dst + i));
   }
   _mm256_zeroupper();
   return i;
 }
+
+// The faded copy of eight pixels (BlendFour on each half).
+struct FadedEight {
+  short b, g, r, a;  // the modulation, by value, so the compiler knows the stores leave it alone
+  __attribute__((target("avx2"))) __m256i operator()(__m256i s, const Uint32* to) const {
+    const __m256i mod16 = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i low = BlendFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod16, alphaLanes);
+    const __m256i high = BlendFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod16, alphaLanes);
+    return _mm256_packus_epi16(low, high);
+  }
+};
 #endif
+
+// The pixels of a picture of width x height with its top-left at (x, y) that lie inside the
+// surface and the clip: x0 <= x < x1, y0 <= y < y1.
+struct CopiedArea {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+CopiedArea Clipped(const SDL_Surface& surface, int width, int height, int x, int y, const FillRect& clip) {
+  return {std::max({x, clip.x, 0}), std::max({y, clip.y, 0}), std::min({x + width, clip.x + clip.width, surface.w}),
+          std::min({y + height, clip.y + clip.height, surface.h})};
+}
+
+// One straight-alpha source pixel over `d` as SDL's blitter of 32-bit pixels with per-pixel alpha
+// blends it: copied when opaque, left out when transparent, else each colour channel
+// (s * sa >> 8) + (d * (255 - sa) >> 8) and the alpha (255 * sa >> 8) + (d * (255 - sa) >> 8).
+inline Uint32 CopyPixel(Uint32 s, Uint32 d) {
+  const Uint32 sa = s >> 24;
+  if (sa == 0) return d;
+  if (sa == 255) return s;
+  auto channel = [&](int shift, Uint32 factor) -> Uint32 {
+    return ((((s >> shift) & 0xff) * factor) >> 8) + ((((d >> shift) & 0xff) * (255 - sa)) >> 8);
+  };
+  return (channel(24, 255) << 24) | (channel(16, sa) << 16) | (channel(8, sa) << 8) | channel(0, sa);
+}
+
+#if defined(__SSE2__)
+// Two pixels (eight 16-bit channels) of CopyPixel's blend, before the choice of the source or the
+// target for opaque and transparent pixels. The alpha lanes of `alphaLanes` are 255, the others 0.
+inline __m128i CopyTwo(__m128i s, __m128i d, __m128i alphaLanes) {
+  __m128i sa = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+  sa = _mm_shufflehi_epi16(sa, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i factor = _mm_or_si128(sa, alphaLanes);            // the alpha scaled by 255
+  const __m128i keep = _mm_xor_si128(sa, _mm_set1_epi16(0xff));  // 255 - sa
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, factor), 8), _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8));
+}
+
+// Picks, per 32-bit pixel, `a` where `mask` is set, else `b`.
+inline __m128i Pick(__m128i mask, __m128i a, __m128i b) {
+  return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+#endif
+
+#if defined(WOFFIN_AVX2_KERNELS)
+// CopyTwo on four pixels: the 256-bit shuffles work within each 128-bit half.
+__attribute__((target("avx2"))) inline __m256i CopyFour(__m256i s, __m256i d, __m256i alphaLanes) {
+  __m256i sa = _mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+  sa = _mm256_shufflehi_epi16(sa, _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i factor = _mm256_or_si256(sa, alphaLanes);
+  const __m256i keep = _mm256_xor_si256(sa, _mm256_set1_epi16(0xff));
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, factor), 8),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(d, keep), 8));
+}
+
+// The unmodulated copy of eight pixels (CopyFour on each half): eight opaque ones are the
+// source's as they are, without reading the target.
+struct CopiedEight {
+  __attribute__((target("avx2"))) __m256i operator()(__m256i s, const Uint32* to) const {
+    const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_and_si256(s, alphaBits);
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphaBits);
+    if (_mm256_movemask_epi8(opaque) == -1) return s;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i low = CopyFour(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), alphaLanes);
+    const __m256i high = CopyFour(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), alphaLanes);
+    const __m256i blended = _mm256_packus_epi16(low, high);
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(blended, s, opaque), d, _mm256_cmpeq_epi32(alpha, zero));
+  }
+};
+#endif
+
+// Copies the rows of a picture (its top-left at (x, y)) into the area of the surface, with the
+// surface locked, a large picture's rows in strips shared among threads (InStrips): each row
+// eight pixels at a time through `wide` (AVX2, where the processor has it; it returns how many
+// pixels it did), then four at a time through `four` (the source's and the target's pixels in,
+// the pixels to store out; four wholly transparent ones leave the target as it is), then one at a
+// time through `one`.
+template <typename Wide, typename Four, typename One>
+inline void CopyRows(SDL_Surface* surface, const void* pixels, int pitch, int x, int y, const CopiedArea& area,
+                     [[maybe_unused]] Wide wide, [[maybe_unused]] Four four, One one) {
+#if defined(__SSE2__)
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i zero = _mm_setzero_si128();
+#endif
+  const int n = area.x1 - area.x0;
+  auto copyRows = [&](int from, int to) {
+    for (int row = from; row < to; ++row) {
+      const auto* src =
+          reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + (row - y) * pitch) + (area.x0 - x);
+      auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch) + area.x0;
+      int i = 0;
+#if defined(WOFFIN_AVX2_KERNELS)
+      if (HasAvx2()) i = wide(src, dst, n);
+#endif
+#if defined(__SSE2__)
+      for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero)) == 0xffff) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
+      }
+#endif
+      for (; i < n; ++i) dst[i] = one(src[i], dst[i]);
+    }
+  };
+  SDL_LockSurface(surface);
+  InStrips(area.y0, area.y1, std::int64_t{n} * (area.y1 - area.y0), copyRows);
+  SDL_UnlockSurface(surface);
+}
 
 }  // namespace
 
-WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
-               const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || a == 0) return;
-  const int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
-  const int x1 = std::min({x + width, clip.x + clip.width, surface->w});
-  const int y1 = std::min({y + height, clip.y + clip.height, surface->h});
-  if (x1 <= x0 || y1 <= y0) return;
-  const std::uint8_t mod[4] = {b, g, r, a};
+WOFFIN_WIDE_LOOPS void CopyWithAlpha(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x,
+                                     int y, const FillRect& clip) {
+  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  const CopiedArea area = Clipped(*surface, width, height, x, y, clip);
+  if (area.empty()) return;
 #if defined(__SSE2__)
-  const __m128i mod16 = _mm_setr_epi16(b, g, r, a, b, g, r, a);
   const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
   const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
   const __m128i zero = _mm_setzero_si128();
 #endif
-  SDL_LockSurface(surface);
-  for (int row = y0; row < y1; ++row) {
-    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + (row - y) * pitch) + (x0 - x);
-    auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch) + x0;
-    const int n = x1 - x0;
-    int i = 0;
+  CopyRows(
+      surface, pixels, pitch, x, y, area,
+      [](const Uint32* src, Uint32* dst, int n) {
 #if defined(WOFFIN_AVX2_KERNELS)
-    if (HasAvx2()) i = BlendCopyRowAvx2(src, dst, n, mod);
+        return WideRow(src, dst, n, CopiedEight{});
+#else
+        return 0;
 #endif
+      },
+      [&](auto s, auto d) {
 #if defined(__SSE2__)
-    // Four pixels at a time; four fully transparent ones (a picture's empty margins, the space
-    // around a text's letters) are skipped without touching the target.
-    for (; i + 4 <= n; i += 4) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero)) == 0xffff) continue;
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-      const __m128i low = BlendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod16, alphaLanes);
-      const __m128i high = BlendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod16, alphaLanes);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
-    }
+        const __m128i alpha = _mm_and_si128(s, alphaBits);
+        const __m128i low = CopyTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphaLanes);
+        const __m128i high = CopyTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphaLanes);
+        return Pick(_mm_cmpeq_epi32(alpha, zero), d,
+                    Pick(_mm_cmpeq_epi32(alpha, alphaBits), s, _mm_packus_epi16(low, high)));
+#else
+        return d;
 #endif
-    for (; i < n; ++i) dst[i] = BlendPixel(src[i], dst[i], mod);
-  }
-  SDL_UnlockSurface(surface);
+      },
+      CopyPixel);
+}
+
+WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
+               const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || a == 0) return;
+  const CopiedArea area = Clipped(*surface, width, height, x, y, clip);
+  if (area.empty()) return;
+  const std::uint8_t mod[4] = {b, g, r, a};
+#if defined(__SSE2__)
+  const __m128i mod16 = _mm_setr_epi16(b, g, r, a, b, g, r, a);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  const __m128i zero = _mm_setzero_si128();
+#endif
+  // Four pixels at a time where eight do not fit; four fully transparent ones (a picture's empty
+  // margins, the space around a text's letters) are skipped without touching the target.
+  CopyRows(
+      surface, pixels, pitch, x, y, area,
+      [&mod](const Uint32* src, Uint32* dst, int n) {
+#if defined(WOFFIN_AVX2_KERNELS)
+        return WideRow(src, dst, n, FadedEight{mod[0], mod[1], mod[2], mod[3]});
+#else
+        return 0;
+#endif
+      },
+      [&](auto s, auto d) {
+#if defined(__SSE2__)
+        const __m128i low = BlendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod16, alphaLanes);
+        const __m128i high = BlendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod16, alphaLanes);
+        return _mm_packus_epi16(low, high);
+#else
+        return d;
+#endif
+      },
+      [&mod](Uint32 s, Uint32 d) { return BlendPixel(s, d, mod); });
 }
 
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {

@@ -3,9 +3,10 @@
 // renderer does slowly: a translucent rectangle (SDL fills it one pixel at a time, and a dimmer
 // over a 1080 x 1920 frame costs most of the frame budget), and a straight-alpha picture copied
 // unscaled with a colour or alpha modulation (a fading panel's texts and images; SDL takes its
-// generic blitter for those). The blend is SDL's: colour times alpha plus the pixel times one
-// minus alpha on every channel, an opaque pixel staying opaque; values may differ from SDL's by
-// its rounding.
+// generic blitter for those), or unmodulated (a popup's frame and tiles, which SDL blends one
+// pixel at a time). The blend is SDL's: colour times alpha plus the pixel times one minus alpha
+// on every channel, an opaque pixel staying opaque; a modulated copy's values may differ from
+// SDL's by its rounding, an unmodulated copy's are SDL's own.
 
 #include <cstdint>
 #include <vector>
@@ -49,12 +50,22 @@ void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const 
 
 // Blends `width` x `height` straight-alpha ARGB8888 pixels (`pitch` bytes a row) with their top-
 // left at (x, y), each channel modulated by (r, g, b, a) / 255, over the part inside the surface
-// and `clip`.
+// and `clip`. A large picture's rows are shared among threads, as BlendBoxes shares a pass; so
+// are CopyWithAlpha's.
 void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
                const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
+// Copies `width` x `height` straight-alpha ARGB8888 pixels (`pitch` bytes a row) with their top-
+// left at (x, y) over the part inside the surface and `clip`, unmodulated, giving the very bytes
+// of SDL's own blended copy (its blitter of 32-bit pixels with per-pixel alpha): an opaque pixel
+// replaces the target's, a transparent one leaves it, and between, each colour channel is
+// (s * sa >> 8) + (d * (255 - sa) >> 8), the alpha (255 * sa >> 8) + (d * (255 - sa) >> 8). SDL
+// takes those pixel by pixel; here eight at a time, eight opaque or transparent ones at once.
+void CopyWithAlpha(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
+                   const FillRect& clip);
+
 // An ARGB8888 texture of the surface's pixels that can be locked (a streaming texture), so that
-// BlendCopy can read it; null when it cannot be made.
+// BlendCopy and CopyWithAlpha can read it; null when it cannot be made.
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
 }  // namespace woffin

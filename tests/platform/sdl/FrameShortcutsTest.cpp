@@ -304,6 +304,64 @@ TEST(FrameBlending, BoxesBlendedTogetherKeepTheDrawOrderOfSdlsOwnDrawing) {
   }
 }
 
+// A popup's sliced pictures (its frame, ribbon and buttons, each put together once per drawn
+// size) fading in over a level with its dogs walking, as the renderer blends them into the
+// pixels itself, against the same frames drawn by SDL alone. While faded they are the renderer's
+// blend (SurfaceBlend.h), which rounds once where SDL's generic blitter truncates three times and
+// may take the modulated alpha one lower: no channel may be off by more than 4 / 255, and some
+// must differ, or the renderer's blend was not used. Once opaque they are SDL's own copy's bytes,
+// whether SDL or the renderer copies them.
+TEST(FrameBlending, FadedSlicedPicturesShowSdlsFadeWithinTheBlendsRounding) {
+  desktop_test::UseDummyDrivers();
+  const std::vector<std::string> files = ShippedLevels();
+  ASSERT_FALSE(files.empty());
+  HeadlessHost host;
+  PreparedLevel prepared;
+  std::string error;
+  ASSERT_TRUE(PrepareLevelScreenshot(host, {files.front(), 0.3, true}, prepared, error)) << error;
+  CanvasGroup* group = nullptr;
+  {
+    BuildScope scope(host.engine());
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& whole = canvas.AddComponent<RectTransform>();
+    whole.SetAnchors({0, 0}, {1, 1});
+    whole.SetSizeDelta({0, 0});
+    group = &canvas.AddComponent<CanvasGroup>();
+    auto sliced = [&canvas](const std::string& sprite, Vector2 at, Vector2 size, SliceBorder border) {
+      GameObject& go = GameObject::Create(sprite, &canvas);
+      auto& rt = go.AddComponent<RectTransform>();
+      rt.SetAnchoredPosition(at);
+      rt.SetSizeDelta(size);
+      Image& image = go.AddComponent<Image>();
+      image.SetSprite(sprite);
+      image.SetSliceBorder(border);
+    };
+    sliced("ui/panel", {0, 0}, {900, 1120}, {70, 70, 70, 70});
+    sliced("ui/ribbon_green", {0, 560}, {828, 170}, {110, 40, 110, 40});
+    sliced("ui/button_orange", {0, -80}, {600, 160}, {60, 60, 60, 60});
+    sliced("ui/button_green", {-170, -285}, {520, 150}, {60, 60, 60, 60});  // across the panel's edge
+    sliced("ui/button_blue", {430, -455}, {300, 112}, {60, 60, 60, 60});    // partly off the screen
+  }
+  OffscreenRenderer direct{1080, 1920, desktop_test::ArtDir()};
+  OffscreenRenderer bySdl{1080, 1920, desktop_test::ArtDir()};
+  bySdl.scene().SetTargetSurface(nullptr);
+  for (const float alpha : {0.05f, 0.3f, 0.62f, 0.97f, 1.0f}) {
+    group->SetAlpha(alpha);
+    for (int frame = 0; frame < 4; ++frame) {
+      host.Step();
+      direct.Render(host.engine());
+      bySdl.Render(host.engine());
+    }
+    const FrameDifference d = Compare(direct, bySdl, 4.5f / 255);  // at most 4 / 255
+    EXPECT_EQ(d.differing, 0) << "group alpha " << alpha;
+    EXPECT_LT(d.meanChannelError, 1.0) << "group alpha " << alpha;
+    const std::int64_t differing = Compare(direct, bySdl, 0).differing;
+    if (alpha < 1) EXPECT_GT(differing, 0) << "group alpha " << alpha << ": the renderer's own blend was not used";
+    else EXPECT_EQ(differing, 0) << "the opaque popup does not have the bytes of SDL's own copy";
+  }
+}
+
 
 // The target keeps its pixels between frames, and a frame copies the world layer back only where
 // the last one drew something else over it: what moved, the UI, the toasts. Over a level with its

@@ -1,7 +1,8 @@
 // The blends into a software target's pixels, against the blends written out one channel at a
-// time. The faded-picture blend's wide loop works on groups of pixels and skips groups that are
-// wholly transparent, so rows whose lengths, offsets and clips cut groups at every place, and
-// sources mixing transparent runs with partly covered pixels, must give the very same bytes.
+// time, and the unmodulated copy against SDL's own. The pictures' wide loops work on groups of
+// pixels and skip groups that are wholly transparent (the copy stores wholly opaque ones as they
+// are), so rows whose lengths, offsets and clips cut groups at every place, and sources mixing
+// transparent runs with partly covered pixels, must give the very same bytes.
 
 #include <SDL2/SDL.h>
 
@@ -113,6 +114,95 @@ TEST(SurfaceBlend, FadedPicturesGiveTheBlendOfEveryPixel) {
       }
     EXPECT_EQ(wrong, 0) << c.name;
     SDL_FreeSurface(target);
+  }
+}
+
+// SDL's software renderer copying `source` (width x height, straight alpha) unscaled and
+// unmodulated with its blend mode to (x, y) of `target`, inside `clip`.
+void CopyBySdl(SDL_Surface* target, const std::vector<Uint32>& source, int width, int height, int x, int y,
+               const FillRect& clip) {
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  SDL_Surface* picture = SurfaceOf(source, width, height);
+  ASSERT_NE(picture, nullptr) << SDL_GetError();
+  SDL_Texture* texture = LockableTexture(renderer, picture);
+  SDL_FreeSurface(picture);
+  ASSERT_NE(texture, nullptr) << SDL_GetError();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect inside{clip.x, clip.y, clip.width, clip.height}, to{x, y, width, height};
+  SDL_RenderSetClipRect(renderer, &inside);
+  SDL_RenderCopy(renderer, texture, nullptr, &to);
+  SDL_RenderFlush(renderer);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+}
+
+// The unmodulated copy gives the very bytes of SDL's own: first for every source alpha, source
+// channel and target channel (and target alpha) at once, then over rows whose runs of transparent,
+// opaque and partly covered pixels start and end at every place of the wide loop's groups (runs
+// of eight or more of one kind are skipped or stored whole), with offsets, the target's edges and
+// clips cutting them.
+TEST(SurfaceBlend, UnmodulatedCopiesGiveSdlsOwnBytes) {
+  {
+    constexpr int kSide = 4096;  // 2^24 pixels: alpha, source and target values, each 0..255
+    std::vector<Uint32> source(static_cast<size_t>(kSide) * kSide), before(source.size());
+    for (Uint32 i = 0; i < source.size(); ++i) {
+      const Uint32 a = i & 0xff, c = (i >> 8) & 0xff, d = i >> 16;
+      source[i] = (a << 24) | (c << 16) | (d << 8) | (255 - c);
+      before[i] = (d << 24) | (d << 16) | (c << 8) | ((d * 37 + c) & 0xff);
+    }
+    SDL_Surface* bySdl = SurfaceOf(before, kSide, kSide);
+    SDL_Surface* ours = SurfaceOf(before, kSide, kSide);
+    ASSERT_TRUE(bySdl != nullptr && ours != nullptr) << SDL_GetError();
+    const FillRect all{0, 0, kSide, kSide};
+    CopyBySdl(bySdl, source, kSide, kSide, 0, 0, all);
+    CopyWithAlpha(ours, source.data(), kSide * 4, kSide, kSide, 0, 0, all);
+    EXPECT_EQ(DifferingPixels(ours, bySdl, "every value"), 0);
+    SDL_FreeSurface(bySdl);
+    SDL_FreeSurface(ours);
+  }
+  // Runs of one kind of pixel, 1 to 19 long.
+  auto runs = [](int width, int height) {
+    std::vector<Uint32> pixels(static_cast<size_t>(width * height));
+    std::uint32_t state = 777;
+    for (size_t i = 0; i < pixels.size();) {
+      state = state * 1664525u + 1013904223u;
+      const int kind = static_cast<int>((state >> 29) % 3), length = 1 + static_cast<int>((state >> 16) % 19);
+      for (int k = 0; k < length && i < pixels.size(); ++k, ++i) {
+        state = state * 1664525u + 1013904223u;
+        const Uint32 alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + (state >> 24) % 254;
+        pixels[i] = (alpha << 24) | (state & 0xffffff);
+      }
+    }
+    return pixels;
+  };
+  struct CopyCase {
+    const char* name;
+    int width, height, x, y;  // the source and where its top-left lands
+    FillRect clip;
+  };
+  const CopyCase cases[] = {
+      {"one pixel", 1, 1, 3, 2, {0, 0, 64, 16}},
+      {"a row shorter than a group", 3, 2, 5, 1, {0, 0, 64, 16}},
+      {"whole groups", 32, 4, 0, 0, {0, 0, 64, 16}},
+      {"groups and a tail, odd offset", 37, 5, 7, 3, {0, 0, 64, 16}},
+      {"cut by the left and top edges", 40, 12, -9, -5, {0, 0, 64, 16}},
+      {"cut by the right and bottom edges", 40, 12, 41, 9, {0, 0, 64, 16}},
+      {"cut by a clip inside the target", 60, 14, 2, 1, {11, 3, 29, 7}},
+  };
+  for (const CopyCase& c : cases) {
+    std::vector<Uint32> before(64 * 16);
+    for (int i = 0; i < 64 * 16; ++i)  // mostly opaque, some translucent target pixels
+      before[static_cast<size_t>(i)] = (i % 5 == 0 ? 0x60000000u : 0xff000000u) | static_cast<Uint32>(i * 2654435761u >> 8);
+    SDL_Surface* bySdl = SurfaceOf(before, 64, 16);
+    SDL_Surface* ours = SurfaceOf(before, 64, 16);
+    ASSERT_TRUE(bySdl != nullptr && ours != nullptr) << SDL_GetError();
+    const std::vector<Uint32> source = runs(c.width, c.height);
+    CopyBySdl(bySdl, source, c.width, c.height, c.x, c.y, c.clip);
+    CopyWithAlpha(ours, source.data(), c.width * 4, c.width, c.height, c.x, c.y, c.clip);
+    EXPECT_EQ(DifferingPixels(ours, bySdl, c.name), 0) << c.name;
+    SDL_FreeSurface(bySdl);
+    SDL_FreeSurface(ours);
   }
 }
 
@@ -308,6 +398,44 @@ TEST(SurfaceBlend, SharedPassGivesTheBytesOfBandByBand) {
     };
     blend(whole, all);
     for (int y = 0; y < kH; y += kBand) blend(bands, {0, y, kW, kBand});
+    EXPECT_EQ(DifferingPixels(whole, bands, c.name), 0) << c.name;
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(bands);
+  }
+}
+
+// A large picture's copy is shared among threads by strips of rows too: faded or unmodulated, cut
+// by the target's edges or a clip, it must give the very bytes of the same copy made band by
+// band, each band too small to be shared.
+TEST(SurfaceBlend, SharedCopiesGiveTheBytesOfBandByBand) {
+  constexpr int kW = 900, kH = 1000, kBand = 37;
+  struct CopyCase {
+    const char* name;
+    int x, y;  // where the picture's top-left lands
+    FillRect clip;
+    std::uint8_t a;  // the modulation's alpha; 255 for an unmodulated copy
+  };
+  const CopyCase cases[] = {
+      {"unmodulated, whole", 0, 0, {0, 0, kW, kH}, 255},
+      {"unmodulated, cut by the edges and a clip", -13, 29, {5, 0, 801, 977}, 255},
+      {"faded, whole", 0, 0, {0, 0, kW, kH}, 77},
+      {"faded, cut by the edges and a clip", 17, -21, {0, 11, 873, 960}, 200},
+  };
+  const std::vector<Uint32> source = Source(kW, kH);
+  std::vector<Uint32> before(static_cast<size_t>(kW) * kH);
+  for (int i = 0; i < kW * kH; ++i)
+    before[static_cast<size_t>(i)] = (i % 11 == 0 ? 0x5a000000u : 0xff000000u) | static_cast<Uint32>(i * 2654435761u >> 8);
+  for (const CopyCase& c : cases) {
+    SDL_Surface* whole = SurfaceOf(before, kW, kH);
+    SDL_Surface* bands = SurfaceOf(before, kW, kH);
+    ASSERT_TRUE(whole != nullptr && bands != nullptr) << SDL_GetError();
+    auto copy = [&](SDL_Surface* target, const FillRect& clip) {
+      if (c.a == 255) CopyWithAlpha(target, source.data(), kW * 4, kW, kH, c.x, c.y, clip);
+      else BlendCopy(target, source.data(), kW * 4, kW, kH, c.x, c.y, clip, 255, 255, 255, c.a);
+    };
+    copy(whole, c.clip);
+    for (int y = c.clip.y; y < c.clip.y + c.clip.height; y += kBand)
+      copy(bands, {c.clip.x, y, c.clip.width, std::min(kBand, c.clip.y + c.clip.height - y)});
     EXPECT_EQ(DifferingPixels(whole, bands, c.name), 0) << c.name;
     SDL_FreeSurface(whole);
     SDL_FreeSurface(bands);
