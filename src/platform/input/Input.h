@@ -3,6 +3,7 @@
 // Back ends queue raw events; the frame's sample turns them into "went down this frame",
 // "is held", "went up this frame" and the latest position in screen pixels (origin bottom-left).
 
+#include <functional>
 #include <vector>
 
 #include "platform/math/Vector3.h"

@@ -81,7 +81,9 @@ TEST_F(PhysicsQueryTest, EveryKindOfCastFindsExactlyTheBoxesOnIt) {
     EXPECT_EQ(names, c.hits);
     RaycastHit nearest;
     EXPECT_EQ(Physics::Linecast(c.from, c.to, nearest), !c.hits.empty());
-    if (!c.hits.empty()) EXPECT_EQ(nearest.collider->gameObject().name(), c.hits.front());
+    if (!c.hits.empty()) {
+      EXPECT_EQ(nearest.collider->gameObject().name(), c.hits.front());
+    }
   }
 }
 
