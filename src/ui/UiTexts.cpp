@@ -3,7 +3,6 @@
 namespace woffin {
 
 std::string UiTexts::GetCharacter(int number) {
-  if (provider) return provider(number);
   switch (number) {
     case kLevelWord: return "Level";
     case kBonusLevel: return "Bonus Level";
