@@ -30,7 +30,7 @@ namespace {
 
 std::vector<std::string> CatalogueFiles() {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   if (!catalogue) {
     std::fprintf(stderr, "bench_headless_campaign: no level catalogue (%s); refusing to time nothing\n", error.c_str());
     std::exit(1);

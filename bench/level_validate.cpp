@@ -19,7 +19,7 @@ namespace {
 const LevelCatalogue& Catalogue() {
   static const LevelCatalogue catalogue = [] {
     std::string error;
-    return ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error).value_or(LevelCatalogue{});
+    return ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error).value_or(LevelCatalogue{});
   }();
   return catalogue;
 }

@@ -57,7 +57,7 @@ const std::string& BusiestLevel() {
   static const std::string busiest = [] {
     std::string error, best;
     std::pair<std::size_t, std::size_t> most{0, 0};
-    const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+    const auto catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
     if (!catalogue) Refuse("no level catalogue: " + error);
     for (const std::string& file : catalogue->All()) {
       HeadlessHost host;

@@ -20,7 +20,6 @@
 #include "drivers/HintFinger.h"
 #include "drivers/ScreenButtons.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LoseLevelPanel.h"
@@ -78,14 +77,7 @@ class Campaign {
 
  private:
   // A finger's tap at the centre of the button: a press and a release, a frame each.
-  void Tap(Button& button) {
-    if (button.gameObject().GetComponent<RectTransform>() == nullptr) return;
-    const Vector2 screen = ButtonScreenCentre(button, host_.engine());
-    host_.pointer().Press(screen);
-    host_.Step();
-    host_.pointer().Release(screen);
-    host_.Step();
-  }
+  void Tap(Button& button) { host_.TapAt(button.gameObject()); }
 
   // Taps the one button a player answers the screen on top with; false when none is up.
   bool AnswerScreens() {

@@ -1,11 +1,8 @@
 #include "drivers/ScreenButtons.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 
 namespace woffin {
 
@@ -15,12 +12,6 @@ Button* LiveButton(GameObject* panel, const char* path) {
   if (go == nullptr || !go->activeInHierarchy() || go->transform().localScale().x < 1) return nullptr;
   Button* button = go->GetComponent<Button>();
   return button != nullptr && button->IsInteractable() ? button : nullptr;
-}
-
-Vector2 ButtonScreenCentre(const Button& button, const Engine& engine) {
-  const auto* rt = button.gameObject().GetComponent<RectTransform>();
-  if (rt == nullptr) return {};
-  return Canvas::CanvasToScreen(rt->CanvasCentre(), engine.screenWidth(), engine.screenHeight());
 }
 
 }  // namespace woffin

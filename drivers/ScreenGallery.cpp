@@ -1,6 +1,8 @@
 #include "drivers/ScreenGallery.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "gameplay/Level.h"
 #include "platform/scene/Engine.h"
@@ -10,9 +12,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "drivers/LevelScreenshot.h"
 #include "scenes/GameCatalogue.h"
-#include "level_file/LevelCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
-#include "scenes/LevelLoader.h"
 #include "gameplay/LevelHandler.h"
 #include "scenes/ui/LoadingScreen.h"
 #include "ui/BonusLevelPanel.h"
@@ -29,42 +29,12 @@ constexpr int kDemoLevel = 7;
 constexpr int kDemoCoins = 1240;
 constexpr int kDemoHints = 2;
 
-StaticGameCatalogue DemoCatalogue() {
-  std::string error;
-  if (auto catalogue = LoadGameCatalogue(AssetsDirectory(), error)) return *catalogue;
-  StaticGameCatalogue fallback;
-  fallback.normalLevels = 20;
-  fallback.characterSkinNames = {"male_0", "female_0"};
-  fallback.houseSkinNames = {"house_0"};
-  fallback.backgroundSkinNames = {"garden"};
-  return fallback;
-}
-
 void OpenMenu(HeadlessHost& host, PlayScene& scene) {
   scene.screens.hub->ClosePanelAndOpenMainMenu();
   host.StepSeconds(0.6);
   // The popup of the rotation is its own screen; the menu's picture is the menu alone.
   scene.screens.dailyBonus->gameObject().SetActive(false);
   host.StepSeconds(0.3);
-}
-
-// The catalogue's levels as the game plays them; unlike the game's start, a catalogue without
-// bonus levels is enough for pictures.
-bool LoadGalleryLevels(GameContent& content, std::string& error) {
-  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
-  if (!catalogue) return false;
-  auto load = [&error](const std::vector<std::string>& files, std::vector<Template>& into) {
-    for (const std::string& file : files) {
-      LevelLoadResult loaded = LoadLevelFile(file);
-      if (!loaded) {
-        error = loaded.error;
-        return false;
-      }
-      into.push_back(loaded.level->MakeTemplate());
-    }
-    return true;
-  };
-  return load(catalogue->normal, content.levels._levels) && load(catalogue->bonus, content.levels._levelsBonus);
 }
 
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
@@ -99,13 +69,15 @@ bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
 }
 
 struct DemonstrationRecord::Parts {
-  StaticGameCatalogue catalogue = DemoCatalogue();
+  explicit Parts(StaticGameCatalogue shipped) : catalogue(std::move(shipped)) {}
+  StaticGameCatalogue catalogue;
   MemoryPreferencesStore preferences;
   MemorySaveFileStore saveFile;
   PlayerDataManager manager{preferences, saveFile, catalogue};
 };
 
-DemonstrationRecord::DemonstrationRecord() : parts_(std::make_unique<Parts>()) {
+DemonstrationRecord::DemonstrationRecord(StaticGameCatalogue catalogue)
+    : parts_(std::make_unique<Parts>(std::move(catalogue))) {
   Stores::Use(&parts_->preferences, &parts_->saveFile);
   PlayerDataManager& m = parts_->manager;
   m.Start();
@@ -132,7 +104,9 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     error = "no screen named \"" + name + "\" (see --screen list)";
     return false;
   }
-  out.record = std::make_unique<DemonstrationRecord>();
+  std::optional<StaticGameCatalogue> catalogue = LoadGameCatalogue(AssetsDirectory(), error);
+  if (!catalogue) return false;
+  out.record = std::make_unique<DemonstrationRecord>(std::move(*catalogue));
   if (name == "loading") {
     {
       BuildScope scope(host.engine());
@@ -141,8 +115,9 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     host.StepSeconds(2.2);  // the bar a little past half way
     return true;
   }
-  out.content = std::make_unique<GameContent>();
-  if (!LoadGalleryLevels(*out.content, error)) return false;
+  std::optional<GameContent> content = LoadGameLevels(CataloguePath(AssetsDirectory()), error);
+  if (!content) return false;
+  out.content = std::make_unique<GameContent>(std::move(*content));
   {
     BuildScope scope(host.engine());
     out.scene = BuildPlayScene(&out.content->levels);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessHost.h"
+#include "player_data/IGameCatalogue.h"
 #include "scenes/GameContent.h"
 #include "scenes/ui/PlayScene.h"
 
@@ -17,10 +18,11 @@ namespace woffin {
 const std::vector<std::string>& ScreenNames();
 
 // The demonstration player (level 7, six levels passed, 1240 coins, two hints) on in-memory
-// stores; while it lives it is the process's player record and stores.
+// stores, checked against the game's catalogue (scenes/GameCatalogue.h); while it lives it is
+// the process's player record and stores.
 class DemonstrationRecord {
  public:
-  DemonstrationRecord();
+  explicit DemonstrationRecord(StaticGameCatalogue catalogue);
   ~DemonstrationRecord();
   DemonstrationRecord(const DemonstrationRecord&) = delete;
   DemonstrationRecord& operator=(const DemonstrationRecord&) = delete;
@@ -41,8 +43,9 @@ struct PreparedScreen {
 // frame the panel is shown. False when the scene has no level or the level ended otherwise.
 bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene);
 
-// Builds screen `name` into the host's engine and steps it to its moment; false, with `error`
-// set, for a name that is not in ScreenNames().
+// Builds screen `name` into the host's engine and steps it to its moment, from the game's own
+// catalogue and levels (LoadGameCatalogue, LoadGameLevels); false, with `error` set, for a name
+// that is not in ScreenNames() or a catalogue the game would refuse.
 bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& out, std::string& error);
 
 }  // namespace woffin

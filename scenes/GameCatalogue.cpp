@@ -1,11 +1,12 @@
 #include "scenes/GameCatalogue.h"
 
 #include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin {
 
 std::optional<StaticGameCatalogue> LoadGameCatalogue(const std::string& assetsDir, std::string& error) {
-  const auto levels = ReadLevelCatalogue(assetsDir + "/levels/catalogue.json", error);
+  const auto levels = ReadLevelCatalogue(CataloguePath(assetsDir), error);
   if (!levels) return std::nullopt;
   StaticGameCatalogue catalogue;
   catalogue.normalLevels = static_cast<int>(levels->normal.size());

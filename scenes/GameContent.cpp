@@ -1,6 +1,7 @@
 #include "scenes/GameContent.h"
 
 #include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "scenes/LevelLoader.h"
 
 namespace woffin {
@@ -43,7 +44,7 @@ std::optional<GameContent> LoadGameLevels(const std::string& cataloguePath, std:
 }
 
 std::optional<GameContent> LoadGameContent(const std::string& assetsDir, std::string& error) {
-  std::optional<GameContent> content = LoadGameLevels(assetsDir + "/levels/catalogue.json", error);
+  std::optional<GameContent> content = LoadGameLevels(CataloguePath(assetsDir), error);
   if (!content) return std::nullopt;
   std::optional<AdsAccount> account = ReadAdsAccount(assetsDir + "/ads/ads.json", error);
   if (!account) return std::nullopt;

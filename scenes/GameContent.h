@@ -26,7 +26,8 @@ struct GameContent {
 // bonus list, a listed level file that is missing or malformed, an unusable account file.
 std::optional<GameContent> LoadGameContent(const std::string& assetsDir, std::string& error);
 
-// Only the catalogue's levels (no account file): the level tools and tests.
+// Only the catalogue's levels (no account file): the level tools, the tests and the screen
+// gallery.
 std::optional<GameContent> LoadGameLevels(const std::string& cataloguePath, std::string& error);
 
 }  // namespace woffin

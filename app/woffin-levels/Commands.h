@@ -15,7 +15,4 @@ int Format(const Arguments& args);
 int Curve(const Arguments& args);
 int Sequence(const Arguments& args);
 
-// The catalogue's file, <assets>/levels/catalogue.json.
-std::string CataloguePath();
-
 }  // namespace woffin::levels

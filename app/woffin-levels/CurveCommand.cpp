@@ -11,6 +11,7 @@
 
 #include "Commands.h"
 #include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/log/Log.h"
 #include "drivers/LevelValidator.h"
 
@@ -74,7 +75,7 @@ int Curve(const Arguments& args) {
     return 2;
   }
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(CataloguePath(), error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   if (!catalogue) {
     std::printf("%s\n", error.c_str());
     return 1;

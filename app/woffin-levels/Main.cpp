@@ -6,14 +6,6 @@
 #include <vector>
 
 #include "Commands.h"
-#include "level_file/LevelCatalogue.h"
-#include "platform/assets/AssetsDirectory.h"
-
-namespace woffin::levels {
-
-std::string CataloguePath() { return AssetsDirectory() + "/levels/catalogue.json"; }
-
-}  // namespace woffin::levels
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "gameplay/LevelConfig.h"
 #include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 
 namespace woffin::levels {
 
@@ -17,13 +18,13 @@ int Sequence(const Arguments& args) {
     return 2;
   }
   std::string error;
-  const std::optional<LevelCatalogue> catalogue = ReadLevelCatalogue(CataloguePath(), error);
+  const std::optional<LevelCatalogue> catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   if (!catalogue) {
     std::fprintf(stderr, "woffin-levels sequence: %s\n", error.c_str());
     return 1;
   }
   if (catalogue->bonus.empty()) {
-    std::fprintf(stderr, "woffin-levels sequence: %s: bonus: lists no level\n", CataloguePath().c_str());
+    std::fprintf(stderr, "woffin-levels sequence: %s: bonus: lists no level\n", CataloguePath(AssetsDirectory()).c_str());
     return 1;
   }
   // Templates named after their files: the layout needs only the names, not the levels.

@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "level_file/LevelCatalogue.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/log/Log.h"
 #include "drivers/LevelValidator.h"
 
@@ -26,7 +27,7 @@ int Validate(const Arguments& args) {
   const auto started = std::chrono::steady_clock::now();
   std::vector<std::string> files = args;
   std::string error;
-  const std::optional<LevelCatalogue> catalogue = ReadLevelCatalogue(CataloguePath(), error);
+  const std::optional<LevelCatalogue> catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   if (files.empty()) {
     if (!catalogue) {
       std::printf("%s\n", error.c_str());

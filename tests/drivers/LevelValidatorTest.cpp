@@ -91,7 +91,7 @@ TEST_F(LevelValidatorTest, AFileThatDoesNotReadOrWinSaysWhy) {
 
 TEST(ShippedLevelValidationTest, EveryCatalogueLevelPassesTheValidator) {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   ASSERT_TRUE(catalogue) << error;
   for (std::size_t i = 0; i < catalogue->normal.size(); ++i) {
     const LevelVerdict verdict = ValidateLevel(catalogue->normal[i], static_cast<int>(i) + 1);

@@ -141,7 +141,7 @@ std::string Assets() {
 
 TEST(ShippedLevelsTest, EveryCatalogueLevelIsWonByItsHintPaths) {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(Assets()), error);
   ASSERT_TRUE(catalogue) << error;
   const std::vector<std::string> levels = catalogue->All();
   std::ostringstream out;
@@ -153,7 +153,7 @@ TEST(ShippedLevelsTest, EveryCatalogueLevelIsWonByItsHintPaths) {
 // in how much wall time: the game time of each level played, a refused file adding none.
 TEST(ShippedLevelsTest, AutoplayTellsTheGameTimeItSimulatedBeforeItsSummary) {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(Assets() + "/levels/catalogue.json", error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(Assets()), error);
   ASSERT_TRUE(catalogue && catalogue->normal.size() >= 2) << error;
   const std::vector<std::string> files{catalogue->normal[0], catalogue->normal[1], "no-such-level.json"};
   double expected = 0;

@@ -147,7 +147,7 @@ TEST(StraightLineTest, ALevelWonByStraightLinesIsFoundAndOneThatNeedsABendIsNot)
 
 TEST(StraightLineTest, FromTheSixthShippedLevelOnNoneIsWonByStraightLines) {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   ASSERT_TRUE(catalogue) << error;
   const std::vector<std::string>* levels = &catalogue->normal;
   ASSERT_GE(levels->size(), static_cast<std::size_t>(kFirstLevelNeedingBends));

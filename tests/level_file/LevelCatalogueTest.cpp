@@ -30,7 +30,7 @@ TEST(LevelCatalogueTest, ReadsBothListsInPlayOrderBesideTheCatalogue) {
 
 TEST(LevelCatalogueTest, TheShippedCatalogueListsExistingLevels) {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   ASSERT_TRUE(catalogue) << error;
   EXPECT_FALSE(catalogue->normal.empty());
   for (const std::string& file : catalogue->All()) EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;

@@ -142,7 +142,7 @@ TEST(LevelDocumentWriterTest, WritesOneCanonicalLayoutWithDefaultsLeftOut) {
 
 TEST(LevelDocumentWriterTest, EveryShippedLevelReadsBackAsTheSameDocument) {
   std::string error;
-  const auto catalogue = ReadLevelCatalogue(AssetsDirectory() + "/levels/catalogue.json", error);
+  const auto catalogue = ReadLevelCatalogue(CataloguePath(AssetsDirectory()), error);
   ASSERT_TRUE(catalogue) << error;
   for (const std::string& file : catalogue->All()) {
     const LevelDocumentResult first = ReadLevelDocument(file);

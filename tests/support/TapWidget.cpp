@@ -8,8 +8,6 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ScenePath.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace woffin::testing {
 
@@ -20,17 +18,7 @@ GameObject& ObjectAt(Engine& engine, std::string_view path) {
 }
 
 void Tap(HeadlessHost& host, const GameObject& widget) {
-  const RectTransform* rt = widget.GetComponent<RectTransform>();
-  if (rt == nullptr) {
-    ADD_FAILURE() << ScenePathOf(widget) << " has no rectangle to tap";
-    return;
-  }
-  const Engine& engine = host.engine();
-  const Vector2 screen = Canvas::CanvasToScreen(rt->CanvasCentre(), engine.screenWidth(), engine.screenHeight());
-  host.pointer().Press(screen);
-  host.Step();
-  host.pointer().Release(screen);
-  host.Step();
+  if (!host.TapAt(widget)) ADD_FAILURE() << ScenePathOf(widget) << " has no rectangle to tap";
 }
 
 void Tap(HeadlessHost& host, std::string_view path) { Tap(host, ObjectAt(host.engine(), path)); }

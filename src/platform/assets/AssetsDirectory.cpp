@@ -76,4 +76,6 @@ const AssetsLocation& ProcessAssets() {
 
 std::string AssetsDirectory() { return ProcessAssets().folder.string(); }
 
+std::string CataloguePath(const std::string& assetsDir) { return assetsDir + "/" + kAssetsMarker; }
+
 }  // namespace woffin

@@ -16,8 +16,12 @@
 
 namespace woffin {
 
-// The file whose presence marks a folder as the assets folder.
+// The file whose presence marks a folder as the assets folder: the level catalogue.
 inline constexpr const char* kAssetsMarker = "levels/catalogue.json";
+
+// The level catalogue of an assets folder, `<assetsDir>/levels/catalogue.json`; the shipped one
+// is CataloguePath(AssetsDirectory()).
+std::string CataloguePath(const std::string& assetsDir);
 
 // The search above for a given executable path and override (null or empty: none); nothing,
 // with `error` naming the places looked at, when no folder holds the marker.

@@ -9,6 +9,8 @@
 
 namespace woffin {
 
+class GameObject;
+
 class HeadlessHost {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -27,6 +29,21 @@ class HeadlessHost {
     const auto frames = static_cast<long>(std::ceil(seconds / dt - 1e-6));
     for (long i = 0; i < frames; ++i) engine_.Frame(dt);
   }
+
+  // A finger's tap: presses at `screen` (pixels, origin bottom-left), steps a frame of `dt`,
+  // releases there and steps another.
+  void TapAt(Vector2 screen, float dt = kFrame) {
+    pointer_.Press(screen);
+    Step(dt);
+    pointer_.Release(screen);
+    Step(dt);
+  }
+  // The same tap at the centre of a widget's rectangle (RectTransform::ScreenCentre); false, with
+  // nothing pressed, for an object without one.
+  // Trap: nothing checks that the widget is shown or on top, so a hidden or covered widget is
+  // tapped like any other (the press lands on whatever is there). The script driver's `tap`
+  // refuses those first; tests tap them on purpose.
+  bool TapAt(const GameObject& widget, float dt = kFrame);
 
  private:
   Engine engine_;

@@ -156,25 +156,20 @@ bool ScriptDriver::Tap(const std::string& path, std::string& error) {
   GameObject* object = FindByScenePath(engine, path);
   if (object == nullptr) return error = "unknown object path", false;
   if (!object->activeInHierarchy()) return error = "it is hidden", false;
-  Vector2 screen;
   if (const RectTransform* rt = object->GetComponent<RectTransform>()) {
-    screen = Canvas::CanvasToScreen(rt->CanvasCentre(), engine.screenWidth(), engine.screenHeight());
     // The press must reach the widget, as a finger's would.
-    Graphic* top = EventSystem::GraphicAt(engine, screen);
+    Graphic* top = EventSystem::GraphicAt(engine, rt->ScreenCentre());
     if (top == nullptr || !IsInSubtree(top->gameObject(), *object)) {
       error = top == nullptr ? "it takes no press" : "it is covered by " + ScenePathOf(top->gameObject());
       return false;
     }
-  } else {
-    Camera* camera = Camera::main();
-    if (camera == nullptr) return error = "no camera shows it", false;
-    const Vector3 p = camera->WorldToScreenPoint(object->transform().position());
-    screen = {p.x, p.y};
+    host_.TapAt(*object, kFrame);
+    return true;
   }
-  host_.pointer().Press(screen);
-  host_.Step(kFrame);
-  host_.pointer().Release(screen);
-  host_.Step(kFrame);
+  Camera* camera = Camera::main();
+  if (camera == nullptr) return error = "no camera shows it", false;
+  const Vector3 p = camera->WorldToScreenPoint(object->transform().position());
+  host_.TapAt({p.x, p.y}, kFrame);
   return true;
 }
 

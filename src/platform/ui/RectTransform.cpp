@@ -47,6 +47,11 @@ Vector2 RectTransform::CanvasCentre() const {
   return LocalToCanvas().Apply({r.x + r.width / 2, r.y + r.height / 2});
 }
 
+Vector2 RectTransform::ScreenCentre() const {
+  const Engine& engine = gameObject().engine();
+  return Canvas::CanvasToScreen(CanvasCentre(), engine.screenWidth(), engine.screenHeight());
+}
+
 Affine2 RectTransform::LocalToCanvas() const {
   Affine2 parentMap;
   Vector2 pivotInParent;

@@ -56,6 +56,9 @@ class RectTransform : public Component {
   Affine2 LocalToCanvas() const;
   // The centre of the rectangle in canvas units: where a finger taps the element.
   Vector2 CanvasCentre() const;
+  // The same centre in pixels of its engine's screen (origin bottom-left): where the pointer
+  // presses to tap the element.
+  Vector2 ScreenCentre() const;
   // Whether a point in canvas units lies inside the (possibly rotated or scaled) rectangle.
   bool ContainsCanvasPoint(Vector2 canvasPoint) const;
 

@@ -27,6 +27,9 @@
 #include "platform/input/InputRecording.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/DesktopFixture.h"
 #include "player_data/PersistedKeys.h"
@@ -102,13 +105,13 @@ class Player {
         }
         break;
       case Stage::Continue:
-        if (CompleteLevelPanel* panel = CompletePanel(); panel && Tap(engine, &panel->gameObject(), "Frame/Continue"))
+        if (CompleteLevelPanel* panel = CompletePanel(); panel && Tap(&panel->gameObject(), "Frame/Continue"))
           stage_ = Stage::NextLevel;
         break;
       case Stage::NextLevel:
         // The skin progress that follows the coins' flight: closed once (it fades out after).
         if (CompleteLevelPanel* panel = CompletePanel(); panel && panel->skinPanel && !closedSkinProgress_)
-          if (Tap(engine, &panel->skinPanel->gameObject(), "Frame/Close")) {
+          if (Tap(&panel->skinPanel->gameObject(), "Frame/Close")) {
             closedSkinProgress_ = true;
             break;
           }
@@ -167,10 +170,12 @@ class Player {
     mouse_.Rest(kRestFrames);
   }
 
-  bool Tap(Engine& engine, GameObject* panel, const char* path) {
+  bool Tap(GameObject* panel, const char* path) {
     Button* button = LiveButton(panel, path);
     if (button == nullptr) return false;
-    const Vector2 centre = ButtonScreenCentre(*button, engine);
+    const RectTransform* rt = button->gameObject().GetComponent<RectTransform>();
+    if (rt == nullptr) return false;
+    const Vector2 centre = rt->ScreenCentre();
     mouse_.Press(centre);
     mouse_.Release(centre);
     return true;

@@ -12,6 +12,7 @@
 
 #include "DesktopFixture.h"
 #include "gameplay/Level.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -48,7 +49,7 @@ FrameDifference Compare(const OffscreenRenderer& a, const OffscreenRenderer& b, 
 
 std::vector<std::string> ShippedLevels() {
   std::string error;
-  return ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error).value_or(LevelCatalogue{}).All();
+  return ReadLevelCatalogue(CataloguePath(desktop_test::AssetsDir()), error).value_or(LevelCatalogue{}).All();
 }
 
 class FrameShortcuts : public ::testing::TestWithParam<int> {

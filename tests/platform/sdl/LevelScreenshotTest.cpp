@@ -12,6 +12,7 @@
 #include "gameplay/Level.h"
 #include "gameplay/ToiletEditor.h"
 #include "gameplay/Unit.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Offscreen.h"
 #include "drivers/LevelScreenshot.h"
@@ -31,7 +32,7 @@ constexpr Color kBothMark{0.608f, 0.424f, 0.941f, 1};
 
 std::vector<std::string> CatalogueLevels() {
   std::string error;
-  auto catalogue = ReadLevelCatalogue(desktop_test::AssetsDir() + "/levels/catalogue.json", error);
+  auto catalogue = ReadLevelCatalogue(CataloguePath(desktop_test::AssetsDir()), error);
   EXPECT_TRUE(catalogue.has_value()) << error;
   return catalogue ? catalogue->All() : std::vector<std::string>{};
 }

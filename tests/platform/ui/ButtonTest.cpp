@@ -45,6 +45,36 @@ TEST(ButtonClicks, OneClickForEachPressAndRelease) {
   }
 }
 
+// The host's tap of a widget presses at the centre of its rectangle in screen pixels, whatever
+// the screen's shape (the canvas is widened or heightened to cover it), and taps nothing for an
+// object without a rectangle.
+TEST(ButtonClicks, TheHostsTapOfAButtonClicksItOnScreensOfEveryShape) {
+  const struct {
+    int width, height;
+  } screens[] = {{540, 960}, {600, 800}, {540, 1200}};
+  for (const auto& size : screens) {
+    UiScene scene(size.width, size.height);
+    int clicks = 0;
+    Button& button = scene.MakeButton("Play", {300, 700}, {120, 80}, clicks);
+    const Vector2 centre = button.gameObject().GetComponent<RectTransform>()->ScreenCentre();
+    const Vector2 expected = scene.ToScreen({300, 700});
+    EXPECT_NEAR(centre.x, expected.x, 1e-3f) << size.width << "x" << size.height;
+    EXPECT_NEAR(centre.y, expected.y, 1e-3f) << size.width << "x" << size.height;
+    EXPECT_TRUE(scene.host.TapAt(button.gameObject()));
+    scene.Frames(2);
+    EXPECT_EQ(clicks, 1) << size.width << "x" << size.height;
+
+    GameObject* bare = nullptr;
+    {
+      BuildScope scope(scene.host.engine());
+      bare = &GameObject::Create("NoRectangle");
+    }
+    const auto frames = scene.host.engine().time().frameCount;
+    EXPECT_FALSE(scene.host.TapAt(*bare));
+    EXPECT_EQ(scene.host.engine().time().frameCount, frames) << "no frame stepped for an object without a rectangle";
+  }
+}
+
 TEST(ButtonLooks, PressedAndDisabledLooksFollowTheState) {
   UiScene scene;
   int clicks = 0;

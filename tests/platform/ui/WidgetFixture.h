@@ -70,10 +70,7 @@ struct UiScene {
     host.pointer().Release(ToScreen(p));
     host.Step();
   }
-  void Tap(Vector2 p) {
-    Press(p);
-    Release(p);
-  }
+  void Tap(Vector2 p) { host.TapAt(ToScreen(p)); }
   // Presses at `from`, moves to `to` in `frames` equal steps of one frame each, and releases there.
   void Drag(Vector2 from, Vector2 to, int frames) {
     Press(from);
