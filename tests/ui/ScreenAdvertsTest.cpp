@@ -4,6 +4,7 @@
 // the game scene's own collaborator hands the calls to the ad manager, or passes without one.
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,6 +31,8 @@ struct AdvertCall {
   std::vector<std::string> interstitials;
   std::vector<std::string> rewarded;
 };
+
+void PrintTo(const AdvertCall& c, std::ostream* os) { *os << c.name; }
 
 const AdvertCall kAdvertCalls[] = {
     {"hub restart", [](GameScreens& s) { s.hub->OnRestartButtonClick(); }, {"btn_replay"}, {}},
@@ -157,11 +160,18 @@ TEST_F(GameSceneAdvertsTest, WithTheAdManagerTheInterstitialWaitsForItsDisplay) 
   EXPECT_EQ(restarts, 1);
 }
 
-TEST_F(GameSceneAdvertsTest, WithTheAdManagerTheRewardedAdvertIsShownAtItsPlacement) {
+TEST_F(GameSceneAdvertsTest, WithTheAdManagerTheRewardedAdvertPaysOnlyOnceTheRewardIsGranted) {
   Build(true);
+  const int coins = world.record().coins;
   scene.screens.overlay->WatchAds();
   EXPECT_EQ(world.mediation.Count("ShowRewardedAd"), 1);
   EXPECT_EQ(AdsManager::rewardAdsPosition, "watch_ads_50_coin_gameplay");
+  world.mediation.rewarded.displayed("reward-unit", HeadlessAdMediation::Info());
+  host().StepSeconds(1);
+  EXPECT_EQ(world.record().coins, coins) << "no reward yet";
+  world.mediation.rewarded.rewardReceived("reward-unit", AdReward{}, HeadlessAdMediation::Info());
+  host().StepSeconds(1.5);  // the hand-over, then the counter's count
+  EXPECT_EQ(world.record().coins, coins + InGameOverlay::kAdvertCoins);
 }
 
 TEST_F(GameSceneAdvertsTest, WithoutAnAdManagerAnInterstitialPassesAtOnceAndARewardedAdvertNeverPays) {
