@@ -38,7 +38,7 @@ void OnClick(GameObject& root, const char* path, Delegate<> action) {
 
 }  // namespace
 
-GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent) {
+GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameObject* parent) {
   GameScreens s;
 
   GameObject& backdrop = GameObject::Create("Backdrop", parent);
@@ -54,11 +54,11 @@ GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent) {
   GameObject::Create("EventSystem", parent).AddComponent<EventSystem>();
 
   // Draw order: the overlay under the menu, the panels over both, the popups on top.
-  s.overlay = &BuildOverlay(root);
+  s.overlay = &BuildOverlay(root, adverts);
   s.menu = &BuildMainMenu(root);
-  s.complete = &BuildCompletePanel(root);
+  s.complete = &BuildCompletePanel(root, adverts);
   s.fail = &BuildFailPanel(root);
-  s.bonus = &BuildBonusPanel(root);
+  s.bonus = &BuildBonusPanel(root, adverts);
   s.final = &BuildFinalPanel(root);
   s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.");
   s.select = &BuildSelectLevelPopup(root);
@@ -75,7 +75,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent) {
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);
   auto& backKey = hubObject.AddComponent<UiStateControl>();
-  auto& hub = hubObject.AddComponent<UIHandler>();
+  auto& hub = hubObject.AddComponent<UIHandler>(adverts);
   s.hub = &hub;
   s.backKey = &backKey;
 

@@ -6,6 +6,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
+#include "ui/UiAdverts.h"
 
 namespace woffin {
 
@@ -45,10 +46,12 @@ struct GameScreens {
 };
 
 // Builds the screens (inside the caller's build scope) under `parent` (roots when null) for the
-// level sequence `levels` (kept by the hub and the menu; it must outlive them). The menu starts
-// hidden and the overlay shown: the hub's first frame runs the play action, so the game opens on
-// the current level. The level sequence holds the hub while both live: build them under one
-// root, so that taking the scene down disables the sequence before the hub goes.
-GameScreens BuildGameScreens(ILevelSequence* levels, GameObject* parent = nullptr);
+// level sequence `levels` (kept by the hub and the menu; it must outlive them) and with the
+// interstitials and rewarded adverts of `adverts` (kept by the hub, the overlay, the complete
+// panel and the bonus offer; it must outlive them). The menu starts hidden and the overlay
+// shown: the hub's first frame runs the play action, so the game opens on the current level.
+// The level sequence holds the hub while both live: build them under one root, so that taking
+// the scene down disables the sequence before the hub goes.
+GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameObject* parent = nullptr);
 
 }  // namespace woffin

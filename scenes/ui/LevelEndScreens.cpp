@@ -18,7 +18,7 @@ namespace {
 constexpr int kCoinImages = 12;  // enough for 30 x 4; more are copied when needed
 }
 
-CompleteLevelPanel& BuildCompletePanel(GameObject& root) {
+CompleteLevelPanel& BuildCompletePanel(GameObject& root, IUiAdverts& adverts) {
   GameObject& popup = Popup(root, "CompletePanel", "Level complete!", {900, 1120}, colors::green);
   auto& group = popup.AddComponent<CanvasGroup>();
   group.SetAlpha(0);
@@ -50,7 +50,7 @@ CompleteLevelPanel& BuildCompletePanel(GameObject& root) {
 
   // The coin images rest hidden on the reward's coin until a flight takes them.
   GameObject& pool = Box(reward, "CoinPool", {0.5f, 0.5f}, {-150, 0}, {0, 0});
-  auto& component = popup.AddComponent<CompleteLevelPanel>();
+  auto& component = popup.AddComponent<CompleteLevelPanel>(adverts);
   for (int i = 0; i < kCoinImages; ++i) {
     GameObject& image = Box(pool, "FlyingCoin", {0.5f, 0.5f}, {0, 0}, {100, 100});
     AddImage(image, colors::white, "ui/coin");
@@ -85,7 +85,7 @@ LoseLevelPanel& BuildFailPanel(GameObject& root) {
   return component;
 }
 
-BonusLevelPanel& BuildBonusPanel(GameObject& root) {
+BonusLevelPanel& BuildBonusPanel(GameObject& root, IUiAdverts& adverts) {
   GameObject& popup = Popup(root, "BonusPanel", "Bonus level!", {860, 900}, colors::purple);
   auto& group = popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
@@ -93,7 +93,7 @@ BonusLevelPanel& BuildBonusPanel(GameObject& root) {
   Button& play = MakeButton(frame, "Play", "Play bonus", {0.5f, 0.5f}, {0, 20}, {560, 170}, colors::green, 70);
   Badge(play.gameObject(), "AdMark", {-20, -20}, 70, colors::red, "AD");
   Button& decline = MakeButton(frame, "NoThanks", "No thanks", {0.5f, 0.5f}, {0, -200}, {480, 130}, colors::grey, 54);
-  auto& component = popup.AddComponent<BonusLevelPanel>();
+  auto& component = popup.AddComponent<BonusLevelPanel>(adverts);
   component._canvasGroup = &group;
   play.onClick() += Delegate<>::Bind(&component, &BonusLevelPanel::WatchAds);
   decline.onClick() += Delegate<>::Bind(&component, &BonusLevelPanel::Close);

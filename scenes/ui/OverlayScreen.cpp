@@ -37,7 +37,7 @@ void BuildHintButton(GameObject& band, float x) {
 
 }  // namespace
 
-InGameOverlay& BuildOverlay(GameObject& root) {
+InGameOverlay& BuildOverlay(GameObject& root, IUiAdverts& adverts) {
   GameObject& overlay = Fill(root, "Overlay");
   GameObject& band = Box(overlay, "Band", {0.5f, 1}, {0, 0}, {1080, kBandHeight}, {0.5f, 1});
   AddImage(band, colors::bar);
@@ -61,7 +61,7 @@ InGameOverlay& BuildOverlay(GameObject& root) {
   Badge(free.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD");
   Button& noAds = MakeButton(band, "NoAds", "No ads", {0.5f, 1}, {425, kRowTwo}, kLevelButton, colors::red, 40);
 
-  auto& component = overlay.AddComponent<InGameOverlay>();
+  auto& component = overlay.AddComponent<InGameOverlay>(adverts);
   component._text = &level;
   component._coinText = &coinText;
   component.removeads_btn = &noAds.gameObject();

@@ -1,6 +1,5 @@
 #include "scenes/ui/PlayScene.h"
 
-#include "ads/AdSurfaces.h"
 #include "ads/AdsManager.h"
 #include "gameplay/CounterLevels.h"
 #include "gameplay/LevelHandler.h"
@@ -22,8 +21,11 @@ namespace {
 // Above every panel: the overlay hides the level while it is swapped.
 constexpr int kTransitionSortingOrder = 1000;
 
-// The screens' advert calls, answered by the game's ad manager and ad surfaces.
-class GameAdverts final : public IUiAdverts {
+// The screens' interstitials and rewarded adverts, answered by the process-wide ad manager when
+// one runs (it is looked up at each call: it outlives scenes and may come after them). Without
+// one an interstitial passes at once and a rewarded advert never pays (logged). It lives on the
+// scene's root, so it goes only with the whole scene, the screens that hold it included.
+class GameAdverts final : public Component, public IUiAdverts {
  public:
   void ShowAdUnit(std::function<void()> done, const std::string& placement) override {
     if (AdsManager::instance != nullptr) AdsManager::instance->ShowAdUnit(std::move(done), placement, false);
@@ -33,9 +35,6 @@ class GameAdverts final : public IUiAdverts {
     if (AdsManager::instance != nullptr) AdsManager::instance->ShowRewardVideo(std::move(done), placement);
     else Log::Warning("no ad manager: no rewarded advert at " + placement);
   }
-  void ShowBannerRectangle() override { AdSurfaces::current().ShowBannerRectangle(); }
-  void ShowBannerCollapse() override { AdSurfaces::current().ShowBannerCollapse(); }
-  void ShowAppOpenAdIfAvailable() override { AdSurfaces::current().ShowAppOpenAdIfAvailable(); }
 };
 
 // What the screens ask of the level sequence, answered by the scene's LevelHandler.
@@ -73,12 +72,10 @@ CanvasGroup& BuildTransitionOverlay(GameObject& parent) {
 }  // namespace
 
 PlayScene BuildPlayScene(const LevelConfig* levels) {
-  static GameAdverts adverts;
-  if (UiAdverts::current == nullptr) UiAdverts::current = &adverts;
-
   PlayScene scene;
   BuildScope scope;
   GameObject& root = GameObject::Create(kGameSceneRoot);
+  auto& adverts = root.AddComponent<GameAdverts>();
   scene.stage = BuildLevelStage(&root);
   CanvasGroup& transition = BuildTransitionOverlay(root);
   // The level counter listens to "next" before the sequence does, so that it reads the number
@@ -87,7 +84,7 @@ PlayScene BuildPlayScene(const LevelConfig* levels) {
   scene.counter = &GameObject::Create("CounterLevels", &root).AddComponent<CounterLevels>();
   GameObject& sequence = GameObject::Create("LevelHandler", &root);
   auto& calls = sequence.AddComponent<LevelHandlerCalls>();
-  scene.screens = BuildGameScreens(&calls, &root);
+  scene.screens = BuildGameScreens(&calls, adverts, &root);
   UIHandler& hub = *scene.screens.hub;
   scene.counter->Wire(&hub);
   scene.levels = &sequence.AddComponent<LevelHandler>();

@@ -1,7 +1,8 @@
 #pragma once
 // The game scene: the gameplay stage, the transition overlay, every screen wired to the hub, the
-// level counter and the level sequence. Adverts reach the screens through the ad manager when
-// one runs; without one an interstitial passes at once and a rewarded advert never pays.
+// level counter and the level sequence. The screens' interstitials and rewarded adverts go to the
+// ad manager when one runs; without one an interstitial passes at once and a rewarded advert
+// never pays (logged). Banners and the app-open advert go through `ads/AdSurfaces.h`.
 
 #include "scenes/LevelStage.h"
 #include "scenes/ui/GameScreens.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The banners and the app-open advert, as the ad manager and the level sequence call them. They
-// belong to the ad network SDK and come with a later feature; until then the stand-in here does
-// nothing and never has an app-open advert available. The game installs its own with Use.
+// The banners and the app-open advert, as the ad manager, the level sequence and the screens call
+// them: the one seam to them. They belong to the ad network SDK and come with a later feature;
+// until then the stand-in here does nothing and never has an app-open advert available. The game
+// installs its own with Use.
 
 namespace woffin {
 
@@ -15,6 +16,7 @@ class IAdSurfaces {
   // The medium-rectangle banner (`AppBannerRectangleAdManager`).
   virtual void LoadAndShowBannerRectangle() {}
   virtual void ShowBannerRectangle() {}
+  virtual void HideBannerRectangle() {}
   // The collapsible bottom banner (`AppBannerCollapseAdManager`).
   virtual void LoadAndShowBannerCollapse() {}
   virtual void ShowBannerCollapse() {}

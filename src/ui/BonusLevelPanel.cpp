@@ -3,7 +3,6 @@
 #include "gameplay/LevelBonusUtility.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "ui/UiAdverts.h"
 
 namespace woffin {
 
@@ -26,7 +25,7 @@ void BonusLevelPanel::Show() {
 
 void BonusLevelPanel::WatchAds() {
   const Ref<BonusLevelPanel> self(this);
-  UiAdverts::ShowRewardVideo(
+  adverts_.ShowRewardVideo(
       [self] {
         LevelBonusUtility::onBonusLevel = true;
         if (self) self->StartCoroutine(self->CloseLater());

@@ -1,13 +1,14 @@
 #pragma once
 // The bonus-level offer: a rewarded advert makes the next level a bonus level; declining plays a
 // normal one. Either way the panel fades out and runs `_closeAction` once (the step that spawns
-// the next level).
+// the next level). Built with the adverts it asks (which must outlive it).
 
 #include <functional>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/UiAdverts.h"
 
 namespace woffin {
 
@@ -15,6 +16,8 @@ class BonusLevelPanel : public Component {
  public:
   static constexpr float kFade = 0.75f;
   static constexpr float kCloseAfterReward = 0.25f;
+
+  explicit BonusLevelPanel(IUiAdverts& adverts) : adverts_(adverts) {}
 
   std::function<void()> _closeAction;
   Ref<CanvasGroup> _canvasGroup;
@@ -29,6 +32,8 @@ class BonusLevelPanel : public Component {
 
  private:
   Routine CloseLater();
+
+  IUiAdverts& adverts_;
 };
 
 }  // namespace woffin

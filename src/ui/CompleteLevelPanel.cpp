@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdSurfaces.h"
 #include "core/EventDispatcher.h"
 #include "core/GameEvent.h"
 #include "gameplay/LevelBonusUtility.h"
@@ -17,7 +18,6 @@
 #include "ui/PlayerRecord.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
-#include "ui/UiAdverts.h"
 #include "ui/UiMotion.h"
 #include "ui/UiSound.h"
 
@@ -120,7 +120,7 @@ void CompleteLevelPanel::ShowContinue() {
 void CompleteLevelPanel::X2Coin() {
   if (onAction) return;
   const Ref<CompleteLevelPanel> self(this);
-  UiAdverts::ShowRewardVideo(
+  adverts_.ShowRewardVideo(
       [self] {
         if (!self) return;
         CompleteLevelPanel& panel = *self;
@@ -223,7 +223,7 @@ void CompleteLevelPanel::UpdateCoin(int delta) {
 }
 
 void CompleteLevelPanel::OpenShop() {
-  UiAdverts::HideBannerRectangle();
+  AdSurfaces::current().HideBannerRectangle();
   if (shopPanel) shopPanel->ShowPanel();
 }
 

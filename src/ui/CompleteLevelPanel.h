@@ -5,7 +5,8 @@
 // skin-progress panel, from which the player goes on to the next level.
 //
 // Opening runs each time the panel's object is shown, closing each time it is hidden; the hub
-// shows it after its delay (UIHandler::ChangeCompletePanelState).
+// shows it after its delay (UIHandler::ChangeCompletePanelState). Built with the adverts it asks
+// (which must outlive it); opening the shop from it hides the rectangle banner.
 
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/UiAdverts.h"
 #include <any>
 
 namespace woffin {
@@ -41,6 +43,8 @@ class CompleteLevelPanel : public Component {
   static constexpr float kTotalCountDelay = 0.35f;
   static constexpr float kTotalCountPerCoin = 0.15f;
   static constexpr float kEndFade = 1;
+
+  explicit CompleteLevelPanel(IUiAdverts& adverts) : adverts_(adverts) {}
 
   Ref<UIHandler> uIHandler;
   Ref<RectTransform> TargetCoinPosition;
@@ -86,6 +90,7 @@ class CompleteLevelPanel : public Component {
   Routine EndLater(float seconds);
   void SetBonusText(int value);
 
+  IUiAdverts& adverts_;
   std::vector<Ref<RectTransform>> copies_;
 };
 

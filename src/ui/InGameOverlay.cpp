@@ -5,7 +5,6 @@
 #include "gameplay/LevelBonusUtility.h"
 #include "platform/tween/Tweens.h"
 #include "player_data/PlayerDataManager.h"
-#include "ui/UiAdverts.h"
 #include "ui/UiSound.h"
 #include "ui/UiTexts.h"
 
@@ -73,7 +72,7 @@ void InGameOverlay::UpdateCoinNoAnim(int delta) {
 
 void InGameOverlay::WatchAds() {
   const Ref<InGameOverlay> self(this);
-  UiAdverts::ShowRewardVideo(
+  adverts_.ShowRewardVideo(
       [self] {
         if (self) self->UpdateCoin(kAdvertCoins);
       },

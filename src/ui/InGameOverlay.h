@@ -2,13 +2,15 @@
 // The bar over a level: the level label (or the bonus-level label), the coin counter with its
 // animated count, and a button that pays 50 coins for a rewarded advert. `UpdateCoin` and
 // `UpdateCoinNoAnim` are how other screens credit coins and refresh the counter; it is the
-// levels' coin counter (gameplay/CoinCounter.h), which coin blocks pay through.
+// levels' coin counter (gameplay/CoinCounter.h), which coin blocks pay through. Built with the
+// adverts its button asks (which must outlive it).
 
 #include "gameplay/CoinCounter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
+#include "ui/UiAdverts.h"
 
 namespace woffin {
 
@@ -20,6 +22,8 @@ class InGameOverlay : public CoinCounter {
   static constexpr int kAdvertCoins = 50;
 
   static inline Ref<InGameOverlay> Instance;
+
+  explicit InGameOverlay(IUiAdverts& adverts) : adverts_(adverts) {}
 
   Ref<Text> _text;
   Ref<Text> _coinText;
@@ -39,6 +43,7 @@ class InGameOverlay : public CoinCounter {
   void WatchAds();
 
  private:
+  IUiAdverts& adverts_;
   Tween count_;
   int shown_ = 0;
 };

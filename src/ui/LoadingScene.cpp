@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "ads/AdSurfaces.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/stores/Stores.h"
 #include "platform/tween/Tweens.h"
 #include "player_data/PersistedKeys.h"
 #include "player_data/SkinSaver.h"
-#include "ui/UiAdverts.h"
 
 namespace woffin {
 
@@ -38,7 +38,7 @@ void LoadingScene::Start() {
       },
       1.0f, kFillDuration)
       .OnComplete([this] {
-        UiAdverts::ShowAppOpenAdIfAvailable();
+        AdSurfaces::current().ShowAppOpenAdIfAvailable();
         StartCoroutine(LoadGameLater());
       });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The first scene's screen: on the very first start it writes the initial skin ownership; it
 // fills a progress bar over 4 s with a running percentage and a mascot sliding along the bar,
-// offers the app-open advert, and 1 s later loads the game scene.
+// offers the app-open advert (`ads/AdSurfaces.h`), and 1 s later loads the game scene.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

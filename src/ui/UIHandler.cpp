@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdSurfaces.h"
 #include "gameplay/LevelBonusUtility.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Services.h"
@@ -18,7 +19,6 @@
 #include "ui/PlayerRecord.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/StandInPanel.h"
-#include "ui/UiAdverts.h"
 #include "ui/UiSound.h"
 #include "ui/UiStateControl.h"
 
@@ -75,7 +75,7 @@ void UIHandler::OnNextButtonClick() {
 
 void UIHandler::OnRestartButtonClick() {
   const Ref<UIHandler> self(this);
-  UiAdverts::ShowAdUnit(
+  adverts_.ShowAdUnit(
       [self] {
         if (!self) return;
         self->RestartClicked.Invoke();
@@ -92,7 +92,7 @@ void UIHandler::OnSkipLevelButton() {
     if (PlayerRecord().currentLV == _levelHandler->CountLevels()) PlayerDataManager::Instance().ChangeCurrentLevel(1);
   }
   const Ref<UIHandler> self(this);
-  UiAdverts::ShowRewardVideo(
+  adverts_.ShowRewardVideo(
       [self] {
         if (self) self->OnRewardSkipLevel();
       },
@@ -104,7 +104,7 @@ void UIHandler::OnRewardSkipLevel() { OnNextButtonClick(); }
 
 void UIHandler::ClosePanelAndOpenMainMenu() {
   const Ref<UIHandler> self(this);
-  UiAdverts::ShowAdUnit(
+  adverts_.ShowAdUnit(
       [self] {
         if (self) self->ReturnToMainMenu();
       },
@@ -137,7 +137,7 @@ void UIHandler::ShowNextPopupOfRotation() {
 
 Routine UIHandler::WaitToShowBanner() {
   co_await Wait(kBannerWait);
-  UiAdverts::ShowBannerRectangle();
+  AdSurfaces::current().ShowBannerRectangle();
 }
 
 void UIHandler::ActiveUIGamePlay(bool active) {
@@ -184,7 +184,7 @@ void UIHandler::OnShopButtonClick() {
 void UIHandler::OpenOptionsPanel() {
   PlayClickSound();
   if (_optionsPanel) _optionsPanel->ShowPanel();
-  UiAdverts::ShowAdUnit([] {}, "setting_button_click");
+  adverts_.ShowAdUnit([] {}, "setting_button_click");
 }
 
 void UIHandler::ShowPopupSelectLevel() {
@@ -228,7 +228,7 @@ void UIHandler::OnClickHelpButton() {
   PlayClickSound();
   if (PlayerRecord().hintCount <= 0) {
     const Ref<UIHandler> self(this);
-    UiAdverts::ShowRewardVideo(
+    adverts_.ShowRewardVideo(
         [self] {
           if (self) self->ShowGuides();
         },
@@ -288,7 +288,7 @@ void UIHandler::OnDisable() {
 void UIHandler::Start() {
   ChangeButtonHint();
   if (_mainMenu) _mainMenu->Hide();
-  UiAdverts::ShowBannerCollapse();
+  AdSurfaces::current().ShowBannerCollapse();
 }
 
 }  // namespace woffin

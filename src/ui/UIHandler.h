@@ -5,7 +5,8 @@
 // events (`BackwardClicked`, `RestartClicked`, `NextClicked`) that the level sequence listens to:
 // the hub decides *when*, the sequence decides *what happens to the level*.
 //
-// References are set by the scene builder. Panels of features still to come are StandInPanels.
+// References are set by the scene builder, which also hands the hub its adverts (it has no
+// constructor without them). Panels of features still to come are StandInPanels.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/ILevelSequence.h"
+#include "ui/UiAdverts.h"
 
 namespace woffin {
 
@@ -33,6 +35,9 @@ class UIHandler : public Component, public ILevelScreens {
  public:
   // The hub of the loaded game scene.
   static inline Ref<UIHandler> instance;
+
+  // `adverts` must outlive the hub.
+  explicit UIHandler(IUiAdverts& adverts) : adverts_(adverts) {}
 
   ILevelSequence* _levelHandler = nullptr;
   Ref<UiStateControl> _uiState;
@@ -111,6 +116,7 @@ class UIHandler : public Component, public ILevelScreens {
   void ReturnToMainMenu();
   void ShowNextPopupOfRotation();
 
+  IUiAdverts& adverts_;
   RoutineHandle completePanelRoutine_;
 };
 

@@ -12,7 +12,6 @@
 #include "player_data/PlayerDataManager.h"
 #include "gameplay/LevelHandler.h"
 #include "drivers/ScreenGallery.h"
-#include "ui/UiAdverts.h"
 
 namespace woffin {
 namespace {
@@ -35,10 +34,7 @@ const std::vector<std::string> kModal{"MainMenu", "CompletePanel", "FailPanel", 
                                       "RemoveAds", "DailyBonus", "LuckySpin", "FreeCoins", "Rate", "Exit",
                                       "NotEnoughCoins"};
 
-class ScreenGalleryTest : public ::testing::TestWithParam<std::string> {
- protected:
-  void TearDown() override { UiAdverts::current = nullptr; }
-};
+class ScreenGalleryTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenGalleryTest, ShowsItsScreen) {
   HeadlessHost host;

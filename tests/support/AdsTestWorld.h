@@ -21,24 +21,10 @@
 #include "player_data/PlayerDataManager.h"
 #include "services/RemoteConfig.h"
 #include "services/TrackingClass.h"
+#include "support/CountingAdSurfaces.h"
 #include "support/TestCatalogue.h"
 
 namespace woffin::testing {
-
-// Counts the calls of the banner and app-open seam.
-class CountingAdSurfaces : public IAdSurfaces {
- public:
-  void LoadAppOpenAd() override { ++appOpenLoads; }
-  bool IsAppOpenAdAvailable() const override { return appOpenAvailable; }
-  void ShowAppOpenAdIfAvailable() override { ++appOpenShows; }
-  void LoadAndShowBannerRectangle() override { ++rectangleStarts; }
-  void ShowBannerRectangle() override { ++rectangleShows; }
-  void LoadAndShowBannerCollapse() override { ++collapseStarts; }
-  void ShowBannerCollapse() override { ++collapseShows; }
-  int appOpenLoads = 0, appOpenShows = 0, rectangleStarts = 0, rectangleShows = 0, collapseStarts = 0,
-      collapseShows = 0;
-  bool appOpenAvailable = false;
-};
 
 inline void ResetAdvertAndLevelState() {
   AdsManager::actionFullAds = nullptr;

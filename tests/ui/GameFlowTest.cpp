@@ -16,7 +16,6 @@
 #include "support/TapWidget.h"
 #include "ui/ItemLevel.h"
 #include "ui/PopupSelectLevel.h"
-#include "ui/UiAdverts.h"
 
 namespace woffin {
 namespace {
@@ -27,7 +26,6 @@ class GameFlowTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(PrepareScreen(host, "level", screen, error)) << error;
   }
-  void TearDown() override { UiAdverts::current = nullptr; }
 
   PlayerData& player() { return PlayerDataManager::Instance()._playerData; }
   Level* level() { return screen.scene.levels->currentLevel(); }

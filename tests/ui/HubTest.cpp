@@ -95,11 +95,11 @@ TEST_F(HubTest, ReturnToTheMenuHidesTheLevelScreensAndShowsTheBannerHalfASecondL
   EXPECT_FALSE(screens.backKey->isPlaying);
   EXPECT_EQ(levels.destroys, 1);
   EXPECT_EQ(backs, 1);
-  EXPECT_EQ(adverts.rectangleBanners, 0);
+  EXPECT_EQ(surfaces.rectangleShows, 0);
   Seconds(0.45);
-  EXPECT_EQ(adverts.rectangleBanners, 0);
+  EXPECT_EQ(surfaces.rectangleShows, 0);
   Seconds(0.1);
-  EXPECT_EQ(adverts.rectangleBanners, 1);
+  EXPECT_EQ(surfaces.rectangleShows, 1);
 }
 
 TEST_F(HubTest, ThreeReturnsToTheMenuShowTheTwoRotatingPopupsInTurn) {

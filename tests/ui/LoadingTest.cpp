@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdSurfaces.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/scene/Engine.h"
 #include "platform/stores/Stores.h"
@@ -10,28 +11,21 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ui/LoadingScreen.h"
+#include "support/CountingAdSurfaces.h"
 #include "support/ServicesPlayerRecord.h"
 #include "ui/LoadingScene.h"
-#include "ui/UiAdverts.h"
 
 namespace woffin {
 namespace {
-
-struct CountingAppOpen final : IUiAdverts {
-  int appOpenOffers = 0;
-  void ShowAdUnit(std::function<void()> done, const std::string&) override { done(); }
-  void ShowRewardVideo(std::function<void()>, const std::string&) override {}
-  void ShowAppOpenAdIfAvailable() override { ++appOpenOffers; }
-};
 
 class LoadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Stores::Use(&record.preferences, &record.saveFile);
-    UiAdverts::current = &adverts;
+    AdSurfaces::Use(&surfaces);
   }
   void TearDown() override {
-    UiAdverts::current = nullptr;
+    AdSurfaces::Use(nullptr);
     Stores::Use(nullptr, nullptr);
   }
   LoadingScene& Start() {
@@ -43,7 +37,7 @@ class LoadingTest : public ::testing::Test {
 
   HeadlessHost host;
   ServicesPlayerRecord record;
-  CountingAppOpen adverts;
+  testing::CountingAdSurfaces surfaces;
   LoadingScene* loading = nullptr;
   int gameSceneLoads = 0;
 };
@@ -69,7 +63,7 @@ TEST_F(LoadingTest, BarFillsOverFourSecondsThenTheGameSceneLoadsOneSecondLater) 
   host.StepSeconds(0.1);
   EXPECT_EQ(screen.loadingPercent->text(), "加载中 100 %");
   EXPECT_FLOAT_EQ(screen.dog->anchoredPosition().x, 539);
-  EXPECT_EQ(adverts.appOpenOffers, 1) << "the app-open advert is offered at the end of the fill";
+  EXPECT_EQ(surfaces.appOpenShows, 1) << "the app-open advert is offered at the end of the fill";
   host.StepSeconds(0.9);
   EXPECT_EQ(gameSceneLoads, 0);
   host.StepSeconds(0.1);

@@ -1,7 +1,8 @@
 #pragma once
 // The game's screens on the headless back end at 540 x 960, over a player record on in-memory
-// stores, a recording stand-in for the level sequence and scriptable adverts. Taps are real
-// pointer presses and releases at the centre of a widget found by its object path.
+// stores, a recording stand-in for the level sequence, scriptable adverts handed to the screens
+// and counting banner surfaces installed in the ad seam. Taps are real pointer presses and
+// releases at the centre of a widget found by its object path.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSurfaces.h"
 #include "gameplay/LevelBonusUtility.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/scene/Engine.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ui/GameScreens.h"
+#include "support/CountingAdSurfaces.h"
 #include "support/ServicesPlayerRecord.h"
 #include "support/TapWidget.h"
 #include "ui/UIHandler.h"
@@ -43,7 +46,6 @@ struct ScriptedAdverts final : IUiAdverts {
   std::vector<std::string> interstitials;
   std::vector<std::string> rewarded;
   std::function<void()> pendingReward;
-  int rectangleBanners = 0;
   void ShowAdUnit(std::function<void()> done, const std::string& placement) override {
     interstitials.push_back(placement);
     if (done) done();
@@ -52,7 +54,6 @@ struct ScriptedAdverts final : IUiAdverts {
     rewarded.push_back(placement);
     pendingReward = std::move(done);
   }
-  void ShowBannerRectangle() override { ++rectangleBanners; }
   void Grant() {
     auto pay = std::move(pendingReward);
     pendingReward = nullptr;
@@ -67,17 +68,17 @@ class ScreensTest : public ::testing::Test {
 
   void SetUp() override {
     LevelBonusUtility::onBonusLevel = false;
-    UiAdverts::current = &adverts;
+    AdSurfaces::Use(&surfaces);
     Stores::Use(&record.preferences, &record.saveFile);
     host.engine().SetScreenSize(kWidth, kHeight);
     {
       BuildScope scope(host.engine());
-      screens = BuildGameScreens(&levels);
+      screens = BuildGameScreens(&levels, adverts);
     }
     host.Step();  // the hub's first frame: the play action
   }
   void TearDown() override {
-    UiAdverts::current = nullptr;
+    AdSurfaces::Use(nullptr);
     Stores::Use(nullptr, nullptr);
     LevelBonusUtility::onBonusLevel = false;
   }
@@ -102,6 +103,7 @@ class ScreensTest : public ::testing::Test {
   ServicesPlayerRecord record;
   RecordingLevels levels;
   ScriptedAdverts adverts;
+  testing::CountingAdSurfaces surfaces;
   GameScreens screens;
 };
 
