@@ -223,6 +223,23 @@ TEST_F(PrivateFilesTest, AReportNameThatLeadsOutOfTheFolderIsMovedAsideAndWhatIt
   }
 }
 
+// A second run that finds a link again keeps both: the name moved aside earlier is never replaced.
+TEST_F(PrivateFilesTest, WhatWasMovedAsideBeforeIsNeverReplaced) {
+  for (const Writer& writer : kWriters) {
+    SCOPED_TRACE(writer.file);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / writer.file;
+    for (const char* target : {"/first-target", "/second-target"}) {
+      fs::remove(file);
+      fs::create_symlink(target, file);
+      WriteOne(writer, dir);
+    }
+    EXPECT_EQ(fs::read_symlink(file.string() + ".moved-aside"), "/first-target");
+    EXPECT_EQ(fs::read_symlink(file.string() + ".moved-aside-2"), "/second-target");
+  }
+}
+
 // A report whose last line was cut short (by a full disk, or a game killed while writing) gets its
 // next line on a line of its own, so that one lost line never spoils the next.
 TEST_F(PrivateFilesTest, TheFirstLineAfterACutLineBeginsALineOfItsOwn) {
