@@ -15,6 +15,7 @@
 #include "platform/input/InputRecording.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/stores/AtomicFile.h"
 #include "gameplay/HintGuide.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelHandler.h"
@@ -112,9 +113,9 @@ bool PrepareReplay(const Options& options, Options& adjusted, std::string& error
       std::filesystem::remove(path, ec);  // it did not exist when the recording began
       continue;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << it->second;
-    if (!out) return error = "cannot write " + path.string(), false;
+    // Replaced as the stores replace their files: a link at the name is replaced, never written
+    // through to a file outside the folder.
+    if (!WriteFileAtomically(path, it->second, error)) return false;
   }
   adjusted.dataDir = dir.string();
   return true;

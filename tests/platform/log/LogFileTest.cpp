@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -131,6 +132,56 @@ TEST_F(LogFileTest, AFullFileIsMovedAsideAndTheLogStaysSmall) {
   const std::string current = ReadAll(log);
   EXPECT_EQ(current.find('x'), std::string::npos) << current;
   EXPECT_NE(current.find("fresh start"), std::string::npos);
+}
+
+// The rotation's rename would replace whatever stands at NAME.1, or fail on a folder and end the
+// file for the rest of the run: what is not a regular file there is moved aside first, untouched.
+TEST_F(LogFileTest, WhatStandsAtTheRotatedNameIsMovedAsideAndTheLogGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& old, const fs::path& outside)> make;
+    fs::file_type asideType;
+  };
+  const Case cases[] = {
+      {"a symbolic link to a file outside",
+       [](const fs::path& old, const fs::path& outside) { fs::create_symlink(outside / "notes.txt", old); },
+       fs::file_type::symlink},
+      {"a folder",
+       [](const fs::path& old, const fs::path&) {
+         fs::create_directories(old);
+         std::ofstream(old / "kept.txt") << "kept";
+       },
+       fs::file_type::directory},
+  };
+  constexpr std::uintmax_t kMax = 200;
+  const fs::path log = dir / kLogFileName;
+  const fs::path old = log.string() + ".1";
+  const fs::path outside = dir.string() + "-outside";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::remove_all(outside);
+    fs::create_directories(dir);
+    fs::create_directories(outside);
+    std::ofstream(outside / "notes.txt") << "the player's own notes\n";
+    ::chmod((outside / "notes.txt").c_str(), 0644);
+    c.make(old, outside);
+
+    LogCapture capture;
+    std::string error;
+    ASSERT_TRUE(Log::OpenFile(log, error, kMax)) << error;
+    for (int i = 0; i < 10; ++i) Log::Warning("line number " + std::to_string(i) + " of a long afternoon");
+    Log::CloseFile();
+
+    EXPECT_EQ(ReadAll(outside / "notes.txt"), "the player's own notes\n");
+    EXPECT_EQ(fs::status(outside / "notes.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::symlink_status(old.string() + ".moved-aside").type(), c.asideType) << "kept as it was";
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, old.string() + " is ")) << "names the file";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(old))) << "the full log went to its place";
+    EXPECT_NE(ReadAll(log).find("line number 9 of"), std::string::npos) << "the log went on after the rotation";
+    fs::remove_all(outside);
+  }
 }
 
 TEST_F(LogFileTest, AFolderThatCannotHoldTheLogCostsOneWarning) {

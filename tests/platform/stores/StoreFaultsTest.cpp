@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,8 +234,9 @@ TEST_F(StoreFaultTest, FilesOfTheDataFolderArePrivateWhateverTheUmask) {
   WriteText(dir_ / "analytics.jsonl", "{}\n");
   ::chmod((dir_ / "analytics.jsonl").c_str(), 0666);
   PrivateFile appended, created;
-  const bool appendedOpen = appended.OpenForAppend(dir_ / "analytics.jsonl", error);
-  const bool createdOpen = created.OpenForAppend(dir_ / "crash.jsonl", error);
+  std::optional<MovedAside> moved;
+  const bool appendedOpen = appended.OpenForAppend(dir_ / "analytics.jsonl", error, moved);
+  const bool createdOpen = created.OpenForAppend(dir_ / "crash.jsonl", error, moved);
   ::umask(previous);
   ASSERT_TRUE(appendedOpen) << error;
   ASSERT_TRUE(createdOpen) << error;
@@ -246,15 +249,20 @@ TEST_F(StoreFaultTest, FilesOfTheDataFolderArePrivateWhateverTheUmask) {
     EXPECT_EQ(ModeOf(dir_ / name), 0600u) << name;
   EXPECT_EQ(ReadText(dir_ / "analytics.jsonl"), "{}\n{}\n") << "appended, not truncated";
 
-  // Special files are refused, without blocking on a FIFO that nobody reads.
+  // Special files are never opened, so a FIFO that nobody reads cannot block: they are moved
+  // aside as they are and a regular file takes their place.
   ASSERT_EQ(::mkfifo((dir_ / "log").c_str(), 0600), 0);
   ASSERT_EQ(::symlink("/dev/null", (dir_ / "log2").c_str()), 0);
   for (const char* name : {"log", "log2"}) {
     error.clear();
     PrivateFile file;
-    EXPECT_FALSE(file.OpenForAppend(dir_ / name, error)) << name;
-    EXPECT_NE(error.find((dir_ / name).string()), std::string::npos) << error;
+    EXPECT_TRUE(file.OpenForAppend(dir_ / name, error, moved)) << name << ": " << error;
+    ASSERT_TRUE(moved) << name;
+    EXPECT_NE(moved->Warning().find((dir_ / name).string()), std::string::npos) << moved->Warning();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir_ / name))) << name;
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(dir_ / "log.moved-aside")));
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(dir_ / "log2.moved-aside")));
 }
 
 }  // namespace

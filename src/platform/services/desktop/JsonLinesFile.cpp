@@ -1,5 +1,6 @@
 #include "platform/services/desktop/JsonLinesFile.h"
 
+#include <optional>
 #include <system_error>
 
 #include "platform/clock/Iso8601.h"
@@ -21,7 +22,10 @@ bool JsonLinesFile::Open() {
   std::error_code error;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
   std::string reason;
-  if (!out_.OpenForAppend(path_, reason)) {
+  std::optional<MovedAside> moved;
+  const bool opened = out_.OpenForAppend(path_, reason, moved);
+  if (moved) Log::Warning(moved->Warning());
+  if (!opened) {
     failed_ = true;
     Log::Warning("cannot write " + reason + (error ? " (" + error.message() + ")" : std::string()));
     return false;
@@ -32,8 +36,9 @@ bool JsonLinesFile::Open() {
 void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
   if (!Open()) return;
   // Invalid UTF-8 in a name or value is replaced rather than thrown: reporting never fails the game.
-  // One write per line: the line is on its way to the disk before Append returns.
-  out_.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n');
+  // One write per line: the line is on its way to the disk before Append returns, and it begins
+  // on a line of its own even after a line that a full disk cut short.
+  out_.AppendLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace woffin

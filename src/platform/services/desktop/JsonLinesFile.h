@@ -1,8 +1,10 @@
 #pragma once
 // Appends JSON documents, one per line, to a report file, flushing each line so that a report
 // survives the process ending right after it. The folder is created when missing; the file is
-// the owner's alone (mode 0600, tightened when an older one is wider). A file that cannot be
-// written costs one warning in the log; later lines are dropped silently.
+// the owner's alone (mode 0600, tightened when an older one is wider), and whatever stands at its
+// name without being a regular file of its own (a symbolic link, a FIFO) is moved aside with a
+// warning, never followed (PrivateFile.h). A file that cannot be written costs one warning in the
+// log; later lines are dropped silently.
 
 #include <filesystem>
 #include <string>
