@@ -17,6 +17,8 @@
 #include "scenes/ui/LoadingScreen.h"
 #include "scenes/ui/PlayScene.h"
 #include "services/RemoteConfig.h"
+#include "ui/LoseLevelPanel.h"
+#include "ui/MainMenu.h"
 #include "ui/UIHandler.h"
 
 namespace woffin {
@@ -40,7 +42,11 @@ void BuildLoadingScene(Engine& engine, const GameSceneSetup& setup) {
 }
 
 void BuildGameScene(Engine& /*engine*/, const GameSceneSetup& setup) {
-  BuildPlayScene(setup.content ? &setup.content->levels : nullptr);
+  const PlayScene scene = BuildPlayScene(setup.content ? &setup.content->levels : nullptr);
+  if (setup.content == nullptr) return;
+  // The pages the screens link to are settings of the account file.
+  scene.screens.menu->policyLink = setup.content->adsAccount.privacyPolicyLink;
+  scene.screens.fail->moreGameLink = setup.content->adsAccount.moreGamesLink;
 }
 
 GameSceneParts FindGameScene(Engine& engine) {

@@ -16,11 +16,8 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/stores/AtomicFile.h"
-#include "gameplay/HintGuide.h"
-#include "gameplay/Level.h"
-#include "gameplay/LevelHandler.h"
 #include "scenes/GameScene.h"
-#include "drivers/HintFinger.h"
+#include "drivers/ScriptHints.h"
 #include "platform/assets/AssetsDirectory.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
@@ -31,9 +28,6 @@
 namespace woffin {
 
 namespace {
-
-// World units per second of the finger that draws hint paths.
-constexpr float kScriptFingerSpeed = 12;
 
 // The store files a recording keeps, as the data directory holds them.
 constexpr const char* kStoreFiles[] = {"preferences.json", "savefile.json"};
@@ -73,20 +67,7 @@ int RunScript(const Options& options) {
     return true;
   });
 #endif
-  // "hints": a finger draws the current level's hint paths, as a player following them would.
-  driver.RegisterVerb("hints", [&host](const std::vector<std::string>&, std::string& verbError) {
-    const GameSceneParts parts = FindGameScene(host.engine());
-    Level* level = parts.levelHandler != nullptr ? parts.levelHandler->currentLevel() : nullptr;
-    if (level == nullptr) return verbError = "no level is being played", false;
-    HintFinger finger(host, parts.stage, kScriptFingerSpeed);
-    finger.AimWithCamera();
-    for (const Ref<HintGuide>& guide : level->Guides()) {
-      if (!guide) continue;
-      const std::string problem = finger.Draw(guide->PathPositions());
-      if (!problem.empty()) return verbError = problem, false;
-    }
-    return true;
-  });
+  RegisterHintsVerb(driver, host);
   if (!driver.RunFile(*options.script, error)) return Fail(error);
   return 0;
 }

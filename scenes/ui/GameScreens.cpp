@@ -125,9 +125,12 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
 
   backKey.playingSetting = s.options;
   backKey.popupExit = &s.exit->gameObject();
+  // The options come last: a popup opened over them closes first. Listed here, they close on the
+  // menu as in play, before the back key would open the exit popup over them.
   backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
-                       &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject()};
+                       &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
+                       &s.options->gameObject()};
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

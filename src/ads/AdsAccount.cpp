@@ -45,6 +45,8 @@ std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::stri
       {"interstitialUnitId", &account.interstitialUnitId},
       {"rewardedUnitId", &account.rewardedUnitId},
       {"platformName", &account.platformName},
+      {"privacyPolicyLink", &account.privacyPolicyLink},
+      {"moreGamesLink", &account.moreGamesLink},
   };
   std::string problems;
   for (const auto& [name, target] : fields) {

@@ -1,9 +1,12 @@
 #pragma once
 // The advertising account values: the mediation SDK key, the two advert unit identifiers and the
-// mediation platform's name reported with every paid impression. They are settings of the
-// account, shipped in assets/ads/ads.json, never written in code:
+// mediation platform's name reported with every paid impression; beside them the game's own
+// pages the screens link to: the privacy policy (the menu's privacy button, which covers what the
+// adverts collect) and the cross-promotion page (the fail panel's "More games"). They are
+// settings of the account, shipped in assets/ads/ads.json, never written in code:
 //
-//   { "sdkKey": "...", "interstitialUnitId": "...", "rewardedUnitId": "...", "platformName": "..." }
+//   { "sdkKey": "...", "interstitialUnitId": "...", "rewardedUnitId": "...", "platformName": "...",
+//     "privacyPolicyLink": "https://...", "moreGamesLink": "https://..." }
 
 #include <optional>
 #include <string>
@@ -16,6 +19,9 @@ struct AdsAccount {
   std::string interstitialUnitId;
   std::string rewardedUnitId;
   std::string platformName;
+  // Empty in an account built in code: the buttons then open nothing.
+  std::string privacyPolicyLink{};
+  std::string moreGamesLink{};
 };
 
 // The account in the file at `path`, or nothing with `error` naming the file and what is wrong:

@@ -77,6 +77,13 @@ bool LevelHandler::isBonusLevel() const { return (Record()._playerData.levelComp
 
 int LevelHandler::getBonusLevelIndex() const { return Record()._playerData.levelCompleteCounts / 9 - 1; }
 
+Level* LevelHandler::playableLevel() const {
+  Level* level = _currentLevel.get();
+  if (spawning_ || level == nullptr || level == leavingLevel_.get()) return nullptr;
+  if (!level->gameObject().activeInHierarchy() || level->EventAlreadyIsHappened()) return nullptr;
+  return level;
+}
+
 int LevelHandler::ReplayRangeStart() const {
   const int count = CountLevels();
   if (count > kReplayRangeStart) return kReplayRangeStart;

@@ -68,6 +68,10 @@ class LevelHandler : public Component {
   int ReplayRangeStart() const;
 
   Level* currentLevel() const { return _currentLevel.get(); }
+  // The current level while a player can draw on it: null during a spawn's fade, once the level
+  // was left (it stays a moment on its way out after a return to the menu, a restart or "next")
+  // and once it has an outcome.
+  Level* playableLevel() const;
   int currentLevelIndex() const { return _currentLevelIndex; }
   // True from a spawn's call until its overlay has faded out.
   bool spawning() const { return spawning_; }

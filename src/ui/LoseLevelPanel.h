@@ -14,7 +14,8 @@ class LoseLevelPanel : public Component {
  public:
   float _fadeDuration = 0.2f;
   Ref<CanvasGroup> _canvasGroup;  // found on the panel when created
-  // The store page of another game of the same maker (a setting; empty: the button does nothing).
+  // The page of the maker's other games (a setting of the account file; empty: the button does
+  // nothing).
   std::string moreGameLink;
 
   void Awake() override;

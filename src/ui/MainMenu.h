@@ -41,7 +41,7 @@ class MainMenu : public Component {
   // Whether the daily bonus and the free coins can be claimed (false until those features land).
   std::function<bool()> dailyBonusAvailable;
   std::function<bool()> dailyCoinAvailable;
-  // The privacy policy page (a setting).
+  // The privacy policy page (a setting of the account file; empty: the button does nothing).
   std::string policyLink;
 
   void Awake() override;

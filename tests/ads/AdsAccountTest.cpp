@@ -14,7 +14,10 @@ namespace woffin::testing {
 namespace {
 
 constexpr const char* kComplete =
-    R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})";
+    R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p",)"
+    R"( "privacyPolicyLink": "https://a.org/p", "moreGamesLink": "https://a.org/m"})";
+// The page members of a text that is otherwise about the account's other members.
+constexpr const char* kLinks = R"("privacyPolicyLink": "l", "moreGamesLink": "m")";
 
 TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   std::string error;
@@ -23,12 +26,15 @@ TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   EXPECT_FALSE(account->sdkKey.empty());
   EXPECT_FALSE(account->platformName.empty());
   EXPECT_NE(account->interstitialUnitId, account->rewardedUnitId);
+  EXPECT_TRUE(account->privacyPolicyLink.starts_with("https://")) << account->privacyPolicyLink;
+  EXPECT_TRUE(account->moreGamesLink.starts_with("https://")) << account->moreGamesLink;
 }
 
 TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
   const std::string text =
       "{\n  \"platformName\": \"M\\u00e9diation \\\"test\\\"\",\n  \"sdkKey\": \"key-1\",\n"
-      "  \"rewardedUnitId\": \"r2\",\n  \"interstitialUnitId\": \"i3\"\n}\n";
+      "  \"rewardedUnitId\": \"r2\",\n  \"interstitialUnitId\": \"i3\",\n"
+      "  \"moreGamesLink\": \"https://a.org/more?from=woffin\",\n  \"privacyPolicyLink\": \"https://a.org/privacy\"\n}\n";
   std::string error;
   const auto account = ParseAdsAccount(text, "ads.json", error);
   ASSERT_TRUE(account) << error;
@@ -36,6 +42,8 @@ TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
   EXPECT_EQ(account->interstitialUnitId, "i3");
   EXPECT_EQ(account->rewardedUnitId, "r2");
   EXPECT_EQ(account->platformName, "M\xc3\xa9" "diation \"test\"");
+  EXPECT_EQ(account->privacyPolicyLink, "https://a.org/privacy");
+  EXPECT_EQ(account->moreGamesLink, "https://a.org/more?from=woffin");
 }
 
 TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
@@ -57,17 +65,20 @@ TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
       {"a key too long", R"({"sdkKey": ")" + std::string(4097, 'k') + "\"}",
        "ads.json: line 1, column 4110: string longer than 4096 bytes"},
       {"nested too deep", R"({"sdkKey": [[[["k"]]]]})", "ads.json: line 1, column 15: nesting deeper than 4 levels"},
-      {"a member missing", R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r"})",
+      {"a member missing", std::string(R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", )") + kLinks + "}",
        "ads.json: platformName: missing"},
-      {"an empty key", R"({"sdkKey": "", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})",
+      {"an empty key",
+       std::string(R"({"sdkKey": "", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p", )") + kLinks + "}",
        "ads.json: sdkKey: empty"},
-      {"a key that is a number", R"({"sdkKey": 5, "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p"})",
+      {"a key that is a number",
+       std::string(R"({"sdkKey": 5, "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p", )") + kLinks + "}",
        "ads.json: sdkKey: wrong type"},
       {"an unknown member", std::string(kComplete).insert(1, R"("extra": 1, )"), "ads.json: extra: unknown member"},
       {"a repeated member", std::string(kComplete).insert(1, R"("rewardedUnitId": "r0", )"),
        "ads.json: rewardedUnitId: repeated member"},
       {"every fault at once", R"({"sdkKey": "k", "rewardedUnitId": null, "platformName": "", "x": {}})",
-       "ads.json: interstitialUnitId: missing; rewardedUnitId: wrong type; platformName: empty; x: unknown member"},
+       "ads.json: interstitialUnitId: missing; rewardedUnitId: wrong type; platformName: empty; "
+       "privacyPolicyLink: missing; moreGamesLink: missing; x: unknown member"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "platform/assets/AssetsDirectory.h"
-#include "platform/services/SimulatedAdMediation.h"
 #include "scenes/GameContent.h"
-#include "scenes/GameScene.h"
 #include "drivers/HeadlessCampaign.h"
-#include "support/AdsTestWorld.h"
+#include "support/ShippedGame.h"
 
 namespace woffin::testing {
 namespace {
@@ -25,31 +23,6 @@ std::vector<std::string> Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
-
-// The shipped game scene on a fresh record, its adverts answered by the simulated mediation.
-class ShippedGame {
- public:
-  explicit ShippedGame(const GameContent& content)
-      : world(static_cast<int>(content.levels._levels.size())), sdks(&mediation, &network) {
-    HeadlessHost& host = *world.host;
-    mediation.Attach(host.engine());
-    GameSceneSetup setup;
-    setup.content = &content;
-    RegisterScenes(host.engine(), setup);
-    host.engine().LoadSceneImmediately(kLoadingSceneIndex);
-    host.engine().LoadScene(kGameSceneIndex);
-    host.Step();
-  }
-  // The engine goes before the advert SDKs it is attached to.
-  ~ShippedGame() { world.host.reset(); }
-
-  CampaignResult Play(const CampaignSettings& settings, std::ostream& out) { return RunCampaign(*world.host, settings, out); }
-
-  AdsTestWorld world;
-  SimulatedAdMediation mediation{AdFill::Fill};
-  SimulatedAdNetwork network;
-  ScopedAdSdks sdks;
-};
 
 TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEighthPass) {
   const std::string assets = AssetsDirectory();
@@ -73,7 +46,7 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
     CampaignSettings settings;
     settings.levels = 9;
     settings.acceptBonus = c.acceptBonus;
-    const CampaignResult result = game.Play(settings, out);
+    const CampaignResult result = RunCampaign(game.host(), settings, out);
     EXPECT_EQ(result.won, 9);
     EXPECT_EQ(result.lost, 0);
 
@@ -110,7 +83,7 @@ TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
   CampaignSettings settings;
   settings.levels = 21;
   std::ostringstream out;
-  const CampaignResult result = game.Play(settings, out);
+  const CampaignResult result = RunCampaign(game.host(), settings, out);
   ASSERT_EQ(result.won, 21) << out.str();
 
   const std::vector<std::string> lines = Lines(out.str());

@@ -35,6 +35,22 @@ TEST_F(BackKeyTest, OnTheMenuTogglesTheExitPopup) {
   EXPECT_FALSE(Shown("Screens/Exit"));
 }
 
+// The options opened from the menu are a popup like the others: the back key closes them, and
+// only then opens the exit popup.
+TEST_F(BackKeyTest, OnTheMenuClosesTheOptionsBeforeOpeningTheExitPopup) {
+  Tap("Screens/Overlay/Band/Menu");
+  screens.dailyBonus->gameObject().SetActive(false);  // the rotation's popup
+  ASSERT_FALSE(screens.backKey->isPlaying);
+  Tap("Screens/MainMenu/Options");
+  ASSERT_TRUE(Shown("Screens/Options"));
+  Back();
+  EXPECT_FALSE(Shown("Screens/Options"));
+  EXPECT_FALSE(Shown("Screens/Exit"));
+  Back();
+  EXPECT_TRUE(Shown("Screens/Exit"));
+  EXPECT_FALSE(Shown("Screens/Options"));
+}
+
 TEST_F(BackKeyTest, ClosesTheFirstShowingPopupOfItsListAndNothingElse) {
   screens.shop->ShowPanel();
   screens.freeCoins->ShowPanel();

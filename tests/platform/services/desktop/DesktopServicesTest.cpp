@@ -2,11 +2,17 @@
 // switch, the report files in the data directory, and the link allow-list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ads/AdsAccount.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
 #include "platform/services/desktop/DesktopServices.h"
@@ -179,6 +185,42 @@ TEST_F(DesktopServicesTest, OnlyPlainWebAndMailLinksAreOpened) {
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(DesktopAppInfo::IsOpenableLink(c.url), c.openable) << c.url;
+}
+
+// The links the game ships (the privacy policy, the cross-promotion page) reach the desktop's
+// opener whole, as its one argument; a link outside the allowed schemes never starts it. The
+// opener here is a stand-in on PATH that writes its argument to a file.
+TEST_F(DesktopServicesTest, TheShippedLinksReachTheOpenerAndOthersDoNot) {
+  std::string error;
+  const auto account = ReadAdsAccount(AssetsDirectory() + "/ads/ads.json", error);
+  ASSERT_TRUE(account) << error;
+  const fs::path bin = dir / "bin";
+  const fs::path opened = dir / "opened.txt";
+  fs::create_directories(bin);
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << opened.string() << "'\n";
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const std::string previousPath = path != nullptr ? path : "";
+  setenv("PATH", bin.c_str(), 1);
+
+  DesktopAppInfo app("1", "id", false);
+  const std::string refused = "javascript:alert(1)";
+  app.OpenLink(refused);
+  app.OpenLink(account->privacyPolicyLink);
+  app.OpenLink(account->moreGamesLink);
+  std::vector<std::string> lines;
+  for (int tries = 0; tries < 500 && lines.size() < 2; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    lines.clear();
+    std::ifstream in(opened);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  setenv("PATH", previousPath.c_str(), 1);
+  std::sort(lines.begin(), lines.end());
+  std::vector<std::string> expected{account->privacyPolicyLink, account->moreGamesLink};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "link not opened (scheme not allowed or malformed): " + refused));
 }
 
 TEST_F(DesktopServicesTest, OfflineMeansNoNetworkReachability) {
