@@ -59,10 +59,10 @@ class PlayerDataManager {
 
   // ---- loading and saving
   // Builds the record from the stores, then CheckNullData, CheckDiffData, CheckOldData and
-  // ApplyPendingWin, and owns the starter skins. A stored record keeps every field that reads; a field of the wrong
-  // type or out of range keeps its default (logged by name). A record that does not read at
-  // all, or is missing while other records are stored, is rebuilt alone with defaults. The text
-  // of any record not read whole is kept beside the store first.
+  // ApplyPendingWin, and owns the starter skins. A stored record keeps every field that reads;
+  // a field of the wrong type or out of range keeps its default (logged by name). A record that
+  // does not read at all, or is missing while other records are stored, is rebuilt alone with
+  // defaults. The text of any record not read whole is kept beside the store first.
   void LoadData();
   // Builds every absent table (an absent or empty skin table) from the catalogues; SaveAll.
   void CheckNullData();
@@ -71,9 +71,9 @@ class PlayerDataManager {
   // Takes over the older version's progress once (the save file exists and checkOldData is
   // false); in every case sets checkOldData and SaveAll.
   void CheckOldData();
-  // A win left pending by a game that ended before its "next" (see PendingWin.h): the level is
-  // passed and becomes the one before the current level, as "next" would have done, when it is
-  // still the current level (a "next" cut short may already have moved on); the coins the win
+  // A win left pending by a game that ended before its "next" (see PendingWin.h): when the level
+  // won is still the current level, it is passed and the current level moves on to the next, as
+  // "next" would have done (a "next" cut short may have moved on already); the coins the win
   // still owed are paid; the pending win is cleared. Applying it again changes nothing.
   void ApplyPendingWin();
   void SaveDataPlayer();
