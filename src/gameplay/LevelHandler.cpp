@@ -7,6 +7,7 @@
 #include "gameplay/LevelBonusUtility.h"
 #include "gameplay/LevelConfig.h"
 #include "gameplay/LevelScreens.h"
+#include "gameplay/WinReward.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
@@ -134,6 +135,9 @@ void LevelHandler::CreateCurrentLevel() {
     record.ChangeCurrentLevel(1);
     i = 0;
   }
+  // A win still pending here was left without its "next" (the player went back or restarted):
+  // the level was not passed, and a later kill must not pass it.
+  if (record._playerData.pendingWin != PendingWin()) record.ChangePendingWin(0, 0);
   PreferencesStore& preferences = Stores::Preferences();
   if (taken == 45 && !preferences.HasKey(keys::cpa_user_pass_lv44)) {
     preferences.SetInt(keys::cpa_user_pass_lv44, 1);
@@ -206,6 +210,8 @@ void LevelHandler::RaiseLevel() {
   const int id = record._playerData.currentLV;
   _currentLevelIndex = id;
   record.ChangeLevelScore(ETypeLevel::Normal, id, 1);
+  // The win is passed now: it stops pending in the same write that moves the level on.
+  record._playerData.pendingWin = PendingWin();
   record.ChangeCurrentLevel(id + 1);
   record.levelCompleteToday += 1;
   if ((record._playerData.levelCompleteCounts + 1) % 9 != 0 || _ui == nullptr) {
@@ -229,6 +235,11 @@ void LevelHandler::RaiseLevelContinuation() {
 // ---- the level's outcome
 
 void LevelHandler::OnLevelComplete() {
+  // The pass is recorded by "next", after the win's panels; until then the win is kept in the
+  // record, so that a game killed on those panels still passes the level at its next start.
+  PlayerDataManager& record = Record();
+  const int won = record._playerData.currentLV;
+  record.ChangePendingWin(won, WinReward(won, LevelBonusUtility::onBonusLevel));
   if (_ui) _ui->ChangeCompletePanelState(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Enumerations.h"
 #include "platform/clock/DateTime.h"
+#include "player_data/PendingWin.h"
 #include "player_data/RemoveAdsParttime.h"
 #include "player_data/TryNewSkin.h"
 
@@ -33,6 +34,8 @@ struct PlayerData {
   TryNewSkin nextSkinReward;  // the skin-progress reward's offer
   int spinCount = 0;          // lucky-spin spins owned
   DateTime timeFreeSpin;      // moment of the last free spin
+  PendingWin pendingWin;      // the win shown whose "next" has not run (added later: a record
+                              // without it has none)
 
   bool operator==(const PlayerData&) const = default;
 };

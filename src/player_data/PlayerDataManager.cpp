@@ -228,6 +228,7 @@ void PlayerDataManager::LoadData() {
   CheckNullData();
   CheckDiffData();
   CheckOldData();
+  ApplyPendingWin();
   // After any repair or migration the starter skins are owned: they are the ones in use until
   // the player picks others.
   OwnStarterSkins(_skinData);
@@ -295,6 +296,20 @@ void PlayerDataManager::CheckOldData() {
   }
   _playerData.checkOldData = true;
   SaveAll();
+}
+
+void PlayerDataManager::ApplyPendingWin() {
+  const PendingWin win = _playerData.pendingWin;
+  if (win == PendingWin()) return;
+  Log::Info("the win of level " + std::to_string(win.level) + " was left before its next; it is applied now");
+  if (win.level >= 1 && win.level <= catalogue_.NormalLevelCount() && _playerData.currentLV == win.level)
+    ChangeLevelScore(ETypeLevel::Normal, win.level, 1);
+  // One write: the level moved on, the coins paid and the win cleared reach the disk together,
+  // so a start cut short applies the win again, never twice.
+  if (_playerData.currentLV == win.level) _playerData.currentLV = win.level + 1;
+  _playerData.coins = SaturatingAdd(_playerData.coins, std::max(win.coins, 0));
+  _playerData.pendingWin = PendingWin();
+  SaveDataPlayer();
 }
 
 // ---- saving
@@ -437,6 +452,11 @@ void PlayerDataManager::ChangeDataSetting(ETypeSettingControl control, bool valu
     case ETypeSettingControl::VIBRATE: _setting.enableVibrate = value; break;
   }
   SaveDataSetting();
+}
+
+void PlayerDataManager::ChangePendingWin(int level, int coins) {
+  _playerData.pendingWin = PendingWin{level, coins};
+  SaveDataPlayer();
 }
 
 void PlayerDataManager::HackAllLevel() {

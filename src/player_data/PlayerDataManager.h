@@ -58,11 +58,11 @@ class PlayerDataManager {
   bool Start();
 
   // ---- loading and saving
-  // Builds the record from the stores, then CheckNullData, CheckDiffData and CheckOldData, and
-  // owns the starter skins. A stored record keeps every field that reads; a field of the wrong
-  // type or out of range keeps its default (logged by name). A record that does not read at
-  // all, or is missing while other records are stored, is rebuilt alone with defaults. The text
-  // of any record not read whole is kept beside the store first.
+  // Builds the record from the stores, then CheckNullData, CheckDiffData, CheckOldData and
+  // ApplyPendingWin, and owns the starter skins. A stored record keeps every field that reads;
+  // a field of the wrong type or out of range keeps its default (logged by name). A record that
+  // does not read at all, or is missing while other records are stored, is rebuilt alone with
+  // defaults. The text of any record not read whole is kept beside the store first.
   void LoadData();
   // Builds every absent table (an absent or empty skin table) from the catalogues; SaveAll.
   void CheckNullData();
@@ -71,6 +71,11 @@ class PlayerDataManager {
   // Takes over the older version's progress once (the save file exists and checkOldData is
   // false); in every case sets checkOldData and SaveAll.
   void CheckOldData();
+  // A win left pending by a game that ended before its "next" (see PendingWin.h): when the level
+  // won is still the current level, it is passed and the current level moves on to the next, as
+  // "next" would have done (a "next" cut short may have moved on already); the coins the win
+  // still owed are paid; the pending win is cleared. Applying it again changes nothing.
+  void ApplyPendingWin();
   void SaveDataPlayer();
   // Writes the level record; a table absent in memory is first taken from the stored copy.
   void SaveDataLV();
@@ -108,6 +113,8 @@ class PlayerDataManager {
   int GetDataSkin(ETypeSkin typeSkin, int idSkin) const;
   void ChangeDataNextSkin(bool active, ETypeSkin eTypeSkin, int idSkin);
   void ChangeDataSetting(ETypeSettingControl control, bool value);
+  // Keeps (level, coins) as the win waiting for its "next"; (0, 0) forgets it.
+  void ChangePendingWin(int level, int coins);
   // For testing levels: every entry of both level tables becomes 1, in memory only.
   void HackAllLevel();
 

@@ -76,6 +76,13 @@ Json ToJson(const RemoveAdsParttime& record) {
   return object;
 }
 
+Json ToJson(const PendingWin& record) {
+  Json object = Json::object();
+  object["level"] = record.level;
+  object["coins"] = record.coins;
+  return object;
+}
+
 // ---- reading: each Read takes one member's value and says why it was refused
 
 using Status = FieldStatus;
@@ -184,6 +191,7 @@ class MemberReader {
   }
   Status ReadMember(const Json& value, TryNewSkin& out, const std::string& field);
   Status ReadMember(const Json& value, RemoveAdsParttime& out, const std::string& field);
+  Status ReadMember(const Json& value, PendingWin& out, const std::string& field);
 
   const Json& object_;
   std::string prefix_;
@@ -209,6 +217,13 @@ Status MemberReader::ReadMember(const Json& value, RemoveAdsParttime& out, const
       .Field("isActive", out.isActive)
       .Field("currentNoAdsStep", out.currentNoAdsStep)
       .Field("timeRemaining", out.timeRemaining);
+  return Status::Ok;
+}
+
+Status MemberReader::ReadMember(const Json& value, PendingWin& out, const std::string& field) {
+  if (value.is_null()) return Status::Ok;
+  if (!value.is_object()) return Status::WrongType;
+  MemberReader(value, field + ".", problems_).Field("level", out.level).Field("coins", out.coins);
   return Status::Ok;
 }
 
@@ -263,6 +278,7 @@ std::string ToJsonText(const PlayerData& record) {
   object["nextSkinReward"] = ToJson(record.nextSkinReward);
   object["spinCount"] = record.spinCount;
   object["timeFreeSpin"] = ToJson(record.timeFreeSpin);
+  object["pendingWin"] = ToJson(record.pendingWin);
   return object.dump();
 }
 
@@ -319,7 +335,8 @@ RecordRead<PlayerData> ReadPlayerData(std::string_view text) {
         .Field("newSkinShowCount", record.newSkinShowCount)
         .Field("nextSkinReward", record.nextSkinReward)
         .Field("spinCount", record.spinCount)
-        .Field("timeFreeSpin", record.timeFreeSpin);
+        .Field("timeFreeSpin", record.timeFreeSpin)
+        .Field("pendingWin", record.pendingWin);
   });
 }
 

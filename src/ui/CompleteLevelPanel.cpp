@@ -79,7 +79,7 @@ void CompleteLevelPanel::SetBonusText(int value) {
 
 void CompleteLevelPanel::OnEnable() {
   const PlayerData& record = PlayerRecord();
-  CoinCollect = (record.currentLV % 10 == 0 && LevelBonusUtility::onBonusLevel) ? kBonusReward : kDefaultReward;
+  CoinCollect = WinReward(record.currentLV, LevelBonusUtility::onBonusLevel);
   if (btnUpperCoin) btnUpperCoin->SetActive(true);
   if (_taptoContinue) _taptoContinue->transform().SetLocalScale(Vector3::zero());
   _canvasGroup = gameObject().GetComponent<CanvasGroup>();
@@ -126,6 +126,10 @@ void CompleteLevelPanel::X2Coin() {
         CompleteLevelPanel& panel = *self;
         if (panel.btnUpperCoin) panel.btnUpperCoin->SetActive(false);
         panel.onAction = true;
+        // The advert is watched: a kill from now on still pays the multiplied reward.
+        PlayerDataManager& manager = PlayerDataManager::Instance();
+        if (const int won = manager._playerData.pendingWin.level; won != 0)
+          manager.ChangePendingWin(won, panel.CoinCollect * panel.bonusMultiplier);
         CompleteLevelPanel* p = &panel;
         Tweens::To<int>(
             panel, [p] { return p->CoinCollect; },
@@ -207,6 +211,8 @@ void CompleteLevelPanel::NextLevelAction() {
           if (self) self->SetActive(false);
         });
   if (skinPanel) skinPanel->ShowPanel();
+  // The reward is paid now: the pending win owes it no more, in the same write as the coins.
+  PlayerRecord().pendingWin.coins = 0;
   if (InGameOverlay* overlay = InGameOverlay::Instance.get()) overlay->UpdateCoin(CoinCollect);
   else PlayerDataManager::Instance().ChangPlayerCoin(CoinCollect);
 }
@@ -229,7 +235,7 @@ void CompleteLevelPanel::OpenShop() {
 
 void CompleteLevelPanel::OnDisable() {
   onAction = false;
-  CoinCollect = kDefaultReward;
+  CoinCollect = kWinReward;
   SetBonusText(0);
   ResetPool();
   for (const auto& copy : copies_)

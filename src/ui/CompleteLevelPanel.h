@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "gameplay/WinReward.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -28,8 +29,6 @@ class StandInPanel;
 
 class CompleteLevelPanel : public Component {
  public:
-  static constexpr int kDefaultReward = 30;
-  static constexpr int kBonusReward = 50;
   static constexpr int kRateEvery = 15;
   static constexpr float kCountDelay = 0.5f;
   static constexpr float kCountDuration = 0.75f;
@@ -54,7 +53,7 @@ class CompleteLevelPanel : public Component {
   float _fadeDuration = 0.2f;
   Ref<CanvasGroup> _canvasGroup;
   Event<> OpenedCompletePanel;
-  int CoinCollect = kDefaultReward;
+  int CoinCollect = kWinReward;
   bool onAction = false;
   Ref<StandInPanel> skinPanel;  // the skin-progress panel
   Ref<StandInPanel> shopPanel;

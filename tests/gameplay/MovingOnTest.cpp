@@ -96,6 +96,46 @@ TEST_F(SequenceTest, PassingABonusLevelRecordsTheStoredNormalLevelAndClearsTheFl
   EXPECT_FALSE(LevelBonusUtility::onBonusLevel);
 }
 
+// From the win to its "next" the record keeps the win with its reward, so that a game killed on
+// the win's panels passes the level at its next start; "next" passes it and forgets it in one.
+TEST_F(SequenceTest, AWinIsKeptPendingWithItsRewardUntilNextPassesIt) {
+  struct Case {
+    const char* name;
+    int passed, current;
+    bool bonus;
+    int reward;
+  };
+  const Case cases[] = {
+      {"a normal level", 2, 3, false, 30},
+      {"a bonus level at level 20", 17, 20, true, 50},
+      {"the eighth pass, whose next opens the bonus offer", 7, 8, false, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(100, 3, c.passed, c.current);
+    LevelBonusUtility::onBonusLevel = c.bonus;
+    SpawnAndSettle();
+    handler->currentLevel()->LevelComplete();
+    EXPECT_EQ(record().pendingWin, (PendingWin{c.current, c.reward}));
+    EXPECT_EQ(record().currentLV, c.current) << "passed only by next";
+    screens->NextClicked();
+    EXPECT_EQ(record().pendingWin, PendingWin());
+    EXPECT_EQ(record().currentLV, c.current + 1);
+  }
+}
+
+// A win left by going back or restarting was never passed: the spawn that follows forgets it.
+TEST_F(SequenceTest, AWinLeftWithoutNextIsForgottenByTheNextSpawn) {
+  Build(100, 3, 2, 3);
+  SpawnAndSettle();
+  handler->currentLevel()->LevelComplete();
+  ASSERT_NE(record().pendingWin, PendingWin());
+  handler->RestartLevel();
+  StepSeconds(1.6);
+  EXPECT_EQ(record().pendingWin, PendingWin());
+  EXPECT_EQ(record().currentLV, 3);
+}
+
 TEST_F(SequenceTest, PassingTheLastLevelForTheFirstTimeStoresOnePastItAndTheSpawnWrapsToTheFirst) {
   Build(100, 3, 99, 100);
   SpawnAndSettle();

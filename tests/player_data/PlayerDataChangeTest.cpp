@@ -285,6 +285,7 @@ TEST(PlayerRecordJsonTest, PlayerDataIsStoredInFieldOrderWithEveryValueForm) {
   data.nextSkinReward = TryNewSkin(true, ETypeSkin::Background, 1);
   data.spinCount = 10;
   data.timeFreeSpin = DateTime::Local(DateTime::FromParts(2024, 5, 6, 22, 0, 0, 5'000'000)->ticks(), -210);
+  data.pendingWin = PendingWin{31, 90};
   const std::string text =
       R"({"checkOldData":true,"coins":-7,"currentLV":31,"typeLevelCurrent":1,"isCompleteAllLv":true,)"
       R"("currentSkinMale":6,"currentSkinFemale":9,"currentSkinHouse":2,"currentSkinBG":3,"levelCompleteCounts":30,)"
@@ -292,7 +293,7 @@ TEST(PlayerRecordJsonTest, PlayerDataIsStoredInFieldOrderWithEveryValueForm) {
       R"("removeAdsParttime":{"isActive":true,"currentNoAdsStep":3,"timeRemaining":638506512000000000},)"
       R"("indexDailyReward":6,"lastTimeTakeDaily":"2024-05-06T00:00:00Z","rate":true,"unlockSkinStep":8,)"
       R"("newSkinShowCount":9,"nextSkinReward":{"isActive":true,"typeSkin":2,"idSkin":1},"spinCount":10,)"
-      R"("timeFreeSpin":"2024-05-06T22:00:00.5-03:30"})";
+      R"("timeFreeSpin":"2024-05-06T22:00:00.5-03:30","pendingWin":{"level":31,"coins":90}})";
   EXPECT_EQ(ToJsonText(data), text);
   const auto parsed = ParsePlayerData(text);
   ASSERT_TRUE(parsed);

@@ -36,7 +36,7 @@ inline constexpr const char* kNewPlayerText =
     R"("removeAdsParttime":{"isActive":false,"currentNoAdsStep":0,"timeRemaining":0},"indexDailyReward":0,)"
     R"("lastTimeTakeDaily":"0001-01-01T00:00:00","rate":false,"unlockSkinStep":0,"newSkinShowCount":0,)"
     R"("nextSkinReward":{"isActive":false,"typeSkin":0,"idSkin":2},"spinCount":0,)"
-    R"("timeFreeSpin":"0001-01-01T00:00:00"})";
+    R"("timeFreeSpin":"0001-01-01T00:00:00","pendingWin":{"level":0,"coins":0}})";
 
 // The entries of a level table, none when the table is absent.
 inline std::vector<OrderedIntMap::Entry> Entries(const std::optional<OrderedIntMap>& table) {

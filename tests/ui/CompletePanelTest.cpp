@@ -120,6 +120,35 @@ TEST_F(CompletePanelTest, MultiplyByFourFliesTwelveCoinsWithoutATapAndEndsThreeS
   EXPECT_EQ(player().coins, 120);
 }
 
+// The win waiting for its "next" (kept by the level sequence at the win) owes what the panel has
+// yet to pay: the multiplied reward once the advert is watched, nothing once the coins are paid,
+// so that a kill before or after the payment pays the reward exactly once.
+TEST_F(CompletePanelTest, ThePendingWinOwesTheRewardUntilThePanelPaysIt) {
+  struct Case {
+    bool multiply;
+    int owedDuringTheFlight;
+  };
+  for (const Case c : {Case{false, 30}, Case{true, 90}}) {
+    SCOPED_TRACE(c.multiply ? "multiplied by 3" : "tap to continue");
+    record.manager.ChangPlayerCoin(-player().coins);
+    record.manager.ChangePendingWin(player().currentLV, 30);
+    panel().gameObject().SetActive(true);
+    panel().bonusMultiplier = 3;
+    Seconds(c.multiply ? 1.5 : 4.6);
+    Tap(c.multiply ? "Screens/CompletePanel/Frame/Multiply" : "Screens/CompletePanel/Frame/Continue");
+    adverts.Grant();
+    Seconds(0.1);
+    EXPECT_EQ(player().pendingWin, (PendingWin{player().currentLV, c.owedDuringTheFlight}));
+    EXPECT_EQ(player().coins, 0);
+    for (int frame = 0; frame < 300 && player().coins == 0; ++frame) host.Step();
+    EXPECT_EQ(player().coins, c.owedDuringTheFlight);
+    EXPECT_EQ(player().pendingWin, (PendingWin{player().currentLV, 0})) << "paid: the level still waits for next";
+    Seconds(1.1);  // the panel fades out and hides itself
+    ASSERT_FALSE(Shown("Screens/CompletePanel"));
+    screens.skinProgress->gameObject().SetActive(false);
+  }
+}
+
 TEST_F(CompletePanelTest, FlightShowsExactlyTheCoinsNeededWhenThePoolIsShortAndCopiesGoAway) {
   record.manager.ChangeCurrentLevel(20);
   LevelBonusUtility::onBonusLevel = true;
