@@ -11,13 +11,11 @@
 
 namespace woffin {
 
-namespace {
-
-std::optional<std::filesystem::path> MakeTemporaryDirectory(std::string& error) {
+std::optional<std::filesystem::path> MakeTemporaryDataFolder(const std::string& prefix, std::string& error) {
   std::error_code ec;
   std::filesystem::path base = std::filesystem::temp_directory_path(ec);
   if (ec) base = "/tmp";
-  std::string pattern = (base / "woffin-run-XXXXXX").string();
+  std::string pattern = (base / (prefix + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) {
     error = "cannot create a temporary data folder under " + base.string();
     return std::nullopt;
@@ -25,15 +23,13 @@ std::optional<std::filesystem::path> MakeTemporaryDirectory(std::string& error) 
   return std::filesystem::path(pattern);
 }
 
-}  // namespace
-
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& error, bool needsContent) {
   std::unique_ptr<GameSession> session(new GameSession());
   std::optional<std::filesystem::path> override;
   if (options.dataDir) {
     override = *options.dataDir;
   } else if (options.autoplay || options.campaign) {
-    session->temporaryDir_ = MakeTemporaryDirectory(error);
+    session->temporaryDir_ = MakeTemporaryDataFolder("woffin-run", error);
     if (!session->temporaryDir_) return nullptr;
     override = *session->temporaryDir_;
   }

@@ -21,6 +21,10 @@
 
 namespace woffin {
 
+// A new folder, readable by its owner only, under the system's temporary folder:
+// `<tmp>/<prefix>-XXXXXX`. Nothing, with `error` set, when it cannot be made.
+std::optional<std::filesystem::path> MakeTemporaryDataFolder(const std::string& prefix, std::string& error);
+
 class GameSession {
  public:
   // Nothing, with `error` set, when the data directory, the catalogue or the game's content

@@ -13,10 +13,9 @@ namespace woffin {
 
 class Engine;
 class GameSession;
-class ManualClock;
+class RecordedStart;
 class InputRecorder;
 class InputReplay;
-struct InputRecording;
 struct DesktopOptions;
 struct DesktopHooks;
 
@@ -25,30 +24,30 @@ struct DesktopHooks;
 using GameStart = std::function<bool(Engine&, GameSession&, std::string& error)>;
 
 int RunScript(const Options& options);
+// `--headless --replay FILE`: the recording's start (RecordedStart.h), then its input on its
+// frame steps until its last frame.
 int RunReplayHeadless(const Options& options, const GameStart& start);
 
-// Prepares what `--replay` needs before the session opens: the recording read, and its store
-// files written into the data directory the run will use (the one named by --data-dir, else a
-// new temporary one, never the player's own). Returns the options to open the session with;
-// false with `error` set when the recording cannot be used.
-bool PrepareReplay(const Options& options, Options& adjusted, std::string& error);
-
-// The window's side of recording and replaying: steps, clock, seed and the hooks that write or
-// feed the input. Lives as long as the window.
+// The window's side of recording and replaying: the start fixed before the session opens
+// (RecordedStart.h), then the steps, the clock's advance and the hooks that write or feed the
+// input. Lives as long as the window.
 class WindowInput {
  public:
   WindowInput();
   ~WindowInput();
-  // With --record or --replay set in `options`, adjusts the window's options and hooks (call
-  // after the session has opened, before RunDesktop). False with `error` set when it cannot.
-  bool Attach(const Options& options, const std::string& dataDir, DesktopOptions& desktop, DesktopHooks& hooks,
-              std::string& error);
+  // Call before the session opens. With --record or --replay set in `options`: the data folder
+  // locked, the starting record read or laid out, the recording's seed and clock installed, so
+  // that the player record starts on them. `sessionOptions` is what to open the session with.
+  // False with `error` set when the recording or the folder cannot be used.
+  bool Begin(const Options& options, Options& sessionOptions, std::string& error);
+  // Call after the session has opened, before RunDesktop: adjusts the window's options and
+  // hooks (nothing without --record or --replay).
+  void Attach(DesktopOptions& desktop, DesktopHooks& hooks);
   // Writes the recording's end line.
   void Finish(Engine& engine);
 
  private:
-  std::unique_ptr<ManualClock> clock_;
-  std::unique_ptr<InputRecording> header_;
+  std::unique_ptr<RecordedStart> start_;
   std::string recordFile_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<InputReplay> replay_;

@@ -18,8 +18,9 @@ bool StartWindowGame(Engine& engine, GameSession& session, std::string&) {
 }
 
 bool PrepareWindowRun(const Options& options, WindowRun& run, std::string& error) {
-  Options opened = options;
-  if (options.replayFile && !PrepareReplay(options, opened, error)) return false;
+  // A recording's folder, record, seed and clock come first: the player record starts on them.
+  Options opened;
+  if (!run.input.Begin(options, opened, error)) return false;
   run.session = GameSession::Open(opened, error);
   if (!run.session) return false;
   GameSession& session = *run.session;
@@ -31,7 +32,7 @@ bool PrepareWindowRun(const Options& options, WindowRun& run, std::string& error
   run.hooks.start = [&session](Engine& engine, std::string& startError) {
     return StartWindowGame(engine, session, startError);
   };
-  if (!run.input.Attach(options, session.dataDir().string(), run.desktop, run.hooks, error)) return false;
+  run.input.Attach(run.desktop, run.hooks);
   run.hooks.stopping = [&run](Engine& engine) { run.input.Finish(engine); };
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game in the window as `woffin` opens it: the session (with a replay's store files laid out
-// first), the window's drawn test adverts, the loading screen and then the game scene, and the
+// The game in the window as `woffin` opens it: the session (after a recording's or a replay's
+// start: RecordedStart.h), the window's drawn test adverts, the loading screen and then the game scene, and the
 // recording or replaying of input (`--record`, `--replay`). Built only with the desktop back end.
 
 #include <memory>

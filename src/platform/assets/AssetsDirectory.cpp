@@ -1,6 +1,7 @@
 #include "platform/assets/AssetsDirectory.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -16,6 +17,31 @@ bool HoldsMarker(const fs::path& folder) {
   std::error_code ec;
   return fs::is_regular_file(folder / kAssetsMarker, ec);
 }
+
+// The folders from the executable's own upwards, nearest first.
+std::vector<fs::path> FoldersAbove(const fs::path& executable) {
+  std::vector<fs::path> folders;
+  fs::path folder = executable.parent_path();
+  for (int up = 0; up < kFoldersUp && !folder.empty(); ++up) {
+    folders.push_back(folder);
+    if (folder == folder.root_path()) break;
+    folder = folder.parent_path();
+  }
+  return folders;
+}
+
+// The folder a build tree's note names (a relative path from the note's folder); nothing when
+// the file is not there or names nothing.
+std::optional<fs::path> ReadNote(const fs::path& note) {
+  std::error_code ec;
+  if (!fs::is_regular_file(note, ec)) return std::nullopt;
+  std::ifstream in(note);
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  if (line.empty()) return std::nullopt;
+  return note.parent_path() / fs::path(line);
+}
 }  // namespace
 
 std::optional<fs::path> LocateAssets(const fs::path& executable, const char* override, std::string& error) {
@@ -30,14 +56,23 @@ std::optional<fs::path> LocateAssets(const fs::path& executable, const char* ove
     return std::nullopt;
   }
   std::vector<std::string> looked;
-  fs::path folder = executable.parent_path();
-  for (int up = 0; up < kFoldersUp && !folder.empty(); ++up) {
+  const std::vector<fs::path> folders = FoldersAbove(executable);
+  for (const fs::path& folder : folders) {
     for (const fs::path& candidate : {folder / "share" / "woffin", folder / "assets"}) {
       if (HoldsMarker(candidate)) return candidate;
       looked.push_back(candidate.string());
     }
-    if (folder == folder.root_path()) break;
-    folder = folder.parent_path();
+  }
+  // Only now the build tree's note: an installed or nearby folder is the one built or shipped
+  // with this executable, the note only says where its sources were.
+  std::string noteFault;
+  for (const fs::path& folder : folders) {
+    const fs::path note = folder / kBuildTreeNote;
+    const auto named = ReadNote(note);
+    if (!named) continue;
+    if (HoldsMarker(*named)) return *named;
+    noteFault = "; the build tree's note " + note.string() + " names " + named->string() + ", which holds none";
+    break;
   }
   error = "no assets folder (one holding ";
   error += kAssetsMarker;
@@ -45,6 +80,7 @@ std::optional<fs::path> LocateAssets(const fs::path& executable, const char* ove
   error += executable.string();
   error += "; looked in";
   for (const std::string& place : looked) error += " " + place;
+  error += noteFault;
   error += "; set WOFFIN_ASSETS to the assets folder";
   return std::nullopt;
 }

@@ -5,7 +5,10 @@
 //   1. $WOFFIN_ASSETS, when set and not empty (it must hold levels/catalogue.json);
 //   2. else from the running executable's own folder upwards (a few folders at most):
 //      PREFIX/share/woffin beside an installed PREFIX/bin/woffin, or the checkout's assets/
-//      above a binary in the build tree (build/release/app/woffin).
+//      above a binary in the build tree (build/release/app/woffin);
+//   3. else the build tree's note, the nearest on the same way up: the file woffin-assets.txt
+//      that configuring writes at the top of every build tree, naming its checkout's assets/,
+//      so that a tree outside the checkout (cmake -S . -B /elsewhere) finds them too.
 //
 // The working directory is never looked at: a game started from another folder, or from another
 // checkout, uses the data it was built or installed with.
@@ -18,6 +21,9 @@ namespace woffin {
 
 // The file whose presence marks a folder as the assets folder: the level catalogue.
 inline constexpr const char* kAssetsMarker = "levels/catalogue.json";
+
+// The build tree's note: one line, the path of the checkout's assets folder.
+inline constexpr const char* kBuildTreeNote = "woffin-assets.txt";
 
 // The level catalogue of an assets folder, `<assetsDir>/levels/catalogue.json`; the shipped one
 // is CataloguePath(AssetsDirectory()).

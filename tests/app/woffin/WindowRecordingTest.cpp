@@ -2,7 +2,9 @@
 // mouse events into the window run that `woffin --record` opens (the dummy video driver, so no
 // display), drawing the first catalogue level's hint lines and tapping on to the next level. The
 // recording, replayed by `woffin --headless --replay` into a fresh data folder, leaves the same
-// store files byte for byte; a replay that has lost one frame of input does not.
+// store files byte for byte; a replay that has lost one frame of input does not. A record that
+// its start changes (the older version's save file, migrated on the clock) is recorded as it was
+// and migrated on the recording's clock, by the recorded run and by its replays alike.
 
 #ifdef WOFFIN_GAME_BINARY
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +27,7 @@
 #include "gameplay/HintGuide.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelHandler.h"
+#include "platform/clock/Clock.h"
 #include "platform/input/InputRecording.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -256,6 +260,64 @@ TEST_F(WindowRecording, AWonLevelReplaysHeadlessToTheSameStoreFiles) {
   const auto lossy = RecordIn(lossyDir);
   ASSERT_TRUE(lossy);
   EXPECT_EQ(lossy->levelCompleteCounts, 0) << "a replay without frame " << dropped << " still won the level";
+}
+
+// The older version's save file alone: this version's first start migrates it, and the
+// migration reads the clock (the last free coin is taken as now when the file has no time).
+constexpr const char* kOlderSaveFile = R"({"Level":{"type":"int","value":3}})";
+
+// A window run of `options` that ends after `frames` frames, or by itself (a replay's end).
+void RunWindowFor(const Options& options, std::int64_t frames) {
+  WindowRun run;
+  std::string error;
+  ASSERT_TRUE(PrepareWindowRun(options, run, error)) << error;
+  run.desktop.allowNoDisplay = true;
+  run.hooks.beforeFrame = [frames, input = run.hooks.beforeFrame](Engine& engine) {
+    if (engine.time().frameCount == frames) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+    return input(engine);
+  };
+  ASSERT_EQ(RunDesktop(run.desktop, run.hooks), 0);
+}
+
+TEST_F(WindowRecording, TheRecordStartsOnTheRecordingsClockFromTheFilesAsTheyWere) {
+  const std::filesystem::path recordedDir = scratch / "older";
+  std::filesystem::create_directories(recordedDir);
+  testing::WriteText(recordedDir / "savefile.json", kOlderSaveFile);
+  const std::filesystem::path recordingFile = scratch / "older.input";
+  Options record;
+  record.recordFile = recordingFile.string();
+  record.dataDir = recordedDir.string();
+  record.seed = 77;
+  RunWindowFor(record, 20);
+
+  std::string error;
+  const auto recording = InputRecording::Load(recordingFile.string(), error);
+  ASSERT_TRUE(recording) << error;
+  // The record as the folder held it before the run, so that a replay migrates it again.
+  const std::map<std::string, std::string> before = {{"savefile.json", kOlderSaveFile}};
+  EXPECT_EQ(recording->stores, before);
+  // The migration ran on the recording's clock, not on the machine's a moment before it.
+  const auto migrated = RecordIn(recordedDir);
+  ASSERT_TRUE(migrated);
+  EXPECT_EQ(migrated->currentLV, 3);
+  const ManualClock recordingClock(DateTime(recording->clockUtcTicks, DateTimeKind::Utc), recording->utcOffsetMinutes);
+  EXPECT_EQ(migrated->lastTimeTakeFreeCoin.ticks(), recordingClock.Now().ticks());
+
+  // Played back headless and in the window, the migration and the frames end on the same files.
+  const std::filesystem::path headlessDir = Replay(recordingFile, "older-headless");
+  const std::filesystem::path windowDir = scratch / "older-window";
+  Options replay;
+  replay.replayFile = recordingFile.string();
+  replay.dataDir = windowDir.string();
+  RunWindowFor(replay, kLongestRun);
+  for (const char* name : kStoreFiles) {
+    EXPECT_EQ(testing::ReadText(headlessDir / name), testing::ReadText(recordedDir / name)) << name;
+    EXPECT_EQ(testing::ReadText(windowDir / name), testing::ReadText(recordedDir / name)) << name;
+  }
 }
 
 }  // namespace

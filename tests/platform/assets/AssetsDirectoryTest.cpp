@@ -1,5 +1,6 @@
 // Finding the assets folder from an executable's path: the build tree, an install prefix, the
-// override, and the refusals that must name where the search looked.
+// note of a build tree outside the checkout, the override, and the refusals that must name where
+// the search looked.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/AssetsDirectory.h"
@@ -41,6 +43,9 @@ TEST_F(AssetsDirectoryTest, FindsTheFolderFromTheExecutable) {
     std::vector<std::string> emptyFolders;  // under root, look like assets but hold no marker
     std::string executable;                 // under root
     std::string expected;                   // under root; empty: nothing found
+    // Build trees' notes: the folder under root that holds one, and the folder under root it names.
+    std::vector<std::pair<std::string, std::string>> notes = {};
+    std::string errorNames = {};  // under root: a place the refusal must name
   };
   const std::vector<Case> cases = {
       {"game in the build tree", {"checkout/assets"}, {}, "checkout/build/release/app/woffin", "checkout/assets"},
@@ -53,18 +58,39 @@ TEST_F(AssetsDirectoryTest, FindsTheFolderFromTheExecutable) {
        "checkout/build/release/app/woffin", "checkout/build/release/share/woffin"},
       {"too far below the checkout", {"checkout/assets"}, {}, "checkout/a/b/c/d/e/woffin", ""},
       {"nothing anywhere", {}, {"checkout/assets"}, "checkout/build/release/app/woffin", ""},
+      {"game of a build tree outside the checkout", {"checkout/assets"}, {}, "elsewhere/build/app/woffin",
+       "checkout/assets", {{"elsewhere/build", "checkout/assets"}}},
+      {"test binary of a build tree outside the checkout", {"checkout/assets"}, {}, "elsewhere/build/tests/woffin_x_tests",
+       "checkout/assets", {{"elsewhere/build", "checkout/assets"}}},
+      {"the nearest note wins", {"checkout/assets", "old/assets"}, {}, "elsewhere/build/app/woffin", "checkout/assets",
+       {{"elsewhere/build", "checkout/assets"}, {"elsewhere", "old/assets"}}},
+      {"the checkout's own assets before the note", {"checkout/assets", "other/assets"}, {},
+       "checkout/build/release/app/woffin", "checkout/assets", {{"checkout/build/release", "other/assets"}}},
+      {"an installed copy before the note", {"opt/share/woffin", "checkout/assets"}, {}, "opt/bin/woffin",
+       "opt/share/woffin", {{"opt", "checkout/assets"}}},
+      {"a note naming a folder without levels", {}, {"moved/assets"}, "elsewhere/build/app/woffin", "",
+       {{"elsewhere/build", "moved/assets"}}, "moved/assets"},
+      {"a note too far above the binary", {"checkout/assets"}, {}, "elsewhere/a/b/c/d/woffin", "",
+       {{"elsewhere", "checkout/assets"}}},
   };
   for (const Case& c : cases) {
     fs::remove_all(root);
     fs::create_directories(root);
     for (const std::string& folder : c.assetFolders) MakeAssets(root / folder);
     for (const std::string& folder : c.emptyFolders) fs::create_directories(root / folder);
+    for (const auto& [holder, named] : c.notes) {
+      fs::create_directories(root / holder);
+      std::ofstream(root / holder / kBuildTreeNote) << (root / named).string() << "\n";
+    }
     std::string error;
     const auto found = LocateAssets(root / c.executable, nullptr, error);
     if (c.expected.empty()) {
       EXPECT_FALSE(found) << c.name << ": found " << found.value_or("").string();
       EXPECT_NE(error.find((root / c.executable).string()), std::string::npos) << c.name << ": " << error;
       EXPECT_NE(error.find("WOFFIN_ASSETS"), std::string::npos) << c.name << ": " << error;
+      if (!c.errorNames.empty()) {
+        EXPECT_NE(error.find((root / c.errorNames).string()), std::string::npos) << c.name << ": " << error;
+      }
     } else {
       ASSERT_TRUE(found) << c.name << ": " << error;
       EXPECT_EQ(fs::weakly_canonical(*found), fs::weakly_canonical(root / c.expected)) << c.name;
@@ -87,6 +113,14 @@ TEST_F(AssetsDirectoryTest, TheOverrideWinsAndMustHoldTheLevels) {
   EXPECT_FALSE(LocateAssets(game, (root / "empty").c_str(), error)) << "a wrong override is not silently passed over";
   EXPECT_NE(error.find("WOFFIN_ASSETS"), std::string::npos) << error;
   EXPECT_NE(error.find((root / "empty").string()), std::string::npos) << error;
+
+  error.clear();
+  const fs::path outOfTree = root / "elsewhere/build/app/woffin";
+  fs::create_directories(outOfTree.parent_path());
+  std::ofstream(root / "elsewhere/build" / kBuildTreeNote) << (root / "checkout/assets").string() << "\n";
+  const auto overNote = LocateAssets(outOfTree, (root / "mine").c_str(), error);
+  ASSERT_TRUE(overNote) << error;
+  EXPECT_EQ(*overNote, root / "mine") << "the override comes before a build tree's note";
 
   error.clear();
   const auto unset = LocateAssets(game, "", error);
