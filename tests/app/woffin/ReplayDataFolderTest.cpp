@@ -1,5 +1,5 @@
-// The store files that `--replay` writes into the data folder it is given: they replace what is
-// there, and a link at a store's name is replaced, never written through to the file it leads to.
+// A link at a store's name in the folder a `--replay` is given counts as a record there: the
+// replay is refused, and neither the link nor the file it leads to is touched.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "InputRuns.h"
 #include "Options.h"
+#include "RecordedStart.h"
 #include "platform/input/InputRecording.h"
 #include "support/TempDirectory.h"
 
@@ -22,7 +22,7 @@ using testing::ReadText;
 using testing::TempDirectory;
 using testing::WriteText;
 
-TEST(ReplayDataFolder, AStoreNameThatLinksOutOfTheFolderIsReplacedAndItsTargetLeftUntouched) {
+TEST(ReplayDataFolder, AStoreNameThatLinksOutOfTheFolderIsRefusedAndItsTargetLeftUntouched) {
   TempDirectory root;
   const fs::path data = root / "data";
   const fs::path outside = root / "outside.json";
@@ -38,17 +38,17 @@ TEST(ReplayDataFolder, AStoreNameThatLinksOutOfTheFolderIsReplacedAndItsTargetLe
   Options options;
   options.replayFile = (root / "run.rec").string();
   options.dataDir = data.string();
-  Options adjusted;
   std::string error;
-  ASSERT_TRUE(PrepareReplay(options, adjusted, error)) << error;
+  RecordedStart start;
+  EXPECT_FALSE(start.Replay(options, error));
+  EXPECT_NE(error.find("already holds a player record (preferences.json)"), std::string::npos) << error;
 
   EXPECT_EQ(ReadText(outside), "{\"the player's\":\"other file\"}");
   EXPECT_EQ(ModeOf(outside), 0644u);
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "preferences.json")));
-  EXPECT_EQ(ReadText(data / "preferences.json"), "{\"ints\":{\"Coins\":7}}");
-  EXPECT_EQ(ModeOf(data / "preferences.json"), 0600u);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(data / "savefile.json"))) << "not in the recording: removed, link and all";
-  EXPECT_EQ(adjusted.dataDir, data.string());
+  for (const char* name : {"preferences.json", "savefile.json"}) {
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(data / name))) << name;
+    EXPECT_EQ(fs::read_symlink(data / name), outside) << name;
+  }
 }
 
 }  // namespace
