@@ -15,7 +15,7 @@ namespace {
 // Whether a tween is moving this object or one of its components (a fade, a pop, a slide).
 bool Animating(const GameObject& go, const TweenManager* tweens) {
   if (tweens == nullptr) return false;
-  if (tweens->IsTweening(go)) return true;
+  if (tweens->IsTweening(go) || tweens->IsTweening(go.transform())) return true;
   for (const std::unique_ptr<Component>& component : go.components())
     if (component && tweens->IsTweening(*component)) return true;
   return false;

@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "platform/assets/AssetsDirectory.h"
-#include "platform/services/SimulatedAdMediation.h"
-#include "scenes/GameContent.h"
-#include "scenes/GameScene.h"
 #include "drivers/HeadlessCampaign.h"
-#include "support/AdsTestWorld.h"
+#include "support/ShippedGame.h"
 
 namespace woffin::testing {
 namespace {
@@ -26,30 +23,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The shipped game scene on a fresh record, its adverts answered by the simulated mediation.
-class ShippedGame {
- public:
-  explicit ShippedGame(const GameContent& content)
-      : world(static_cast<int>(content.levels._levels.size())), sdks(&mediation, &network) {
-    HeadlessHost& host = *world.host;
-    mediation.Attach(host.engine());
-    GameSceneSetup setup;
-    setup.content = &content;
-    RegisterScenes(host.engine(), setup);
-    host.engine().LoadSceneImmediately(kLoadingSceneIndex);
-    host.engine().LoadScene(kGameSceneIndex);
-    host.Step();
-  }
-  // The engine goes before the advert SDKs it is attached to.
-  ~ShippedGame() { world.host.reset(); }
-
-  CampaignResult Play(const CampaignSettings& settings, std::ostream& out) { return RunCampaign(*world.host, settings, out); }
-
-  AdsTestWorld world;
-  SimulatedAdMediation mediation{AdFill::Fill};
-  SimulatedAdNetwork network;
-  ScopedAdSdks sdks;
-};
+CampaignResult Play(ShippedGame& game, const CampaignSettings& settings, std::ostream& out) {
+  return RunCampaign(game.host(), settings, out);
+}
 
 TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEighthPass) {
   const std::string assets = AssetsDirectory();
@@ -73,7 +49,7 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
     CampaignSettings settings;
     settings.levels = 9;
     settings.acceptBonus = c.acceptBonus;
-    const CampaignResult result = game.Play(settings, out);
+    const CampaignResult result = Play(game, settings, out);
     EXPECT_EQ(result.won, 9);
     EXPECT_EQ(result.lost, 0);
 
@@ -110,7 +86,7 @@ TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
   CampaignSettings settings;
   settings.levels = 21;
   std::ostringstream out;
-  const CampaignResult result = game.Play(settings, out);
+  const CampaignResult result = Play(game, settings, out);
   ASSERT_EQ(result.won, 21) << out.str();
 
   const std::vector<std::string> lines = Lines(out.str());
@@ -122,6 +98,37 @@ TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
     EXPECT_NE(lines[i - 1], "level 20: won") << out.str();
   }
   EXPECT_GE(shown, 3) << out.str();
+}
+
+// A player who takes both bonus offers of twenty levels, with every advert load filled, never
+// asks for an advert that is not there: the campaign taps only settled buttons, and taps the
+// offer's Play again only when its last tap brought no advert (never while one shows, nor in the
+// moment between its end and the offer closing, when the next one is still loading).
+TEST(Campaign, TakingTheBonusOffersWithEveryAdvertFilledAsksForNoMissingAdvert) {
+  std::string error;
+  const auto content = LoadGameContent(AssetsDirectory(), error);
+  ASSERT_TRUE(content) << error;
+  ShippedGame game(*content);
+  CampaignSettings settings;
+  settings.levels = 20;
+  settings.acceptBonus = true;
+  std::ostringstream out;
+  const CampaignResult result = Play(game, settings, out);
+  ASSERT_EQ(result.won, 20) << out.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "bonus level: won"), 2) << out.str();
+  EXPECT_EQ(game.mediation.shownRewarded(), 2);
+
+  const auto& analytics = game.world.services.analytics;
+  for (const char* missing : {"RewardedVideoAdNotReady", "InterstitialNotReady", "RewardedVideoAdShowFailedEvent",
+                              "InterstitialAdShowFailedEvent"})
+    EXPECT_TRUE(analytics.EventsNamed(missing).empty()) << missing;
+  for (const auto& tracking : analytics.EventsNamed("ad_tracking")) {
+    ASSERT_GE(tracking.parameters.size(), 3u);
+    const auto* result = std::get_if<std::string>(&tracking.parameters[2].value);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->find("fail"), std::string::npos) << *result;
+  }
 }
 
 }  // namespace
