@@ -47,7 +47,8 @@ TEST(ScreenButtons, ALiveButtonIsOneOnASettledPanel) {
        }, false},
       {"frame popping in", [](Panel& p) { p.frame->transform().SetLocalScale({0.6f, 0.6f, 1}); }, false},
       {"frame growing to its size", [](Panel& p) { DOScale(p.frame->transform(), 1.1f, 0.5f); }, false},
-      {"button not interactable", [](Panel& p) { p.frame->Find("Play")->GetComponent<Button>()->SetInteractable(false); }, false},
+      {"button not interactable",
+       [](Panel& p) { p.frame->Find("Play")->GetComponent<Button>()->SetInteractable(false); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
