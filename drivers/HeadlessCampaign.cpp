@@ -51,9 +51,12 @@ class Campaign {
         this, [this](const std::string&, const AdInfo&) {
           out_ << "interstitial " << AdsManager::forceAdsPosition << " shown\n";
         });
+    AdSdks::mediation().rewarded.displayed +=
+        Delegate<std::string, AdInfo>::Keyed(this, [this](const std::string&, const AdInfo&) { bonusAdvertCame_ = true; });
   }
   ~Campaign() {
     AdSdks::mediation().interstitial.displayed -= Delegate<std::string, AdInfo>::Keyed(this, nullptr);
+    AdSdks::mediation().rewarded.displayed -= Delegate<std::string, AdInfo>::Keyed(this, nullptr);
   }
 
   CampaignResult Run() {
@@ -91,6 +94,8 @@ class Campaign {
       const double now = host_.engine().time().time;
       if (bonusAnswered_) {
         if (hub->_bonusLevelPanel->isonclick) return false;
+        // An advert came for the last tap: its reward closes the offer a moment after it ends.
+        if (bonusAdvertCame_) return false;
         if (now - bonusAnsweredAt_ >= kAdvertPatience) {
           if (Button* decline = LiveButton(bonus, "Frame/NoThanks")) {
             out_ << "bonus: no advert came, no thanks\n";
@@ -99,7 +104,8 @@ class Campaign {
           }
           return false;
         }
-        // No advert yet (one may be on screen, or loading): the player tries again each second.
+        // The last tap brought no advert (none was loaded yet): the player tries again each
+        // second.
         if (now - lastBonusTap_ < 1) return false;
         lastBonusTap_ = now;
         Tap(*b);
@@ -107,6 +113,7 @@ class Campaign {
       }
       lastBonusTap_ = now;
       bonusAnswered_ = true;
+      bonusAdvertCame_ = false;
       bonusAnsweredAt_ = now;
       out_ << (settings_.acceptBonus ? "bonus offered: play\n" : "bonus offered: no thanks\n");
       Tap(*b);
@@ -216,6 +223,7 @@ class Campaign {
   CampaignResult result_;
   Ref<Level> lastLevel_;
   bool bonusAnswered_ = false;
+  bool bonusAdvertCame_ = false;  // a rewarded advert was displayed since the offer was answered
   double bonusAnsweredAt_ = 0;
   double lastBonusTap_ = 0;
 };

@@ -73,6 +73,11 @@ void GameSession::UseMediation(std::unique_ptr<SimulatedAdMediation> mediation) 
   AdSdks::Install(mediation_.get(), &network_);
 }
 
+void GameSession::AttachAdverts(Engine& engine) {
+  mediation_->Attach(engine);
+  network_.Attach(engine);
+}
+
 GameSession::~GameSession() {
   if (playerDataStarted_) PlayerDataManager::ShutDown();
   if (logFileOpen_) Log::CloseFile();

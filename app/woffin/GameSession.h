@@ -38,10 +38,11 @@ class GameSession {
   const std::filesystem::path& dataDir() const { return dataDir_; }
   DesktopServices& services() { return *services_; }
   const GameContent& content() const { return content_; }
-  // The simulated mediation SDK in use (headless answers, or the desktop's drawn test advert).
-  SimulatedAdMediation& mediation() { return *mediation_; }
   // Replaces the mediation SDK (the window's drawn adverts); installed at once.
   void UseMediation(std::unique_ptr<SimulatedAdMediation> mediation);
+  // Puts both advert SDKs on the engine that runs the game: the mediation steps on its frames,
+  // the ad network hears its pauses (the app going to the background and coming back).
+  void AttachAdverts(Engine& engine);
   AdFill fill() const { return fill_; }
 
  private:

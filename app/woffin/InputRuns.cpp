@@ -31,7 +31,7 @@ int Fail(const std::string& message) {
 // The game as it starts on a device: the loading scene, which loads the game scene when its bar
 // is full.
 void StartGame(HeadlessHost& host, GameSession& session) {
-  session.mediation().Attach(host.engine());
+  session.AttachAdverts(host.engine());
   GameSceneSetup setup;
   setup.content = &session.content();
   RegisterScenes(host.engine(), setup);

@@ -59,7 +59,7 @@ int RunHeadless(const woffin::Options& options) {
   woffin::HeadlessHost host;
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
-  session->mediation().Attach(host.engine());
+  session->AttachAdverts(host.engine());
   StartGame(host.engine(), SceneSetup(*session));
   host.StepSeconds(options.runFor.value_or(0));
   woffin::Log::Info("headless run ended after " + std::to_string(host.engine().time().frameCount) + " frames");
@@ -74,7 +74,7 @@ int RunCampaign(const woffin::Options& options) {
   auto session = woffin::GameSession::Open(options, error);
   if (!session) return Fail(error);
   host.engine().SetScreenSize(1080, 1920);
-  session->mediation().Attach(host.engine());
+  session->AttachAdverts(host.engine());
   const woffin::GameSceneSetup setup = SceneSetup(*session);
   StartGame(host.engine(), setup);
   host.Step();

@@ -9,7 +9,7 @@
 namespace woffin {
 
 bool StartWindowGame(Engine& engine, GameSession& session, std::string&) {
-  session.mediation().Attach(engine);
+  session.AttachAdverts(engine);
   GameSceneSetup setup;
   setup.content = &session.content();
   RegisterScenes(engine, setup);

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/headless/HeadlessHost.h"
+#include "platform/headless/ScriptDriver.h"
 #include "platform/services/SimulatedAdMediation.h"
+#include "platform/services/TestAdvertCard.h"
+#include "platform/services/desktop/DesktopTestAdverts.h"
+#include "platform/ui/WidgetFixture.h"
 
 namespace woffin::testing {
 namespace {
@@ -92,14 +98,113 @@ TEST(SimulatedAdverts, ShowingWithoutALoadedAdvertFailsToDisplay) {
 
 TEST(SimulatedAdverts, AnEngineDestroyedFirstIsForgotten) {
   auto sdk = std::make_unique<SimulatedAdMediation>(AdFill::Fill);
+  auto network = std::make_unique<SimulatedAdNetwork>();
   {
     HeadlessHost host;
     sdk->Attach(host.engine());
+    network->Attach(host.engine());
     sdk->LoadInterstitial("i");
     EXPECT_TRUE(sdk->attached());
   }
   EXPECT_FALSE(sdk->attached());
-  sdk.reset();  // must not reach into the destroyed engine (the sanitizer build checks)
+  // Neither may reach into the destroyed engine (the sanitizer build checks).
+  sdk.reset();
+  network.reset();
+}
+
+// What the game's code sees of the input: presses its pointer is given, and back-key presses.
+struct GameInput : Component {
+  int presses = 0;
+  int backs = 0;
+  void Update() override {
+    const InputState& input = gameObject().engine().input();
+    presses += input.pointerDown() ? 1 : 0;
+    backs += input.backKeyDown() ? 1 : 0;
+  }
+};
+
+// While an advert is shown its card takes every tap and the back key: neither the button beneath
+// nor the game hears of them; once the advert has ended both do again. The headless card ends by
+// itself, the window's by its close button (which the card lets through to itself).
+TEST(SimulatedAdverts, AShownAdvertTakesEveryTapAndTheBackKeyUntilItEnds) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<SimulatedAdMediation>()> make;
+    std::function<void(HeadlessHost&)> end;
+  };
+  const Case cases[] = {
+      {"headless", [] { return std::make_unique<SimulatedAdMediation>(AdFill::Fill); },
+       [](HeadlessHost& host) { host.StepSeconds(SimulatedAdMediation::kShowSeconds); }},
+      {"window", [] { return std::make_unique<DesktopTestAdverts>(AdFill::Fill); },
+       [](HeadlessHost& host) {
+         GameObject* card = host.engine().FindRoot(test_advert::kCardName);
+         ASSERT_NE(card, nullptr);
+         ASSERT_NE(card->Find("Close"), nullptr);
+         EXPECT_TRUE(host.TapAt(*card->Find("Close")));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    widget_test::UiScene ui;
+    HeadlessHost& host = ui.host;
+    int clicks = 0;
+    Button& play = ui.MakeButton("Play", {540, 960}, {500, 300}, clicks);
+    GameInput* game = nullptr;
+    {
+      BuildScope scope(host.engine());
+      game = &GameObject::Create("Game").AddComponent<GameInput>();
+    }
+    auto sdk = c.make();
+    sdk->Attach(host.engine());
+    int hidden = 0;
+    sdk->rewarded.hidden += Delegate<std::string, AdInfo>::Keyed(&hidden, [&hidden](std::string, AdInfo) { ++hidden; });
+    sdk->LoadRewardedAd("r");
+    host.StepSeconds(0.5);
+    sdk->ShowRewardedAd("r");
+    host.Step();
+    ASSERT_NE(host.engine().FindRoot(test_advert::kCardName), nullptr);
+
+    EXPECT_TRUE(host.TapAt(play.gameObject()));
+    host.pointer().PressBack();
+    host.Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(game->presses, 0);
+    EXPECT_EQ(game->backs, 0);
+    EXPECT_EQ(hidden, 0);
+
+    c.end(host);
+    host.Step();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(host.engine().FindRoot(test_advert::kCardName), nullptr);
+    EXPECT_TRUE(host.TapAt(play.gameObject()));
+    host.pointer().PressBack();
+    host.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(game->presses, 1);
+    EXPECT_EQ(game->backs, 1);
+    sdk->Detach();
+  }
+}
+
+// The ad network's app-state notifier reports the engine's pauses, here a script's focus lines
+// (the window's focus and suspend pause the engine the same way): losing focus is the
+// background, regaining it the foreground. Detached, it hears nothing more.
+TEST(SimulatedAdverts, TheAdNetworkReportsTheEnginesPausesAsTheAppsState) {
+  HeadlessHost host;
+  SimulatedAdNetwork network;
+  network.Attach(host.engine());
+  std::vector<AppState> heard;
+  network.appStateChanged += Delegate<AppState>::Keyed(&heard, [&heard](AppState state) { heard.push_back(state); });
+  std::ostringstream out;
+  ScriptDriver driver(host, out);
+  std::string error;
+  ASSERT_TRUE(driver.RunLine("focus lost", error)) << error;
+  EXPECT_EQ(heard, std::vector<AppState>{AppState::Background});
+  ASSERT_TRUE(driver.RunLine("focus gained", error)) << error;
+  EXPECT_EQ(heard, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
+  network.Detach();
+  ASSERT_TRUE(driver.RunLine("focus lost", error)) << error;
+  EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST(SimulatedAdverts, TheCommandLineNamesOfTheFills) {

@@ -97,5 +97,36 @@ TEST(Campaign, NoInterstitialFollowsALevelWhoseNumberIsAMultipleOfTen) {
   EXPECT_GE(shown, 3) << out.str();
 }
 
+// A player who takes both bonus offers of twenty levels, with every advert load filled, never
+// asks for an advert that is not there: the campaign taps only settled buttons, and taps the
+// offer's Play again only when its last tap brought no advert (never while one shows, nor in the
+// moment between its end and the offer closing, when the next one is still loading).
+TEST(Campaign, TakingTheBonusOffersWithEveryAdvertFilledAsksForNoMissingAdvert) {
+  std::string error;
+  const auto content = LoadGameContent(AssetsDirectory(), error);
+  ASSERT_TRUE(content) << error;
+  ShippedGame game(*content);
+  CampaignSettings settings;
+  settings.levels = 20;
+  settings.acceptBonus = true;
+  std::ostringstream out;
+  const CampaignResult result = RunCampaign(game.host(), settings, out);
+  ASSERT_EQ(result.won, 20) << out.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "bonus level: won"), 2) << out.str();
+  EXPECT_EQ(game.mediation.shownRewarded(), 2);
+
+  const auto& analytics = game.world.services.analytics;
+  for (const char* missing : {"RewardedVideoAdNotReady", "InterstitialNotReady", "RewardedVideoAdShowFailedEvent",
+                              "InterstitialAdShowFailedEvent"})
+    EXPECT_TRUE(analytics.EventsNamed(missing).empty()) << missing;
+  for (const auto& tracking : analytics.EventsNamed("ad_tracking")) {
+    ASSERT_GE(tracking.parameters.size(), 3u);
+    const auto* result = std::get_if<std::string>(&tracking.parameters[2].value);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->find("fail"), std::string::npos) << *result;
+  }
+}
+
 }  // namespace
 }  // namespace woffin::testing

@@ -1,9 +1,13 @@
 #pragma once
-// The shipped game scene on a fresh record (or one that has passed the first levels), started as
-// on a device (the loading scene, then the
-// game scene), its adverts answered by the simulated mediation. Trap: the record's catalogue has
-// as many normal levels as the content given, so that the sequence and the record agree; the
-// content must outlive the game.
+// The shipped game scene on a fresh record (or one that has passed the first levels), as the
+// binary starts it: the loading scene, then the game scene, its adverts answered by the simulated
+// advert SDKs attached to the host's engine (the mediation steps on its frames, the ad network
+// hears its pauses).
+//
+// Traps: the record's catalogue has as many normal levels as the content given, so that the
+// sequence and the record agree; the content must outlive the game. The engine goes before the
+// advert SDKs it is attached to, and the world's process-wide state is put back last; keep the
+// members in this order.
 
 #include "platform/services/SimulatedAdMediation.h"
 #include "scenes/GameContent.h"
@@ -21,6 +25,7 @@ class ShippedGame {
     world.manager->ChangeCurrentLevel(passed + 1);
     HeadlessHost& host = *world.host;
     mediation.Attach(host.engine());
+    network.Attach(host.engine());
     GameSceneSetup setup;
     setup.content = &content;
     RegisterScenes(host.engine(), setup);
@@ -28,7 +33,6 @@ class ShippedGame {
     host.engine().LoadScene(kGameSceneIndex);
     host.Step();
   }
-  // The engine goes before the advert SDKs it is attached to.
   ~ShippedGame() { world.host.reset(); }
 
   HeadlessHost& host() { return *world.host; }

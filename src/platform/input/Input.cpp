@@ -17,7 +17,7 @@ void InputState::Sample() {
       case InputEventKind::PointerDown:
         down_ = held_ = true;
         position_ = e.position;
-        captured_ = capture_ && capture_(e.position);
+        captured_ = heldByOverlay() || (capture_ && capture_(e.position));
         break;
       case InputEventKind::PointerMove: position_ = e.position; break;
       case InputEventKind::PointerUp:
@@ -28,7 +28,9 @@ void InputState::Sample() {
         held_ = false;
         position_ = e.position;
         break;
-      case InputEventKind::BackKey: back_ = true; break;
+      case InputEventKind::BackKey:
+        if (!heldByOverlay()) back_ = true;
+        break;
     }
   }
 }

@@ -39,6 +39,17 @@ class InputState {
   using PressCapture = std::function<bool(Vector2 screen)>;
   void SetPressCapture(PressCapture capture) { capture_ = std::move(capture); }
 
+  // While an overlay above the whole game holds the input (a full-screen advert), the back key
+  // and every press are its own: backKeyDown() stays false and the game's pointer sees no press.
+  // The UI still sees the presses, so that the overlay's own buttons work; the overlay covers the
+  // screen with a graphic that takes presses, so that none reaches a widget beneath it. Holds
+  // nest: the input is the game's again once each hold is released.
+  void HoldForOverlay() { ++overlayHolds_; }
+  void ReleaseOverlay() {
+    if (overlayHolds_ > 0) --overlayHolds_;
+  }
+  bool heldByOverlay() const { return overlayHolds_ > 0; }
+
   // Called with every event as the sample applies it, in order (input recording).
   using EventObserver = std::function<void(const InputEvent&)>;
   void SetObserver(EventObserver observer) { observer_ = std::move(observer); }
@@ -50,6 +61,7 @@ class InputState {
   bool down_ = false, held_ = false, up_ = false, back_ = false;
   bool captured_ = false;    // the current (or last) press belongs to the UI alone
   bool upCaptured_ = false;  // this frame's release ended a captured press
+  int overlayHolds_ = 0;
   PressCapture capture_;
   EventObserver observer_;
 };

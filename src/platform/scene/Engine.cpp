@@ -204,6 +204,7 @@ void Engine::SetApplicationPause(bool paused) {
   const std::size_t count = registry_.size();
   for (std::size_t i = 0; i < count && i < registry_.size(); ++i)
     if (!registry_[i]->destroyed_ && registry_[i]->isActiveAndEnabled()) registry_[i]->OnApplicationPause(paused);
+  applicationPaused_.Invoke(paused);
 }
 
 // ---------------------------------------------------------------------------------------------

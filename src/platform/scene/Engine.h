@@ -82,9 +82,12 @@ class Engine {
   void EndBuild();
   bool building() const { return buildDepth_ > 0; }
 
-  // Application state, forwarded to every active component.
+  // Application state, forwarded to every active component. A pause (the application went to
+  // the background, true, or came back, false) is then raised on applicationPaused, where what
+  // lives outside the scene (the advert SDKs) hears it.
   void SetApplicationFocus(bool hasFocus);
   void SetApplicationPause(bool paused);
+  Event<bool>& applicationPaused() { return applicationPaused_; }
 
   // The extension of type T, or null; extensions are few, so a scan is cheap.
   template <class T>
@@ -175,6 +178,7 @@ class Engine {
   std::array<std::vector<FrameSystem*>, kFramePhases> systems_;  // per phase, in the order added
   std::vector<std::unique_ptr<EngineExtension>> extensions_;
   Event<int> sceneLoaded_;
+  Event<bool> applicationPaused_;
   TimeState time_;
   InputState input_;
   RoutineRunner routines_;

@@ -4,7 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "platform/scene/GameObject.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/services/TestAdvertCard.h"
 
 namespace woffin {
 
@@ -16,36 +18,19 @@ bool ParseAdFill(const std::string& text, AdFill& out) {
   return true;
 }
 
-// Lives as long as the engine: when the engine goes first, the SDK forgets it instead of
-// reaching into a destroyed engine later.
-struct SimulatedAdMediation::EngineLink final : EngineExtension {
-  SimulatedAdMediation* sdk = nullptr;
-  ~EngineLink() override {
-    if (sdk != nullptr) {
-      sdk->engine_ = nullptr;
-      sdk->link_ = nullptr;
-    }
-  }
-};
-
 SimulatedAdMediation::SimulatedAdMediation(AdFill fill, std::uint64_t seed) : fill_(fill), random_(seed) {}
 
 SimulatedAdMediation::~SimulatedAdMediation() { Detach(); }
 
 void SimulatedAdMediation::Attach(Engine& engine) {
   Detach();
-  engine_ = &engine;
+  engine_.Tie(engine);
   engine.AddSystem(FramePhase::Tweens, this);
-  auto link = std::make_unique<EngineLink>();
-  link->sdk = this;
-  link_ = &engine.AddExtension(std::move(link));
 }
 
 void SimulatedAdMediation::Detach() {
-  if (engine_ != nullptr) engine_->RemoveSystem(this);
-  if (link_ != nullptr) link_->sdk = nullptr;
-  engine_ = nullptr;
-  link_ = nullptr;
+  if (Engine* engine = engine_.engine()) engine->RemoveSystem(this);
+  engine_.Cut();
 }
 
 void SimulatedAdMediation::InitializeSdk() {
@@ -128,7 +113,14 @@ void SimulatedAdMediation::Show(bool rewarded, const std::string& unitId) {
 }
 
 void SimulatedAdMediation::Present(const Showing& showing) {
+  ShowCard(showing);
   After(kShowSeconds, [this, rewarded = showing.rewarded] { Finish(rewarded); });
+}
+
+GameObject& SimulatedAdMediation::ShowCard(const Showing& showing) {
+  GameObject& card = test_advert::BuildCard(showing.rewarded);
+  card_ = &card;
+  return card;
 }
 
 void SimulatedAdMediation::Finish(bool grant) {
@@ -136,8 +128,25 @@ void SimulatedAdMediation::Finish(bool grant) {
   isShowing_ = false;
   const Showing done = showing_;
   AdUnitEvents& events = done.rewarded ? rewarded : interstitial;
+  if (GameObject* card = card_.get()) card->engine().Destroy(card);
+  card_ = nullptr;
   if (grant && done.rewarded) events.rewardReceived(done.unitId, AdReward{"coins", 1}, done.info);
   events.hidden(done.unitId, done.info);
+}
+
+SimulatedAdNetwork::~SimulatedAdNetwork() { Detach(); }
+
+void SimulatedAdNetwork::Attach(Engine& engine) {
+  Detach();
+  engine_.Tie(engine);
+  engine.applicationPaused() += Delegate<bool>::Keyed(this, [this](bool paused) {
+    appStateChanged(paused ? AppState::Background : AppState::Foreground);
+  });
+}
+
+void SimulatedAdNetwork::Detach() {
+  if (Engine* engine = engine_.engine()) engine->applicationPaused() -= Delegate<bool>::Keyed(this, nullptr);
+  engine_.Cut();
 }
 
 void SimulatedAdNetwork::Initialize(std::function<void()> completion) {

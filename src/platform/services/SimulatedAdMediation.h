@@ -4,8 +4,9 @@
 // advert is displayed, pays a small revenue, grants its reward (rewarded units) and is hidden.
 // Every callback is raised from the engine's frame loop, never inside the call that caused it.
 //
-// How a shown advert looks and when it ends is the presentation's: the headless one ends after a
-// fixed time; the desktop back end draws a card with a countdown and a close button.
+// A shown advert puts up its card (TestAdvertCard.h), which takes every tap and the back key
+// until the advert ends. When it ends is the presentation's: the headless one after a fixed
+// time; the desktop back end adds a countdown and a close button to the card.
 
 #include <deque>
 #include <functional>
@@ -13,6 +14,8 @@
 
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EngineTie.h"
+#include "platform/scene/Ref.h"
 #include "platform/services/AdSdks.h"
 
 namespace woffin {
@@ -37,7 +40,7 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
   // Steps on this engine's frames until either is destroyed, or until detached.
   void Attach(Engine& engine);
   void Detach();
-  bool attached() const { return engine_ != nullptr; }
+  bool attached() const { return engine_.engine() != nullptr; }
 
   void SetFill(AdFill fill) { fill_ = fill; }
   AdFill fill() const { return fill_; }
@@ -65,10 +68,12 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
     std::string unitId;
     AdInfo info;
   };
-  // Starts presenting `showing` (already displayed and paid). The default ends it after
-  // kShowSeconds, granting a rewarded advert's reward.
+  // Starts presenting `showing` (already displayed and paid). The default puts up the card and
+  // ends the advert after kShowSeconds, granting a rewarded advert's reward.
   virtual void Present(const Showing& showing);
-  // Ends the advert now being shown: its reward first when `grant`, then hidden.
+  // Puts up the card of `showing` in the attached engine; it goes when the advert finishes.
+  GameObject& ShowCard(const Showing& showing);
+  // Ends the advert now being shown: its reward first when `grant`, then hidden; its card goes.
   void Finish(bool grant);
   // Runs `task` from the frame loop `seconds` of real time from now.
   void After(double seconds, std::function<void()> task);
@@ -80,15 +85,13 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
   void Show(bool rewarded, const std::string& unitId);
   AdInfo MakeInfo(bool rewarded, const std::string& unitId);
 
-  struct EngineLink;
-  EngineLink* link_ = nullptr;
   struct Pending {
     double due;
     std::function<void()> task;
   };
   AdFill fill_;
   Random random_;
-  Engine* engine_ = nullptr;
+  EngineTie engine_;
   std::string sdkKey_;
   bool initialized_ = false;
   bool interstitialReady_ = false;
@@ -101,16 +104,29 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
   std::deque<Pending> pending_;
   Showing showing_;
   bool isShowing_ = false;
+  Ref<GameObject> card_;
 };
 
-// The ad network SDK of the simulated runs: it starts at once (answering on the next frame) and
-// reports app-state changes when the host forwards them.
+// The ad network SDK of the simulated runs: it starts at once (answering on the next frame), and
+// its app-state notifier reports the pauses of the engine it is attached to, as the device's
+// would: a pause (the window lost focus or was minimised, a script's "focus lost") is the
+// background, a resume the foreground.
 class SimulatedAdNetwork final : public AdNetworkSdk {
  public:
+  SimulatedAdNetwork() = default;
+  ~SimulatedAdNetwork() override;
+  SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
+  SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;
+
   void Initialize(std::function<void()> completion) override;
   int initializeCalls() const { return initializeCalls_; }
 
+  // Hears this engine's pauses until either is destroyed, or until detached.
+  void Attach(Engine& engine);
+  void Detach();
+
  private:
+  EngineTie engine_;
   int initializeCalls_ = 0;
   bool answered_ = false;
 };

@@ -5,9 +5,9 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/TestAdvertCard.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -16,26 +16,8 @@ namespace woffin {
 
 namespace {
 
-RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 position, Vector2 size) {
-  auto& rt = go.AddComponent<RectTransform>();
-  rt.SetAnchors(anchor, anchor);
-  rt.SetPivot({0.5f, 0.5f});
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
-  return rt;
-}
-
-Text& Caption(GameObject& parent, const std::string& name, float y, float size, bool bold, const std::string& text) {
-  GameObject& go = GameObject::Create(name, &parent);
-  Place(go, {0.5f, 0.5f}, {0, y}, {900, size * 1.6f});
-  auto& caption = go.AddComponent<Text>();
-  caption.SetFontSize(size);
-  caption.SetBold(bold);
-  caption.SetAlignment(TextAnchor::MiddleCenter);
-  caption.SetColor({1, 1, 1, 1});
-  caption.SetText(text);
-  return caption;
-}
+using test_advert::Caption;
+using test_advert::Place;
 
 // Counts down in real time (the game may be paused behind the advert) and keeps the caption.
 class TestAdvertCountdown : public Component {
@@ -65,22 +47,11 @@ class TestAdvertCountdown : public Component {
   float remaining_ = DesktopTestAdverts::kCountdownSeconds;
 };
 
-constexpr const char* kCardName = "TestAdvert";
-
 }  // namespace
 
 void DesktopTestAdverts::Present(const Showing& showing) {
-  BuildScope scope;
-  GameObject& card = GameObject::Create(kCardName);
-  card.engine().DontDestroyOnLoad(card);
-  card.AddComponent<Canvas>().SetSortingOrder(kSortingOrder);
-  card.AddComponent<RectTransform>();
-  GameObject& back = GameObject::Create("Backdrop", &card);
-  back.AddComponent<RectTransform>().Stretch();
-  back.AddComponent<Image>().SetColor({0.13f, 0.15f, 0.22f, 1});
-
-  Caption(card, "Title", 300, 96, true, "Test advert");
-  Caption(card, "Kind", 150, 48, false, showing.rewarded ? "rewarded" : "interstitial");
+  GameObject& card = ShowCard(showing);
+  BuildScope scope(card.engine());
   Text& countdown = Caption(card, "Countdown", -50, 56, false, "");
   auto& timer = card.AddComponent<TestAdvertCountdown>(*this, countdown, showing.rewarded);
 
@@ -100,10 +71,6 @@ void DesktopTestAdverts::Present(const Showing& showing) {
   close.AddComponent<Button>().onClick() += Delegate<>::Keyed(&card, this, [countdownRef] { countdownRef->Close(); });
 }
 
-void DesktopTestAdverts::Close(bool countdownEnded) {
-  Finish(countdownEnded);
-  if (Engine::HasCurrent())
-    if (GameObject* card = Engine::Current().FindRoot(kCardName)) Destroy(card);
-}
+void DesktopTestAdverts::Close(bool countdownEnded) { Finish(countdownEnded); }
 
 }  // namespace woffin

@@ -1,8 +1,8 @@
 #pragma once
-// The desktop's stand-in for a real advert: a full-screen card drawn in the game's window with
-// the UI widget model, saying it is a test advert, with a countdown and a close button. A
-// rewarded advert grants its reward only when its countdown has run out; closing it earlier
-// grants nothing. Loads, fills and revenue are those of SimulatedAdMediation.
+// The desktop's stand-in for a real advert: the test advert's card (TestAdvertCard.h) drawn in
+// the game's window with a countdown and a close button. A rewarded advert grants its reward
+// only when its countdown has run out; closing it earlier grants nothing. Loads, fills and
+// revenue are those of SimulatedAdMediation.
 
 #include <cstdint>
 
@@ -13,8 +13,6 @@ namespace woffin {
 class DesktopTestAdverts final : public SimulatedAdMediation {
  public:
   static constexpr float kCountdownSeconds = 5.0f;
-  // Drawn over everything the game draws.
-  static constexpr int kSortingOrder = 5000;
 
   explicit DesktopTestAdverts(AdFill fill, std::uint64_t seed = 7) : SimulatedAdMediation(fill, seed) {}
 
