@@ -193,7 +193,6 @@ class StoreWriterThread {
     // Skipped when the file holds this text already (and the last save did not fail).
     std::optional<std::string> unchanged;
     if (file->lastWriteSucceeded_) unchanged = file->onDisk_;
-    const bool retry = !job.produce;
     lock.unlock();
     if (!text) text = job.produce();
     job.produce = nullptr;  // the snapshot is released off the caller's thread too
@@ -219,7 +218,7 @@ class StoreWriterThread {
     const bool first = file->lastWriteSucceeded_;
     if (first) unstored_.fetch_add(1);
     messages_.push_back({first ? LogLevel::Error : LogLevel::Info,
-                         file->storeName_ + (retry ? " still not saved: " : " not saved: ") + error});
+                         file->storeName_ + (first ? " not saved: " : " still not saved: ") + error});
     file->lastWriteSucceeded_ = false;
     file->unstoredText_ = std::move(text);
     file->failure_ = std::move(error);
