@@ -14,8 +14,8 @@
 // A write that fails (a full disk, a folder that cannot be written) keeps the file's newest text
 // and tries it again, never in a loop: before the next save handed to the writer (of any file,
 // so that the earlier change still reaches the disk first), when RetryFailed() is called (the
-// game does every few seconds: player_data/SaveRetry.h) and at FlushAll(). A newer save of the
-// file replaces the kept text. Until a write of the file succeeds it counts as unstored.
+// game calls it every few seconds) and at FlushAll(). A newer save of the file replaces the kept
+// text. Until a write of the file succeeds it counts as unstored.
 
 #include <filesystem>
 #include <functional>
