@@ -26,7 +26,8 @@ void SaveFailedToast::Update() {
   if (shownFor_ < 0) return;
   shownFor_ += Time::unscaledDeltaTime();
   if (shownFor_ >= kShowSeconds) return Hide();
-  if (fade) fade->SetAlpha(std::clamp(std::min(shownFor_, kShowSeconds - shownFor_) / kFadeSeconds, 0.0f, 1.0f));
+  const float fromEdge = std::min(shownFor_, kShowSeconds - shownFor_);  // fades in and out
+  if (fade) fade->SetAlpha(std::clamp(fromEdge / kFadeSeconds, 0.0f, 1.0f));
 }
 
 void SaveFailedToast::Hide() {

@@ -154,8 +154,8 @@ TEST_F(SaveFailureTest, TheGamePlaysOnTellsThePlayerOnceAndStoresTheNewestStateW
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_FALSE(StoreFileWriter::AnyUnstored());
   PlayerDataManager::Instance().Flush();  // nothing left to try: waits for the write to end
-  EXPECT_NE(ReadText(dir_ / kPreferencesFileName).find("\\\"currentLV\\\":" + std::to_string(level)), std::string::npos)
-      << ReadText(dir_ / kPreferencesFileName);
+  const std::string stored = ReadText(dir_ / kPreferencesFileName);
+  EXPECT_NE(stored.find("\\\"currentLV\\\":" + std::to_string(level)), std::string::npos) << stored;
 
   // After a success, a new failure is told again.
   host_->Step();

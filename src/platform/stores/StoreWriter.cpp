@@ -175,9 +175,10 @@ class StoreWriterThread {
   // Under the lock: one more try of every unstored file other than `except` that has no save
   // queued or in progress (a queued save writes its newest text anyway).
   void QueueRetries(const StoreFileWriter* except) {
-    for (StoreFileWriter* file : files_)
-      if (file != except && !file->lastWriteSucceeded_ && file->unstoredText_ && writing_ != file && !Queued(file))
-        jobs_.push_back(Job{file, nullptr});
+    for (StoreFileWriter* file : files_) {
+      const bool waiting = file->unstoredText_ && !file->lastWriteSucceeded_;
+      if (file != except && waiting && writing_ != file && !Queued(file)) jobs_.push_back(Job{file, nullptr});
+    }
   }
 
   // Writes one save: the text is produced and written with the lock released, the outcome

@@ -87,7 +87,8 @@ TEST_F(FailedSaveTest, TheKeptTextIsStoredByTheNextTryWhateverStartsIt) {
     Unblock(preferencesPath_);  // the disk has room again; nothing changes in the store
     c.tryAgain(other);
     EXPECT_TRUE(StoredWithin(preferences, std::chrono::seconds(5)));
-    EXPECT_EQ(ReadText(preferencesPath_), R"({"ints":{"coins":)" + std::to_string(coins) + R"(},"floats":{},"strings":{}})");
+    EXPECT_EQ(ReadText(preferencesPath_),
+              R"({"ints":{"coins":)" + std::to_string(coins) + R"(},"floats":{},"strings":{}})");
     EXPECT_FALSE(StoreFileWriter::AnyUnstored());
     EXPECT_TRUE(StoreFileWriter::Unstored().empty());
   }
