@@ -18,6 +18,7 @@
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LeaderboardPanel.h"
+#include "ui/SaveFailedToast.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 
@@ -94,7 +95,7 @@ const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
       "skin-progress", "shop", "options", "no-ads", "daily-bonus", "spin", "free-coins", "rate", "exit",
-      "not-enough-coins"};
+      "not-enough-coins", "save-failed"};
   return names;
 }
 
@@ -126,6 +127,12 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
   PlayScene& scene = out.scene;
   UIHandler& hub = *scene.screens.hub;
   if (name == "level") return true;
+  if (name == "save-failed") {
+    // The toast over the level, as a store write failing would show it.
+    scene.screens.saveFailed->unstored = [] { return true; };
+    host.StepSeconds(1);
+    return true;
+  }
   if (name == "complete") {
     WinCurrentLevel(host, scene);
     host.StepSeconds(CompleteLevelPanel::kContinueAfter + 1.5);  // the reward counted, Continue grown

@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "player_data/SaveOnSuspend.h"
+#include "player_data/SaveRetry.h"
 #include "scenes/GameContent.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "scenes/ui/LoadingScreen.h"
@@ -28,6 +29,8 @@ void BuildLoadingScene(Engine& engine, const GameSceneSetup& setup) {
   // The record's saves are written off the frame: losing focus or being suspended puts them on
   // the disk before the system may kill the game.
   SaveOnSuspend::AttachTo(engine);
+  // A save that failed (a full disk) is tried again every few seconds while the game plays.
+  SaveRetry::AttachTo(engine);
   std::string error;
   const auto audio = LoadAudioCatalogue(AssetsDirectory() + "/audio/audio.json", error);
   if (audio) CreateAudioManager(*audio);

@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/stores/StoreWriter.h"
 #include "gameplay/LevelHandler.h"
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameScene.h"
@@ -37,6 +38,18 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "woffin: %s\n", message.c_str());
   return 1;
+}
+
+// The exit status of a run that ended well but could not store the player's last state.
+constexpr int kExitUnstored = 3;
+
+// Names every store file the run closed without its last state on the disk (a full disk, a
+// folder that cannot be written); such a run does not end in success.
+int ReportUnstored(int code) {
+  const auto unstored = woffin::StoreFileWriter::TakeClosedUnstored();
+  for (const auto& file : unstored)
+    std::fprintf(stderr, "woffin: could not store %s: %s\n", file.path.c_str(), file.reason.c_str());
+  return unstored.empty() || code != 0 ? code : kExitUnstored;
 }
 
 woffin::GameSceneSetup SceneSetup(woffin::GameSession& session) {
@@ -140,10 +153,8 @@ int RunScreenshot(const woffin::Options& options) {
 }
 #endif
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+// Runs what the options ask for; every player record it opened is closed when it returns.
+int Run([[maybe_unused]] char** argv, const std::vector<std::string>& args) {
   std::string error;
   const auto options = woffin::ParseOptions(args, error);
   if (!options) {
@@ -184,4 +195,11 @@ int main(int argc, char** argv) {
   }
 #endif
   return RunHeadless(*options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return ReportUnstored(Run(argv, args));
 }

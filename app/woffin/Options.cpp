@@ -62,7 +62,11 @@ std::string UsageText() {
          "  --screenshot FILE --screen NAME [--size WxH]\n"
          "                         render a screen or popup of the game (loading, menu, level,\n"
          "                         complete, fail, ...) on a demonstration record, at 1080x1920 or\n"
-         "                         WxH; --screen list prints the names\n";
+         "                         WxH; --screen list prints the names\n"
+         "\n"
+         "A run that could not store the player's progress at its end (a full disk, a folder that\n"
+         "cannot be written) names each file on stderr (\"woffin: could not store PATH: REASON\")\n"
+         "and exits 3 when it would otherwise have exited 0.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -13,6 +13,7 @@
 #include "ui/LoseLevelPanel.h"
 #include "ui/MainMenu.h"
 #include "ui/PopupSelectLevel.h"
+#include "ui/SaveFailedToast.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiStateControl.h"
@@ -72,6 +73,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
   s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
+  s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);
   auto& backKey = hubObject.AddComponent<UiStateControl>();

@@ -2,7 +2,8 @@
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, and
-// the titled stand-ins of the screens still to come.
+// the titled stand-ins of the screens still to come, and over them all the toast that says the
+// player's progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -18,6 +19,7 @@ class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
 class PopupSelectLevel;
+class SaveFailedToast;
 class StandInPanel;
 class UIHandler;
 class UiStateControl;
@@ -43,6 +45,7 @@ struct GameScreens {
   StandInPanel* rate = nullptr;
   StandInPanel* exit = nullptr;
   StandInPanel* notEnoughCoins = nullptr;
+  SaveFailedToast* saveFailed = nullptr;
 };
 
 // Builds the screens (inside the caller's build scope) under `parent` (roots when null) for the

@@ -24,7 +24,8 @@ const std::map<std::string, std::string>& ShownObject() {
       {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
       {"shop", "Shop"},            {"options", "Options"},         {"no-ads", "RemoveAds"},
       {"daily-bonus", "DailyBonus"}, {"spin", "LuckySpin"},        {"free-coins", "FreeCoins"},
-      {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"}};
+      {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
+      {"save-failed", "SaveFailedToast/Panel"}};
   return objects;
 }
 
@@ -61,7 +62,7 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
     }
   }
   const bool levelScreen = GetParam() == "level" || GetParam() == "complete" || GetParam() == "fail" ||
-                           GetParam() == "bonus" || GetParam() == "final";
+                           GetParam() == "bonus" || GetParam() == "final" || GetParam() == "save-failed";
   EXPECT_EQ(screen.scene.levels->currentLevel() != nullptr, levelScreen) << "a level under the level's screens only";
 }
 

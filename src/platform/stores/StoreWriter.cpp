@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -33,21 +35,29 @@ class StoreWriterThread {
     return *instance;
   }
 
+  void Open(StoreFileWriter* file) {
+    std::unique_lock lock(mutex_);
+    files_.push_back(file);
+  }
+
+  // Waits for the file's pending save, then forgets it (noting it when it is unstored).
+  void Close(StoreFileWriter* file) {
+    const LogLater log(*this);
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return writing_ != file && !Queued(file); });
+    std::erase(files_, file);
+    if (file->lastWriteSucceeded_) return;
+    unstored_.fetch_sub(1);
+    closedUnstored_.push_back(UnstoredFile{file->path_, file->failure_});
+  }
+
   void Submit(StoreFileWriter* file, std::function<std::string()> produce) {
     const LogLater log(*this);
     std::unique_lock lock(mutex_);
     if (stop_) {
       // The process is exiting and the worker has ended: a late save (a store destroyed by a
       // static destructor) is written on the caller's thread.
-      std::optional<std::string> unchanged;
-      if (file->lastWriteSucceeded_) unchanged = file->onDisk_;
-      std::string error;
-      auto written = file->Write(produce, unchanged, error);
-      if (written) {
-        file->lastWriteSucceeded_ = written->has_value();
-        if (*written) file->onDisk_ = std::move(**written);
-      }
-      if (!error.empty()) errors_.push_back(std::move(error));
+      WriteJob(lock, Job{file, std::move(produce)});
       return;
     }
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
@@ -57,8 +67,19 @@ class StoreWriterThread {
       // Saves alternating between files faster than the disk takes them: the caller waits
       // rather than the queue growing without end.
       idle_.wait(lock, [&] { return jobs_.size() < kMaxQueued; });
+      // Another file's failed save goes first: the disk may have room again, and its change
+      // was made before this one.
+      QueueRetries(file);
       jobs_.push_back(Job{file, std::move(produce)});
     }
+    wake_.notify_all();
+  }
+
+  void RetryFailed() {
+    std::unique_lock lock(mutex_);
+    if (stop_) return;
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    QueueRetries(nullptr);
     wake_.notify_all();
   }
 
@@ -71,17 +92,10 @@ class StoreWriterThread {
   }
 
   void FlushAll() {
+    RetryFailed();
     const LogLater log(*this);
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return jobs_.empty() && writing_ == nullptr; });
-  }
-
-  void Flush(StoreFileWriter* file) {
-    const LogLater log(*this);
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] {
-      return writing_ != file && std::none_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.file == file; });
-    });
   }
 
   bool LastWriteSucceeded(const StoreFileWriter* file) {
@@ -95,19 +109,45 @@ class StoreWriterThread {
     file->onDisk_ = std::move(text);
   }
 
+  bool AnyUnstored() const { return unstored_.load() > 0; }
+
+  std::vector<UnstoredFile> Unstored() {
+    std::unique_lock lock(mutex_);
+    std::vector<UnstoredFile> unstored;
+    for (const StoreFileWriter* file : files_)
+      if (!file->lastWriteSucceeded_) unstored.push_back(UnstoredFile{file->path_, file->failure_});
+    return unstored;
+  }
+
+  std::vector<UnstoredFile> TakeClosedUnstored() {
+    std::unique_lock lock(mutex_);
+    return std::exchange(closedUnstored_, {});
+  }
+
  private:
-  // The log is the caller's thread's: failures of the worker are logged by the next caller
+  // A save of `file`: the producer of its new text, or none for another try of the text kept
+  // after its failed write.
+  struct Job {
+    StoreFileWriter* file;
+    std::function<std::string()> produce;
+  };
+  struct Message {
+    LogLevel level;
+    std::string text;
+  };
+
+  // The log is the caller's thread's: what the worker has to say is logged by the next caller
   // (a save, a flush), once the worker's lock is released.
   class LogLater {
    public:
     explicit LogLater(StoreWriterThread& worker) : worker_(worker) {}
     ~LogLater() {
-      std::vector<std::string> errors;
+      std::vector<Message> messages;
       {
         std::unique_lock lock(worker_.mutex_);
-        errors.swap(worker_.errors_);
+        messages.swap(worker_.messages_);
       }
-      for (const auto& error : errors) Log::Error(error);
+      for (const auto& message : messages) Log::Write(message.level, message.text);
     }
 
    private:
@@ -127,52 +167,95 @@ class StoreWriterThread {
     }
   };
 
+  // Under the lock.
+  bool Queued(const StoreFileWriter* file) const {
+    return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.file == file; });
+  }
+
+  // Under the lock: one more try of every unstored file other than `except` that has no save
+  // queued or in progress (a queued save writes its newest text anyway).
+  void QueueRetries(const StoreFileWriter* except) {
+    for (StoreFileWriter* file : files_) {
+      const bool waiting = file->unstoredText_ && !file->lastWriteSucceeded_;
+      if (file != except && waiting && writing_ != file && !Queued(file)) jobs_.push_back(Job{file, nullptr});
+    }
+  }
+
+  // Writes one save: the text is produced and written with the lock released, the outcome
+  // recorded under it.
+  void WriteJob(std::unique_lock<std::mutex>& lock, Job job) {
+    StoreFileWriter* file = job.file;
+    std::optional<std::string> text;
+    if (!job.produce) {
+      if (!file->unstoredText_) return;  // stored since the retry was queued
+      text = file->unstoredText_;
+    }
+    writing_ = file;
+    // Skipped when the file holds this text already (and the last save did not fail).
+    std::optional<std::string> unchanged;
+    if (file->lastWriteSucceeded_) unchanged = file->onDisk_;
+    lock.unlock();
+    if (!text) text = job.produce();
+    job.produce = nullptr;  // the snapshot is released off the caller's thread too
+    std::string error;
+    const bool skipped = unchanged == text;
+    const bool written = skipped || WriteFileAtomically(file->path_, *text, error);
+    lock.lock();
+    writing_ = nullptr;
+    idle_.notify_all();
+    if (skipped) return;
+    if (written) {
+      if (!file->lastWriteSucceeded_) {
+        unstored_.fetch_sub(1);
+        messages_.push_back({LogLevel::Warning, file->storeName_ + " saved again"});
+      }
+      file->lastWriteSucceeded_ = true;
+      file->onDisk_ = std::move(text);
+      file->unstoredText_.reset();
+      file->failure_.clear();
+      return;
+    }
+    // The first failure is an error; the tries that follow while it lasts are noted quietly.
+    const bool first = file->lastWriteSucceeded_;
+    if (first) unstored_.fetch_add(1);
+    messages_.push_back({first ? LogLevel::Error : LogLevel::Info,
+                         file->storeName_ + (first ? " not saved: " : " still not saved: ") + error});
+    file->lastWriteSucceeded_ = false;
+    file->unstoredText_ = std::move(text);
+    file->failure_ = std::move(error);
+  }
+
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
       if (jobs_.empty()) return;  // stopping, nothing left
-      StoreFileWriter* file = jobs_.front().file;
-      auto produce = std::move(jobs_.front().produce);
+      Job job = std::move(jobs_.front());
       jobs_.pop_front();
-      writing_ = file;
-      // Skipped when the file holds this text already (and the last save did not fail).
-      std::optional<std::string> unchanged;
-      if (file->lastWriteSucceeded_) unchanged = file->onDisk_;
-      lock.unlock();
-      std::string error;
-      auto written = file->Write(produce, unchanged, error);
-      produce = nullptr;  // the snapshot is released off the caller's thread too
-      lock.lock();
-      if (written) {
-        file->lastWriteSucceeded_ = written->has_value();
-        if (*written) file->onDisk_ = std::move(**written);
-      }
-      if (!error.empty()) errors_.push_back(std::move(error));
-      writing_ = nullptr;
-      idle_.notify_all();
+      WriteJob(lock, std::move(job));
     }
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  struct Job {
-    StoreFileWriter* file;
-    std::function<std::string()> produce;
-  };
   static constexpr std::size_t kMaxQueued = 64;
   std::deque<Job> jobs_;
   StoreFileWriter* writing_ = nullptr;
-  std::vector<std::string> errors_;  // failures not yet logged
+  std::vector<StoreFileWriter*> files_;          // the open files, in the order they opened
+  std::atomic<int> unstored_{0};                 // open files whose last write failed
+  std::vector<UnstoredFile> closedUnstored_;     // closed so, not yet taken
+  std::vector<Message> messages_;                // not yet logged
   bool stop_ = false;
   std::thread thread_;
 };
 
 StoreFileWriter::StoreFileWriter(std::filesystem::path path, std::string storeName)
-    : path_(std::move(path)), storeName_(std::move(storeName)) {}
+    : path_(std::move(path)), storeName_(std::move(storeName)) {
+  StoreWriterThread::Instance().Open(this);
+}
 
-StoreFileWriter::~StoreFileWriter() { StoreWriterThread::Instance().Flush(this); }
+StoreFileWriter::~StoreFileWriter() { StoreWriterThread::Instance().Close(this); }
 
 void StoreFileWriter::SetTextOnDisk(std::optional<std::string> text) {
   StoreWriterThread::Instance().SetTextOnDisk(this, std::move(text));
@@ -191,15 +274,11 @@ void StoreFileWriter::KeepFileUntouched() {
 bool StoreFileWriter::lastWriteSucceeded() const { return StoreWriterThread::Instance().LastWriteSucceeded(this); }
 
 void StoreFileWriter::FlushAll() { StoreWriterThread::Instance().FlushAll(); }
-
-std::optional<std::optional<std::string>> StoreFileWriter::Write(std::function<std::string()>& produceText,
-                                                                 const std::optional<std::string>& unchanged,
-                                                                 std::string& error) {
-  std::string text = produceText();
-  if (unchanged == text) return std::nullopt;
-  if (WriteFileAtomically(path_, text, error)) return std::optional<std::string>(std::move(text));
-  error = storeName_ + " not saved: " + error;
-  return std::optional<std::string>();
+void StoreFileWriter::RetryFailed() { StoreWriterThread::Instance().RetryFailed(); }
+bool StoreFileWriter::AnyUnstored() { return StoreWriterThread::Instance().AnyUnstored(); }
+std::vector<UnstoredFile> StoreFileWriter::Unstored() { return StoreWriterThread::Instance().Unstored(); }
+std::vector<UnstoredFile> StoreFileWriter::TakeClosedUnstored() {
+  return StoreWriterThread::Instance().TakeClosedUnstored();
 }
 
 }  // namespace woffin

@@ -10,18 +10,32 @@
 // than the disk takes them, the caller waits once 64 are queued. A process killed at any instant leaves each file old or new, never mixed;
 // it can lose the changes handed over in the last moments before the kill (those still
 // pending), never a change that Flush() had returned for.
+//
+// A write that fails (a full disk, a folder that cannot be written) keeps the file's newest text
+// and tries it again, never in a loop: before the next save handed to the writer (of any file,
+// so that the earlier change still reaches the disk first), when RetryFailed() is called (the
+// game calls it every few seconds) and at FlushAll(). A newer save of the file replaces the kept
+// text. Until a write of the file succeeds it counts as unstored.
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace woffin {
+
+// A store file whose newest state is not on the disk because its last write failed.
+struct UnstoredFile {
+  std::filesystem::path path;
+  std::string reason;  // the error of the last attempt
+};
 
 class StoreFileWriter {
  public:
   StoreFileWriter(std::filesystem::path path, std::string storeName);
-  // Waits for this file's pending save.
+  // Waits for this file's pending save. A file whose last state could not be stored is noted
+  // for TakeClosedUnstored().
   ~StoreFileWriter();
   StoreFileWriter(const StoreFileWriter&) = delete;
   StoreFileWriter& operator=(const StoreFileWriter&) = delete;
@@ -43,15 +57,22 @@ class StoreFileWriter {
   // logged (as an error) by the thread that next saves, flushes or asks this.
   bool lastWriteSucceeded() const;
 
-  // Waits until every save handed to any store file so far is on the disk (or has failed, logged).
+  // Tries each unstored file's kept text once more, then waits until every save handed to any
+  // store file so far is on the disk (or has failed, logged).
   static void FlushAll();
+
+  // Hands each unstored file's kept text to the worker once more; returns at once.
+  static void RetryFailed();
+  // True while some open store file is unstored: cheap enough to ask every frame.
+  static bool AnyUnstored();
+  // The open store files that are unstored, in the order they were opened.
+  static std::vector<UnstoredFile> Unstored();
+  // The store files closed since the last call whose last state was never stored (the
+  // process's exit reports them); the list is emptied.
+  static std::vector<UnstoredFile> TakeClosedUnstored();
 
  private:
   friend class StoreWriterThread;
-  // Runs on the worker: nothing when the text equals `unchanged` (no write made), else the
-  // text written, or an empty optional when the write failed (`error` says why).
-  std::optional<std::optional<std::string>> Write(std::function<std::string()>& produceText,
-                                                  const std::optional<std::string>& unchanged, std::string& error);
 
   std::filesystem::path path_;
   std::string storeName_;
@@ -59,6 +80,8 @@ class StoreFileWriter {
   // Guarded by the worker's mutex.
   std::optional<std::string> onDisk_;
   bool lastWriteSucceeded_ = true;
+  std::optional<std::string> unstoredText_;  // the newest text, kept after a failed write
+  std::string failure_;                      // why the last write failed
 };
 
 }  // namespace woffin

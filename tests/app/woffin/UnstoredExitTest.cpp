@@ -1,0 +1,68 @@
+// A run of the game binary that could not store the player's record at its end says so and
+// does not exit 0: each store file is named on stderr ("woffin: could not store PATH: REASON")
+// and the status is 3. A full disk is stood in for by a limit of no bytes on the size of any
+// file the run writes (`ulimit -f 0`, the limit's signal ignored so writes fail instead), which
+// binds root too.
+
+#ifdef WOFFIN_GAME_BINARY
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/TempDirectory.h"
+
+namespace woffin {
+namespace {
+
+struct GameExit {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+GameExit RunWithLimits(const std::string& limits, const std::string& arguments) {
+  GameExit run;
+  const std::string command = limits + "exec " + WOFFIN_GAME_BINARY + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+TEST(UnstoredExit, ARunThatCouldNotStoreTheRecordNamesEachFileAndFails) {
+  constexpr const char* kFullDisk = "ulimit -f 0; trap '' XFSZ; ";
+  struct Case {
+    const char* name;
+    const char* limits;
+    const char* arguments;
+    int status;
+    const char* played;  // a line the run prints when it played on
+  };
+  const Case cases[] = {
+      {"headless run, full disk", kFullDisk, "--headless --run-for 3", 3, nullptr},
+      {"campaign, full disk", kFullDisk, "--headless --campaign 1", 3, "1 won, 0 lost"},
+      {"headless run, room on the disk", "", "--headless --run-for 3", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDirectory dir;
+    const auto data = dir / "data";
+    const GameExit run = RunWithLimits(c.limits, std::string(c.arguments) + " --data-dir " + data.string());
+    EXPECT_EQ(run.status, c.status) << run.output;
+    if (c.played != nullptr) EXPECT_NE(run.output.find(c.played), std::string::npos) << run.output;
+    for (const char* file : {"preferences.json", "savefile.json"}) {
+      const std::string line = "woffin: could not store " + (data / file).string() + ": ";
+      EXPECT_EQ(run.output.find(line) != std::string::npos, c.status != 0) << file << "\n" << run.output;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace woffin
+
+#endif  // WOFFIN_GAME_BINARY
