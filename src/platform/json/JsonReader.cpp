@@ -1,5 +1,6 @@
 #include "platform/json/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,7 +14,11 @@ namespace {
 // limit, never the call stack.
 class Reader {
  public:
-  Reader(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
+  Reader(std::string_view text, const JsonLimits& limits, bool keepPositions)
+      : text_(text), limits_(limits), keepPositions_(keepPositions) {}
+
+  // The start of every value placed, in the order placed (the document's pre-order).
+  std::vector<JsonPosition>& starts() { return starts_; }
 
   JsonReadResult Run() {
     JsonReadResult result;
@@ -40,6 +45,7 @@ class Reader {
         SkipSpace();
         if (AtEnd()) return Fail("the text ends where a value was expected");
         const char c = text_[pos_];
+        if (keepPositions_) starts_.push_back(JsonPosition{line_, pos_ - lineStart_ + 1});
         if (c == '{' || c == '[') {
           if (open_.size() >= limits_.maxDepth)
             return Fail("nesting deeper than " + std::to_string(limits_.maxDepth) + " levels");
@@ -378,6 +384,8 @@ class Reader {
 
   std::string_view text_;
   const JsonLimits& limits_;
+  bool keepPositions_;
+  std::vector<JsonPosition> starts_;
   std::size_t pos_ = 0;
   std::size_t line_ = 1;
   std::size_t lineStart_ = 0;
@@ -390,19 +398,67 @@ class Reader {
 
 }  // namespace
 
-std::string JsonError::Describe() const {
-  if (line == 0) return message;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
+// Gives each value of a read document the start recorded for it: the reader records starts in
+// the order it places values, which is the order of a depth-first walk of the document.
+class JsonPositionsBuilder {
+ public:
+  static void Build(const OrderedJson& root, const std::vector<JsonPosition>& starts, JsonPositions& out) {
+    if (starts.empty()) return;
+    out.root_ = starts.front();
+    out.positions_.reserve(starts.size());
+    std::size_t next = 0;
+    std::vector<const OrderedJson*> pending{&root};
+    while (!pending.empty() && next < starts.size()) {
+      const OrderedJson* value = pending.back();
+      pending.pop_back();
+      out.positions_.emplace(value, starts[next++]);
+      const std::size_t first = pending.size();
+      if (value->is_object()) {
+        for (const auto& member : value->get_ref<const OrderedJson::object_t&>()) pending.push_back(&member.second);
+      } else if (value->is_array()) {
+        for (const auto& item : value->get_ref<const OrderedJson::array_t&>()) pending.push_back(&item);
+      }
+      std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+    }
+  }
+};
+
+std::string JsonPosition::Describe() const {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-JsonReadResult ReadJson(std::string_view text, const JsonLimits& limits) {
+JsonPosition JsonPositions::Of(const OrderedJson* value) const {
+  if (value == nullptr) return root_;
+  const auto found = positions_.find(value);
+  return found == positions_.end() ? root_ : found->second;
+}
+
+std::string JsonError::Describe() const {
+  if (line == 0) return message;
+  return JsonPosition{line, column}.Describe() + ": " + message;
+}
+
+namespace {
+
+JsonReadResult Read(std::string_view text, const JsonLimits& limits, bool keepPositions) {
   try {
-    return Reader(text, limits).Run();
+    Reader reader(text, limits, keepPositions);
+    JsonReadResult result = reader.Run();
+    if (keepPositions && result.ok()) JsonPositionsBuilder::Build(result.value, reader.starts(), result.positions);
+    return result;
   } catch (const std::bad_alloc&) {
     JsonReadResult result;
     result.error = JsonError{0, 0, "out of memory while reading"};
     return result;
   }
+}
+
+}  // namespace
+
+JsonReadResult ReadJson(std::string_view text, const JsonLimits& limits) { return Read(text, limits, false); }
+
+JsonReadResult ReadJsonWithPositions(std::string_view text, const JsonLimits& limits) {
+  return Read(text, limits, true);
 }
 
 void AppendMember(OrderedJson& object, std::string name, OrderedJson value) {

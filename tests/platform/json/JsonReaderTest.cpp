@@ -138,6 +138,31 @@ TEST(JsonReader, KeepsMemberOrderAndRepeatedNames) {
   EXPECT_EQ(*FindMember(read.value, "z"), 1);
 }
 
+TEST(JsonReader, GivesEveryValueTheLineAndColumnWhereItBegins) {
+  const std::string text = "{\"a\": [1, {\"b\": \"x\"}],\n  \"c\": {},\n\"d\":\n    -2.5, \"e\": []}";
+  JsonReadResult read = ReadJsonWithPositions(text);
+  ASSERT_TRUE(read.ok()) << read.error->Describe();
+  // Moved whole, as the loaders keep it: the positions still find the values.
+  const JsonReadResult kept = std::move(read);
+  const OrderedJson& doc = kept.value;
+  const struct {
+    const OrderedJson* value;
+    const char* at;
+  } cases[] = {
+      {&doc, "line 1, column 1"},
+      {FindMember(doc, "a"), "line 1, column 7"},
+      {&doc["a"][0], "line 1, column 8"},
+      {&doc["a"][1], "line 1, column 11"},
+      {FindMember(doc["a"][1], "b"), "line 1, column 17"},
+      {FindMember(doc, "c"), "line 2, column 8"},
+      {FindMember(doc, "d"), "line 4, column 5"},
+      {FindMember(doc, "e"), "line 4, column 16"},
+      {nullptr, "line 1, column 1"},  // a member that is missing: the document's place
+  };
+  for (const auto& c : cases) EXPECT_EQ(kept.positions.Of(c.value).Describe(), c.at) << c.at;
+  EXPECT_EQ(kept.positions.At(FindMember(doc, "d")), "line 4, column 5: ");
+}
+
 TEST(JsonReader, DecodesEscapesAndKeepsValidUtf8) {
   const auto read = ReadJson(R"(["\"\\\/\b\f\n\r\t", "\u00e9\u4e2d\ud83d\ude00", "é中😀"])");
   ASSERT_TRUE(read.ok()) << read.error->Describe();
