@@ -461,6 +461,50 @@ JsonReadResult ReadJsonWithPositions(std::string_view text, const JsonLimits& li
   return Read(text, limits, true);
 }
 
+std::optional<std::string> RefusalOfString(std::string_view text, const JsonLimits& limits) {
+  if (text.size() > limits.maxStringBytes)
+    return "a string of " + std::to_string(text.size()) + " bytes is longer than the limit of " +
+           std::to_string(limits.maxStringBytes);
+  if (text.find('\0') != std::string_view::npos) return std::string("a string holds a NUL character");
+  return std::nullopt;
+}
+
+namespace {
+
+// One more value, and what it holds unless it is an array or an object. The reader counts every
+// value (containers too, member names not).
+std::optional<std::string> RefusalOfOneValue(const OrderedJson& value, const JsonLimits& limits, std::size_t& values) {
+  if (++values > limits.maxValues) return "more than " + std::to_string(limits.maxValues) + " values";
+  if (value.is_string()) return RefusalOfString(value.get_ref<const std::string&>(), limits);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> RefusalByLimits(const OrderedJson& value, const JsonLimits& limits, std::size_t depth,
+                                           std::size_t& values) {
+  // Most stored values hold no other: no walk to set up.
+  if (!value.is_structured()) return RefusalOfOneValue(value, limits, values);
+  // Each container with the number of arrays and objects open around it when it opens.
+  std::vector<std::pair<const OrderedJson*, std::size_t>> pending{{&value, depth}};
+  while (!pending.empty()) {
+    const auto [at, around] = pending.back();
+    pending.pop_back();
+    if (auto why = RefusalOfOneValue(*at, limits, values)) return why;
+    if (!at->is_structured()) continue;
+    if (around >= limits.maxDepth) return "nesting deeper than " + std::to_string(limits.maxDepth) + " levels";
+    if (at->is_object()) {
+      for (const auto& [name, member] : at->get_ref<const OrderedJson::object_t&>()) {
+        if (auto why = RefusalOfString(name, limits)) return why;
+        pending.emplace_back(&member, around + 1);
+      }
+    } else {
+      for (const auto& item : at->get_ref<const OrderedJson::array_t&>()) pending.emplace_back(&item, around + 1);
+    }
+  }
+  return std::nullopt;
+}
+
 void AppendMember(OrderedJson& object, std::string name, OrderedJson value) {
   object.get_ref<OrderedJson::object_t&>().emplace_back(std::move(name), std::move(value));
 }

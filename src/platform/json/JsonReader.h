@@ -80,6 +80,17 @@ JsonReadResult ReadJson(std::string_view text, const JsonLimits& limits = {});
 // result as a whole (its value keeps its contents' addresses), never copy `value` alone.
 JsonReadResult ReadJsonWithPositions(std::string_view text, const JsonLimits& limits = {});
 
+// The writer's side of the limits, for a text that must read back: why ReadJson would refuse
+// `value` once written out (dumped), or nothing. Refused: a string or member name longer than
+// maxStringBytes or holding a NUL, nesting deeper than maxDepth, more than maxValues values.
+// `depth` is the number of arrays and objects `value` sits in within the whole text, and
+// `values` counts the values checked so far, so that one text can be checked piece by piece.
+// The size of the whole text is left to the caller, who has it once it is written out.
+std::optional<std::string> RefusalByLimits(const OrderedJson& value, const JsonLimits& limits, std::size_t depth,
+                                           std::size_t& values);
+// The same for one string or member name.
+std::optional<std::string> RefusalOfString(std::string_view text, const JsonLimits& limits);
+
 // Appends a member to an object without looking for an existing one of the same name
 // (linear building of large tables; nlohmann's insert searches first).
 void AppendMember(OrderedJson& object, std::string name, OrderedJson value);

@@ -33,7 +33,7 @@ class StoreWriterThread {
     return *instance;
   }
 
-  void Submit(StoreFileWriter* file, std::function<std::string()> produce) {
+  void Submit(StoreFileWriter* file, StoreTextProducer produce) {
     const LogLater log(*this);
     std::unique_lock lock(mutex_);
     if (stop_) {
@@ -159,7 +159,7 @@ class StoreWriterThread {
   std::condition_variable idle_;
   struct Job {
     StoreFileWriter* file;
-    std::function<std::string()> produce;
+    StoreTextProducer produce;
   };
   static constexpr std::size_t kMaxQueued = 64;
   std::deque<Job> jobs_;
@@ -178,7 +178,7 @@ void StoreFileWriter::SetTextOnDisk(std::optional<std::string> text) {
   StoreWriterThread::Instance().SetTextOnDisk(this, std::move(text));
 }
 
-void StoreFileWriter::Submit(std::function<std::string()> produceText) {
+void StoreFileWriter::Submit(StoreTextProducer produceText) {
   if (untouched_) return;
   StoreWriterThread::Instance().Submit(this, std::move(produceText));
 }
@@ -192,10 +192,15 @@ bool StoreFileWriter::lastWriteSucceeded() const { return StoreWriterThread::Ins
 
 void StoreFileWriter::FlushAll() { StoreWriterThread::Instance().FlushAll(); }
 
-std::optional<std::optional<std::string>> StoreFileWriter::Write(std::function<std::string()>& produceText,
+std::optional<std::optional<std::string>> StoreFileWriter::Write(StoreTextProducer& produceText,
                                                                  const std::optional<std::string>& unchanged,
                                                                  std::string& error) {
-  std::string text = produceText();
+  StoreText produced = produceText();
+  if (!produced.refusal.empty()) {
+    error = storeName_ + " not saved: " + produced.refusal + "; " + path_.string() + " keeps its previous text";
+    return std::optional<std::string>();
+  }
+  std::string text = std::move(produced.text);
   if (unchanged == text) return std::nullopt;
   if (WriteFileAtomically(path_, text, error)) return std::optional<std::string>(std::move(text));
   error = storeName_ + " not saved: " + error;

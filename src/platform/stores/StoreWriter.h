@@ -18,6 +18,15 @@
 
 namespace woffin {
 
+// What a save produces: the file's new text, or why it must not be written (a text the store
+// could not read back: StoreFile.h). A refused save is an error, logged like a failed write,
+// and the file keeps its previous text.
+struct StoreText {
+  std::string text;
+  std::string refusal;  // empty when the text may be written
+};
+using StoreTextProducer = std::function<StoreText()>;
+
 class StoreFileWriter {
  public:
   StoreFileWriter(std::filesystem::path path, std::string storeName);
@@ -31,7 +40,7 @@ class StoreFileWriter {
   void SetTextOnDisk(std::optional<std::string> text);
 
   // Hands over a save; returns at once. Replaces this file's save still pending, if any.
-  void Submit(std::function<std::string()> produceText);
+  void Submit(StoreTextProducer produceText);
 
   // Stops every later save of this file: the store goes on in memory and the file stays as it
   // is (used when unreadable text in it could not be kept aside). Pending saves are dropped.
@@ -50,7 +59,7 @@ class StoreFileWriter {
   friend class StoreWriterThread;
   // Runs on the worker: nothing when the text equals `unchanged` (no write made), else the
   // text written, or an empty optional when the write failed (`error` says why).
-  std::optional<std::optional<std::string>> Write(std::function<std::string()>& produceText,
+  std::optional<std::optional<std::string>> Write(StoreTextProducer& produceText,
                                                   const std::optional<std::string>& unchanged, std::string& error);
 
   std::filesystem::path path_;

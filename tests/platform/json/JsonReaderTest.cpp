@@ -131,6 +131,48 @@ TEST(JsonReader, SizeStringAndValueLimitsRefuse) {
   EXPECT_TRUE(ReadJson("[1, 2]", limits).ok());
 }
 
+// The writer's side of the limits agrees with the reader at every edge: a value refused by
+// RefusalByLimits is exactly one whose written text ReadJson refuses.
+TEST(JsonReader, TheWritersCheckRefusesExactlyWhatTheReaderRefuses) {
+  JsonLimits limits;
+  limits.maxStringBytes = 8;
+  limits.maxDepth = 3;
+  limits.maxValues = 6;
+  const auto nested = [](int depth) {
+    OrderedJson value = 1;
+    for (int i = 0; i < depth; ++i) value = OrderedJson::array({value});
+    return value;
+  };
+  const struct {
+    const char* name;
+    OrderedJson value;
+    const char* refusal;  // nothing: it reads back
+  } cases[] = {
+      {"a string at the limit", std::string(8, 's'), nullptr},
+      {"a string a byte over", std::string(9, 's'), "a string of 9 bytes is longer than the limit of 8"},
+      {"two-byte letters over", "\u00e9\u00e9\u00e9\u00e9\u00e9", "a string of 10 bytes is longer than the limit of 8"},
+      {"a member name a byte over", {{std::string(9, 'k'), 1}}, "a string of 9 bytes is longer than the limit of 8"},
+      {"a NUL in a string", std::string("a\0b", 3), "a string holds a NUL character"},
+      {"a NUL in a name", {{std::string("a\0b", 3), 1}}, "a string holds a NUL character"},
+      {"nesting at the limit", nested(3), nullptr},
+      {"nesting a level over", nested(4), "nesting deeper than 3 levels"},
+      {"values at the limit", OrderedJson::array({1, 2, "x", OrderedJson::object(), nullptr}), nullptr},
+      {"a value over", OrderedJson::array({1, 2, "x", OrderedJson::object(), nullptr, false}), "more than 6 values"},
+      {"names are not values", {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t values = 0;
+    const auto refusal = RefusalByLimits(c.value, limits, 0, values);
+    EXPECT_EQ(refusal.value_or("reads"), c.refusal ? c.refusal : "reads");
+    EXPECT_EQ(ReadJson(c.value.dump(), limits).ok(), !refusal.has_value());
+  }
+  // A piece checked where it sits in a larger text: inside two arrays, one more fits, two do not.
+  std::size_t values = 0;
+  EXPECT_EQ(RefusalByLimits(nested(1), limits, 2, values).value_or("reads"), "reads");
+  EXPECT_EQ(RefusalByLimits(nested(2), limits, 2, values).value_or("reads"), "nesting deeper than 3 levels");
+}
+
 TEST(JsonReader, KeepsMemberOrderAndRepeatedNames) {
   const auto read = ReadJson(R"({"z": 1, "a": {"y": true, "b": null}, "z": "again"})");
   ASSERT_TRUE(read.ok());

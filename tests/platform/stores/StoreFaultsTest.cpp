@@ -21,6 +21,7 @@
 #include "platform/stores/FilePreferencesStore.h"
 #include "platform/stores/FileSaveFileStore.h"
 #include "platform/files/PrivateFile.h"
+#include "platform/stores/StoreFile.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PlayerRecordJson.h"
 
@@ -92,6 +93,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadStoreFile{"invalid_utf8", "{\"strings\":{\"k\":\"\xC3\x28\"}}"},
         BadStoreFile{"huge_number", "{\"ints\":{\"a\":1}} 1e400"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- texts the stores write: every one reads back
+
+// A stored string of the longest length the store reads is saved and reads back; a byte more
+// and the save is refused with an error naming the key, and the file keeps its previous text.
+TEST_F(StoreFaultTest, AStringTheStoreCouldNotReadBackIsNeverWritten) {
+  const std::size_t longest = kStoreFileLimits.maxStringBytes;
+  for (const char* file : {kPreferencesFileName, kSaveFileName}) {
+    SCOPED_TRACE(file);
+    const auto path = dir_ / file;
+    const bool preferences = std::string(file) == kPreferencesFileName;
+    auto save = [&](std::size_t length, char letter) {
+      const std::string text(length, letter);
+      if (preferences) {
+        FilePreferencesStore store(path);
+        store.SetString("PlayerLevelData", text);
+        store.Flush();
+        return store.lastWriteSucceeded();
+      }
+      FileSaveFileStore store(path);
+      store.SaveString("PlayerLevelData", text);
+      store.Flush();
+      return store.lastWriteSucceeded();
+    };
+    auto reopened = [&] {
+      if (preferences) return FilePreferencesStore(path).GetString("PlayerLevelData");
+      return FileSaveFileStore(path).LoadString("PlayerLevelData");
+    };
+    EXPECT_TRUE(save(longest, 'a'));
+    EXPECT_EQ(reopened(), std::string(longest, 'a')) << "the longest string reads back";
+    const std::string before = ReadText(path);
+    log_.Clear();
+    EXPECT_FALSE(save(longest + 1, 'b')) << "the save is refused";
+    EXPECT_EQ(ReadText(path), before) << "the file keeps its previous text";
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "not saved: \"PlayerLevelData\": a string of " +
+                                                   std::to_string(longest + 1) + " bytes is longer than the limit of " +
+                                                   std::to_string(longest) + "; " + path.string() +
+                                                   " keeps its previous text"));
+    EXPECT_EQ(reopened(), std::string(longest, 'a')) << "the previous record is what the next start reads";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / (std::string(file) + ".corrupt-20240506T080000Z")));
+  }
+}
 
 TEST_F(StoreFaultTest, ANumberBeyondRangeCostsOnlyItsEntry) {
   const auto path = dir_ / kPreferencesFileName;
