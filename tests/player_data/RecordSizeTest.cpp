@@ -100,7 +100,7 @@ TEST(RecordSize, TheLevelRecordReadsBackUpToTheStoresLimitAndIsNeverWrittenPastI
                                                 std::to_string(over) + " bytes is longer than the limit of " +
                                                 std::to_string(limit) + "; " +
                                                 (dir / kPreferencesFileName).string() + " keeps its previous text"));
-  EXPECT_EQ(ReadText(dir / kPreferencesFileName), saved) << "the file keeps the record it had";
+  EXPECT_TRUE(ReadText(dir / kPreferencesFileName) == saved) << "the file keeps the record it had";
   log.Clear();
   GameRun next(dir, fits);
   EXPECT_EQ(next.preferences.GetString(keys::PlayerLevelData).size(), fitting);
