@@ -10,6 +10,29 @@ namespace woffin {
 
 namespace {
 
+// The length of a well-formed UTF-8 sequence of two to four bytes at `at` of `text`, or 0.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) -> unsigned {
+    return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+  };
+  const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
+  const unsigned b0 = byte(0);
+  if (b0 >= 0xC2 && b0 <= 0xDF) return continuation(1) ? 2 : 0;
+  if (b0 >= 0xE0 && b0 <= 0xEF) {
+    const unsigned b1 = byte(1);
+    if (b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
+    if (b0 == 0xED && b1 > 0x9F) return 0;  // a surrogate
+    return continuation(1) && continuation(2) ? 3 : 0;
+  }
+  if (b0 >= 0xF0 && b0 <= 0xF4) {
+    const unsigned b1 = byte(1);
+    if (b0 == 0xF0 && b1 < 0x90) return 0;  // overlong
+    if (b0 == 0xF4 && b1 > 0x8F) return 0;  // beyond U+10FFFF
+    return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
+  }
+  return 0;
+}
+
 // A parser with an explicit stack of open containers: nesting costs heap, bounded by the depth
 // limit, never the call stack.
 class Reader {
@@ -223,34 +246,11 @@ class Reader {
         ++pos_;
         continue;
       }
-      const std::size_t length = Utf8SequenceLength(pos_);
+      const std::size_t length = Utf8SequenceLength(text_, pos_);
       if (length == 0) return Fail("invalid UTF-8");
       out.append(text_.substr(pos_, length));
       pos_ += length;
     }
-  }
-
-  // The length of a well-formed UTF-8 sequence of two to four bytes at `at`, or 0.
-  std::size_t Utf8SequenceLength(std::size_t at) const {
-    const auto byte = [&](std::size_t i) -> unsigned {
-      return at + i < text_.size() ? static_cast<unsigned char>(text_[at + i]) : 0u;
-    };
-    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
-    const unsigned b0 = byte(0);
-    if (b0 >= 0xC2 && b0 <= 0xDF) return continuation(1) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-      const unsigned b1 = byte(1);
-      if (b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
-      if (b0 == 0xED && b1 > 0x9F) return 0;  // a surrogate
-      return continuation(1) && continuation(2) ? 3 : 0;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-      const unsigned b1 = byte(1);
-      if (b0 == 0xF0 && b1 < 0x90) return 0;  // overlong
-      if (b0 == 0xF4 && b1 > 0x8F) return 0;  // beyond U+10FFFF
-      return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
-    }
-    return 0;
   }
 
   bool ReadEscape(std::string& out) {
@@ -465,7 +465,17 @@ std::optional<std::string> RefusalOfString(std::string_view text, const JsonLimi
   if (text.size() > limits.maxStringBytes)
     return "a string of " + std::to_string(text.size()) + " bytes is longer than the limit of " +
            std::to_string(limits.maxStringBytes);
-  if (text.find('\0') != std::string_view::npos) return std::string("a string holds a NUL character");
+  for (std::size_t at = 0; at < text.size();) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c == 0) return std::string("a string holds a NUL character");
+    if (c < 0x80) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = Utf8SequenceLength(text, at);
+    if (length == 0) return "a string holds invalid UTF-8 at byte " + std::to_string(at + 1);
+    at += length;
+  }
   return std::nullopt;
 }
 

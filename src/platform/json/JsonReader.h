@@ -82,7 +82,8 @@ JsonReadResult ReadJsonWithPositions(std::string_view text, const JsonLimits& li
 
 // The writer's side of the limits, for a text that must read back: why ReadJson would refuse
 // `value` once written out (dumped), or nothing. Refused: a string or member name longer than
-// maxStringBytes or holding a NUL, nesting deeper than maxDepth, more than maxValues values.
+// maxStringBytes or holding a NUL or invalid UTF-8 (which could not even be written out), nesting
+// deeper than maxDepth, more than maxValues values.
 // `depth` is the number of arrays and objects `value` sits in within the whole text, and
 // `values` counts the values checked so far, so that one text can be checked piece by piece.
 // The size of the whole text is left to the caller, who has it once it is written out.

@@ -171,6 +171,10 @@ TEST(JsonReader, TheWritersCheckRefusesExactlyWhatTheReaderRefuses) {
   std::size_t values = 0;
   EXPECT_EQ(RefusalByLimits(nested(1), limits, 2, values).value_or("reads"), "reads");
   EXPECT_EQ(RefusalByLimits(nested(2), limits, 2, values).value_or("reads"), "nesting deeper than 3 levels");
+  // Text that is not UTF-8 could not even be written out: refused before, as the reader would.
+  const std::string invalid = "a\xC3\x28";
+  EXPECT_EQ(RefusalOfString(invalid, limits).value_or("reads"), "a string holds invalid UTF-8 at byte 2");
+  EXPECT_FALSE(ReadJson("\"" + invalid + "\"", limits).ok());
 }
 
 TEST(JsonReader, KeepsMemberOrderAndRepeatedNames) {

@@ -96,16 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- texts the stores write: every one reads back
 
-// A stored string of the longest length the store reads is saved and reads back; a byte more
-// and the save is refused with an error naming the key, and the file keeps its previous text.
+// A stored string of the longest length the store reads is saved and reads back; a byte more,
+// or a string the reader would refuse for what it holds, and the save is refused with an error
+// naming the key, and the file keeps its previous text.
 TEST_F(StoreFaultTest, AStringTheStoreCouldNotReadBackIsNeverWritten) {
   const std::size_t longest = kStoreFileLimits.maxStringBytes;
+  const struct {
+    const char* name;
+    std::string text;
+    std::string why;
+  } refused[] = {
+      {"a byte over the limit", std::string(longest + 1, 'b'),
+       "a string of " + std::to_string(longest + 1) + " bytes is longer than the limit of " + std::to_string(longest)},
+      {"a NUL", std::string("a\0b", 3), "a string holds a NUL character"},
+      {"invalid UTF-8", "ok \xC3\x28", "a string holds invalid UTF-8 at byte 4"},
+  };
   for (const char* file : {kPreferencesFileName, kSaveFileName}) {
-    SCOPED_TRACE(file);
     const auto path = dir_ / file;
     const bool preferences = std::string(file) == kPreferencesFileName;
-    auto save = [&](std::size_t length, char letter) {
-      const std::string text(length, letter);
+    auto save = [&](const std::string& text) {
       if (preferences) {
         FilePreferencesStore store(path);
         store.SetString("PlayerLevelData", text);
@@ -121,18 +130,19 @@ TEST_F(StoreFaultTest, AStringTheStoreCouldNotReadBackIsNeverWritten) {
       if (preferences) return FilePreferencesStore(path).GetString("PlayerLevelData");
       return FileSaveFileStore(path).LoadString("PlayerLevelData");
     };
-    EXPECT_TRUE(save(longest, 'a'));
-    EXPECT_EQ(reopened(), std::string(longest, 'a')) << "the longest string reads back";
+    EXPECT_TRUE(save(std::string(longest, 'a'))) << file;
+    EXPECT_TRUE(reopened() == std::string(longest, 'a')) << file << ": the longest string reads back";
     const std::string before = ReadText(path);
-    log_.Clear();
-    EXPECT_FALSE(save(longest + 1, 'b')) << "the save is refused";
-    EXPECT_EQ(ReadText(path), before) << "the file keeps its previous text";
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "not saved: \"PlayerLevelData\": a string of " +
-                                                   std::to_string(longest + 1) + " bytes is longer than the limit of " +
-                                                   std::to_string(longest) + "; " + path.string() +
-                                                   " keeps its previous text"));
-    EXPECT_EQ(reopened(), std::string(longest, 'a')) << "the previous record is what the next start reads";
-    EXPECT_FALSE(std::filesystem::exists(dir_ / (std::string(file) + ".corrupt-20240506T080000Z")));
+    for (const auto& c : refused) {
+      SCOPED_TRACE(std::string(file) + ", " + c.name);
+      log_.Clear();
+      EXPECT_FALSE(save(c.text)) << "the save is refused";
+      EXPECT_TRUE(ReadText(path) == before) << "the file keeps its previous text";
+      EXPECT_TRUE(log_.Contains(LogLevel::Error, "not saved: \"PlayerLevelData\": " + c.why + "; " + path.string() +
+                                                     " keeps its previous text"));
+      EXPECT_TRUE(reopened() == std::string(longest, 'a')) << "the previous record is what the next start reads";
+      EXPECT_FALSE(std::filesystem::exists(dir_ / (std::string(file) + ".corrupt-20240506T080000Z")));
+    }
   }
 }
 
