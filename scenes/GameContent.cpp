@@ -8,11 +8,13 @@ namespace woffin {
 
 namespace {
 
-bool LoadTemplates(const std::vector<std::string>& files, std::vector<Template>& out, std::string& error) {
+// A level that cannot be loaded is named by its catalogue entry as well as by its file.
+bool LoadTemplates(const LevelCatalogue& catalogue, const std::vector<std::string>& files, std::vector<Template>& out,
+                   std::string& error) {
   for (const std::string& file : files) {
     LevelLoadResult loaded = LoadLevelFile(file);
     if (!loaded) {
-      error = loaded.error;
+      error = catalogue.EntryOf(file) + ": " + loaded.error;
       return false;
     }
     out.push_back(loaded.level->MakeTemplate());
@@ -38,8 +40,8 @@ std::optional<GameContent> LoadGameLevels(const std::string& cataloguePath, std:
   GameContent content;
   content.normalFiles = catalogue->normal;
   content.bonusFiles = catalogue->bonus;
-  if (!LoadTemplates(catalogue->normal, content.levels._levels, error)) return std::nullopt;
-  if (!LoadTemplates(catalogue->bonus, content.levels._levelsBonus, error)) return std::nullopt;
+  if (!LoadTemplates(*catalogue, catalogue->normal, content.levels._levels, error)) return std::nullopt;
+  if (!LoadTemplates(*catalogue, catalogue->bonus, content.levels._levelsBonus, error)) return std::nullopt;
   return content;
 }
 

@@ -13,9 +13,11 @@ namespace {
 // Small and flat: a settings file never needs more.
 constexpr JsonLimits kAccountFileLimits{.maxBytes = 64 * 1024, .maxDepth = 4, .maxStringBytes = 4 * 1024};
 
-void AddProblem(std::string& problems, const std::string& field, std::string_view what) {
+// "line L, column C: field: what", after the others. A missing member is placed at the object.
+void AddProblem(std::string& problems, const JsonPositions& positions, const OrderedJson* at, const std::string& field,
+                std::string_view what) {
   if (!problems.empty()) problems += "; ";
-  problems += field + ": " + std::string(what);
+  problems += positions.At(at) + field + ": " + std::string(what);
 }
 
 }  // namespace
@@ -30,13 +32,13 @@ std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& e
 }
 
 std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::string& path, std::string& error) {
-  const JsonReadResult root = ReadJson(text, kAccountFileLimits);
+  const JsonReadResult root = ReadJsonWithPositions(text, kAccountFileLimits);
   if (!root.ok()) {
     error = path + ": " + root.error->Describe();
     return std::nullopt;
   }
   if (!root.value.is_object()) {
-    error = path + ": the text is not a JSON object";
+    error = path + ": " + root.positions.At(&root.value) + "the text is not a JSON object";
     return std::nullopt;
   }
   AdsAccount account;
@@ -50,18 +52,19 @@ std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::stri
   };
   std::string problems;
   for (const auto& [name, target] : fields) {
-    const FieldStatus status = ReadString(FindMember(root.value, name), *target, kAccountFileLimits.maxStringBytes);
-    if (status != FieldStatus::Ok) AddProblem(problems, name, DescribeFieldStatus(status));
-    else if (target->empty()) AddProblem(problems, name, "empty");
+    const OrderedJson* value = FindMember(root.value, name);
+    const FieldStatus status = ReadString(value, *target, kAccountFileLimits.maxStringBytes);
+    if (status != FieldStatus::Ok) AddProblem(problems, root.positions, value, name, DescribeFieldStatus(status));
+    else if (target->empty()) AddProblem(problems, root.positions, value, name, "empty");
   }
   std::vector<std::string_view> seen;
-  for (const auto& member : root.value.items()) {
-    const std::string& name = member.key();
+  for (const auto& [name, value] : root.value.get_ref<const OrderedJson::object_t&>()) {
     bool known = false;
     for (const auto& field : fields) known = known || name == field.first;
     // The reader keeps a repeated member twice; only the first would count, so say so.
-    if (!known) AddProblem(problems, name, "unknown member");
-    else if (std::find(seen.begin(), seen.end(), name) != seen.end()) AddProblem(problems, name, "repeated member");
+    if (!known) AddProblem(problems, root.positions, &value, name, "unknown member");
+    else if (std::find(seen.begin(), seen.end(), name) != seen.end())
+      AddProblem(problems, root.positions, &value, name, "repeated member");
     seen.push_back(name);
   }
   if (!problems.empty()) {

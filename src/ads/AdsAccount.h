@@ -25,8 +25,9 @@ struct AdsAccount {
 };
 
 // The account in the file at `path`, or nothing with `error` naming the file and what is wrong:
-// unreadable or over 64 KiB, not JSON (with the line and column), or each member that is
-// missing, empty, not text, repeated or unknown.
+// unreadable or over 64 KiB, not JSON, not an object, or each member that is missing, empty, not
+// text, repeated or unknown. Every fault in the text is placed by its line and column (a missing
+// member at the object that lacks it).
 std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& error);
 std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::string& path, std::string& error);
 

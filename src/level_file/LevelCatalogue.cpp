@@ -54,10 +54,18 @@ std::vector<std::string> LevelCatalogue::All() const {
   return all;
 }
 
+std::string LevelCatalogue::EntryOf(const std::string& levelPath) const {
+  for (const auto& [list, name] : {std::pair{&normal, "normal"}, std::pair{&bonus, "bonus"}})
+    for (std::size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i] == levelPath) return path + ": " + LevelFields::Index(name, i);
+  return path;
+}
+
 std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, const std::string& cataloguePath,
                                                   std::string& error) {
   LevelFields fields(cataloguePath);
   LevelCatalogue catalogue;
+  catalogue.path = cataloguePath;
   if (const std::optional<LevelJson> root = ParseLevelJson(text, fields, {kMaxCatalogueBytes, kMaxCatalogueDepth})) {
     if (fields.ExpectMembers(*root, "", {"normal", "bonus"})) {
       const std::filesystem::path folder = std::filesystem::path(cataloguePath).parent_path();

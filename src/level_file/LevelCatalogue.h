@@ -14,11 +14,16 @@
 namespace woffin {
 
 struct LevelCatalogue {
+  // The catalogue file itself, as it was named to the reader.
+  std::string path;
   // Paths of the level files (the catalogue's folder joined with each name), in play order.
   std::vector<std::string> normal;
   std::vector<std::string> bonus;
   // The normal levels, then the bonus levels.
   std::vector<std::string> All() const;
+  // The entry that lists a level file, for a message about that file: "<catalogue>: normal[2]"
+  // (or "bonus[0]"); the catalogue's path alone for a file it does not list.
+  std::string EntryOf(const std::string& levelPath) const;
 };
 
 // The catalogue at `cataloguePath`, or nothing with `error` naming the file and every problem

@@ -58,7 +58,8 @@ TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
       {"a comma missing on line 3", "{\n  \"sdkKey\": \"k\"\n  \"platformName\": \"p\"\n}",
        "ads.json: line 3, column 3: '\"' where ',' or '}' was expected"},
       {"not JSON at all", "sdkKey = k", "ads.json: line 1, column 1: 's' where a value was expected"},
-      {"not an object", "[1, 2]", "ads.json: the text is not a JSON object"},
+      {"not an object", "[1, 2]", "ads.json: line 1, column 1: the text is not a JSON object"},
+      {"a number, not an object, on line 2", "\n  7\n", "ads.json: line 2, column 3: the text is not a JSON object"},
       {"larger than a settings file", std::string(kComplete) + std::string(64 * 1024, ' '),
        "ads.json: text of " + std::to_string(std::string(kComplete).size() + 64 * 1024) +
            " bytes is larger than the limit of 65536"},
@@ -66,19 +67,20 @@ TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
        "ads.json: line 1, column 4110: string longer than 4096 bytes"},
       {"nested too deep", R"({"sdkKey": [[[["k"]]]]})", "ads.json: line 1, column 15: nesting deeper than 4 levels"},
       {"a member missing", std::string(R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", )") + kLinks + "}",
-       "ads.json: platformName: missing"},
+       "ads.json: line 1, column 1: platformName: missing"},
       {"an empty key",
        std::string(R"({"sdkKey": "", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p", )") + kLinks + "}",
-       "ads.json: sdkKey: empty"},
+       "ads.json: line 1, column 12: sdkKey: empty"},
       {"a key that is a number",
        std::string(R"({"sdkKey": 5, "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p", )") + kLinks + "}",
-       "ads.json: sdkKey: wrong type"},
-      {"an unknown member", std::string(kComplete).insert(1, R"("extra": 1, )"), "ads.json: extra: unknown member"},
+       "ads.json: line 1, column 12: sdkKey: wrong type"},
+      {"an unknown member", std::string(kComplete).insert(1, R"("extra": 1, )"), "ads.json: line 1, column 11: extra: unknown member"},
       {"a repeated member", std::string(kComplete).insert(1, R"("rewardedUnitId": "r0", )"),
-       "ads.json: rewardedUnitId: repeated member"},
+       "ads.json: line 1, column 86: rewardedUnitId: repeated member"},
       {"every fault at once", R"({"sdkKey": "k", "rewardedUnitId": null, "platformName": "", "x": {}})",
-       "ads.json: interstitialUnitId: missing; rewardedUnitId: wrong type; platformName: empty; "
-       "privacyPolicyLink: missing; moreGamesLink: missing; x: unknown member"},
+       "ads.json: line 1, column 1: interstitialUnitId: missing; line 1, column 35: rewardedUnitId: wrong type; "
+       "line 1, column 57: platformName: empty; line 1, column 1: privacyPolicyLink: missing; "
+       "line 1, column 1: moreGamesLink: missing; line 1, column 66: x: unknown member"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -105,23 +105,24 @@ TEST_F(GameLevelsLoad, ACompleteCatalogueGivesATemplatePerLevel) {
 }
 
 TEST_F(GameLevelsLoad, AnUnusableCatalogueIsRefusedWithItsFileAndTheReason) {
+  const std::string catalogue = (dir / "catalogue.json").string();
   struct Case {
     const char* text;
-    const char* fileInMessage;
-    const char* reason;
+    std::string error;  // the message begins so
   };
   const Case cases[] = {
-      {R"({"normal": [], "bonus": ["bonus_01.json"]})", "catalogue.json", "normal"},
-      {R"({"normal": ["level_01.json"], "bonus": []})", "catalogue.json", "bonus: lists no level"},
-      {R"({"normal": ["level_01.json", "level_09.json"], "bonus": ["bonus_01.json"]})", "level_09.json", ""},
-      {R"({"normal": ["level_01.json"], "bonus": ["bonus_07.json"]})", "bonus_07.json", ""},
+      {R"({"normal": [], "bonus": ["bonus_01.json"]})", catalogue + ": normal: lists no level"},
+      {R"({"normal": ["level_01.json"], "bonus": []})", catalogue + ": bonus: lists no level"},
+      {R"({"normal": ["level_01.json", "level_09.json"], "bonus": ["bonus_01.json"]})",
+       catalogue + ": normal[1]: " + (dir / "level_09.json").string() + ": cannot be read"},
+      {R"({"normal": ["level_01.json"], "bonus": ["bonus_07.json"]})",
+       catalogue + ": bonus[0]: " + (dir / "bonus_07.json").string() + ": cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string error;
     EXPECT_FALSE(LoadGameLevels(Catalogue(c.text), error));
-    EXPECT_NE(error.find(c.fileInMessage), std::string::npos) << error;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "platform/headless/HeadlessHost.h"
+#include "platform/json/TextFile.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ScenePath.h"
@@ -26,6 +26,26 @@ namespace {
 
 constexpr int kDragFrames = 12;
 constexpr double kLongestWait = 24 * 3600;
+// A script is a page of commands; an object path is a few dozen bytes.
+constexpr std::size_t kLongestScript = 1 << 20;
+constexpr std::size_t kLongestLine = 4096;
+
+// The line as a message may show it: control bytes written as \xNN.
+std::string Printable(const std::string& line) {
+  std::string out;
+  for (const char c : line) {
+    if (IsControlByte(c)) {
+      const auto byte = static_cast<unsigned char>(c);
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string Trim(const std::string& s) {
   const std::size_t a = s.find_first_not_of(" \t\r");
@@ -74,22 +94,28 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host),
 void ScriptDriver::RegisterVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
 
 bool ScriptDriver::RunFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot be read";
+  const TextFile file = ReadTextFile(path, kLongestScript);
+  if (!file.ok()) {
+    error = path + ": " + file.error;
     return false;
   }
+  std::istringstream in(file.text);
   return Run(in, path, error);
 }
 
 bool ScriptDriver::Run(std::istream& script, const std::string& name, std::string& error) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    std::string lineError;
-    if (!RunLine(line, lineError)) {
-      error = name + ":" + std::to_string(number) + ": " + Trim(line) + ": " + lineError;
+  for (std::size_t number = 1; std::getline(script, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto fail = [&](std::size_t column, const std::string& why) {
+      error = name + ":" + std::to_string(number) + ":" + std::to_string(column) + ": " + Printable(Trim(line)) + ": " + why;
       return false;
-    }
+    };
+    if (line.size() > kLongestLine) return fail(kLongestLine + 1, "longer than " + std::to_string(kLongestLine) + " bytes");
+    // A NUL would cut the message short, and no command holds a control byte.
+    if (const std::size_t column = FirstControlByteColumn(line)) return fail(column, "a control byte in the line");
+    std::string lineError;
+    if (!RunLine(line, lineError)) return fail(line.find_first_not_of(" \t") + 1, lineError);
   }
   return true;
 }

@@ -17,8 +17,11 @@
 //   <verb> ARGS...                a verb the game registered ("hints", "ad reward")
 //
 // Blank lines and lines starting with '#' are skipped. Object paths are scene paths (ScenePath.h)
-// and may contain spaces. The first failing line stops the run: the message names the script and
-// the line ("level.txt:4: expect Canvas/LosePanel shown: it is hidden").
+// and may contain spaces. A script file is a regular file of at most 1 MiB, each line at most
+// 4096 bytes with no control byte but tabs (a NUL is refused where it stands). The first failing
+// line stops the run: the message names the script, the line and the column of the command (or
+// of the byte at fault), then the line ("level.txt:4:1: expect Canvas/LosePanel shown: it is
+// hidden").
 
 #include <functional>
 #include <iosfwd>
@@ -42,7 +45,7 @@ class ScriptDriver {
   void SetShot(Shot shot) { shot_ = std::move(shot); }
 
   // Runs a script. Returns true when every line passed; otherwise false with `error` naming the
-  // script (`name`) and the line.
+  // script (`name`), the line and the column.
   bool Run(std::istream& script, const std::string& name, std::string& error);
   bool RunFile(const std::string& path, std::string& error);
   // One command; false with `error` set (without the line's name).

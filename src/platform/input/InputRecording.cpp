@@ -64,6 +64,23 @@ bool RealNumber(const std::string& word, double low, double high, double& out) {
   return end == word.c_str() + word.size() && std::isfinite(out) && out >= low && out <= high;
 }
 
+// A word of a line and the column (1-based) where it begins; words are parted by spaces and tabs.
+struct Word {
+  std::string text;
+  std::size_t column;
+};
+
+std::vector<Word> SplitWords(const std::string& line) {
+  std::vector<Word> words;
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    words.push_back({line.substr(at, end - at), at + 1});
+    at = end;
+  }
+  return words;
+}
+
 bool PlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
@@ -102,14 +119,10 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
   InputRecording r;
   std::istringstream in(text);
   std::string line;
-  int number = 0;
+  std::size_t number = 0;
   bool ended = false;
-  auto fail = [&](const std::string& why) {
-    error = "line " + std::to_string(number) + ": " + why;
-    return std::nullopt;
-  };
   auto failAt = [&](std::size_t column, const std::string& why) {
-    error = "line " + std::to_string(number) + ", column " + std::to_string(column) + ": " + why;
+    error = JsonPosition{number, column}.Describe() + ": " + why;
     return std::nullopt;
   };
   const long long kAnyNumber = std::numeric_limits<long long>::max();
@@ -117,78 +130,80 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A byte no message could show (a NUL would even cut it short) is refused where it is.
+    if (const std::size_t column = FirstControlByteColumn(line)) return failAt(column, "a control byte in the line");
     if (number == 1) {
-      if (line != kMagic) return fail("not a woffin input recording");
+      if (line != kMagic) return failAt(1, "not a woffin input recording");
       continue;
     }
-    if (line.empty()) continue;
-    if (ended) return fail("nothing may follow the end line");
-    std::istringstream words(line);
-    std::string first;
-    words >> first;
-    std::vector<std::string> rest;
-    if (first != "store")
-      for (std::string w; words >> w;) rest.push_back(w);
+    const std::vector<Word> words = SplitWords(line);
+    if (words.empty()) continue;
+    if (ended) return failAt(words[0].column, "nothing may follow the end line");
+    const std::string& first = words[0].text;
+    // Each fault is placed at the word it is about; one that misses a word, after the last.
+    auto word = [&](std::size_t i) { return i < words.size() ? words[i].column : line.size() + 1; };
+    auto fail = [&](std::size_t i, const std::string& why) { return failAt(word(i), why); };
+    auto count = [&](std::size_t values) { return words.size() == values + 1; };
+    auto arg = [&](std::size_t i) -> const std::string& { return words[i].text; };
     long long a = 0, b = 0;
     double x = 0, y = 0;
     if (first == "step") {
-      if (rest.size() != 1 || !RealNumber(rest[0], 1e-4, 1, x)) return fail("step needs a frame time in seconds");
+      if (!count(1) || !RealNumber(arg(1), 1e-4, 1, x)) return fail(1, "step needs a frame time in seconds");
       r.step = static_cast<float>(x);
     } else if (first == "screen") {
-      if (rest.size() != 2 || !WholeNumber(rest[0], 1, 16384, a) || !WholeNumber(rest[1], 1, 16384, b))
-        return fail("screen needs a width and a height in pixels");
+      if (!count(2) || !WholeNumber(arg(1), 1, 16384, a) || !WholeNumber(arg(2), 1, 16384, b))
+        return fail(1, "screen needs a width and a height in pixels");
       r.screenWidth = static_cast<int>(a), r.screenHeight = static_cast<int>(b);
     } else if (first == "seed") {
       char* end = nullptr;
-      if (rest.size() != 1 || rest[0].empty() || rest[0][0] == '-') return fail("seed needs a whole number");
+      if (!count(1) || arg(1)[0] == '-') return fail(1, "seed needs a whole number");
       errno = 0;
-      r.seed = std::strtoull(rest[0].c_str(), &end, 10);
-      if (errno != 0 || end != rest[0].c_str() + rest[0].size()) return fail("seed needs a whole number");
+      r.seed = std::strtoull(arg(1).c_str(), &end, 10);
+      if (errno != 0 || end != arg(1).c_str() + arg(1).size()) return fail(1, "seed needs a whole number");
     } else if (first == "clock") {
-      if (rest.size() != 2 || !WholeNumber(rest[0], 0, 3155378975999999999LL, a) || !WholeNumber(rest[1], -14 * 60, 14 * 60, b))
-        return fail("clock needs UTC ticks and an offset in minutes");
+      if (!count(2) || !WholeNumber(arg(1), 0, 3155378975999999999LL, a) || !WholeNumber(arg(2), -14 * 60, 14 * 60, b))
+        return fail(1, "clock needs UTC ticks and an offset in minutes");
       r.clockUtcTicks = a, r.utcOffsetMinutes = static_cast<int>(b);
     } else if (first == "store") {
-      std::string name;
-      words >> name;
-      std::string json;
-      std::getline(words, json);
-      if (!PlainFileName(name) || name.size() > kLongestStoreName) return fail("store needs a plain file name");
-      if (r.stores.count(name) != 0) return fail("store " + name + " is given twice");
-      if (r.stores.size() == kMostStores) return fail("more than " + std::to_string(kMostStores) + " stores");
+      if (words.size() < 2 || !PlainFileName(arg(1)) || arg(1).size() > kLongestStoreName)
+        return fail(1, "store needs a plain file name");
+      const std::string& name = arg(1);
+      if (r.stores.count(name) != 0) return fail(1, "store " + name + " is given twice");
+      if (r.stores.size() == kMostStores) return fail(1, "more than " + std::to_string(kMostStores) + " stores");
       // The text is the rest of the line: its columns follow the name's.
-      const std::size_t before = line.size() - json.size();
+      const std::size_t before = words[1].column - 1 + name.size();
+      const std::string_view json = std::string_view(line).substr(before);
       JsonReadResult value = ReadJson(json, kStoreTextLimits);
       if (!value.ok()) return failAt(before + value.error->column, "store " + name + ": " + value.error->message);
-      if (!value.value.is_string())
-        return failAt(before + json.find_first_not_of(" \t") + 1, "store needs its text as a JSON string");
+      if (!value.value.is_string()) return fail(2, "store needs its text as a JSON string");
       r.stores[name] = std::move(value.value.get_ref<std::string&>());
     } else if (first == "end") {
-      if (rest.size() != 1 || !WholeNumber(rest[0], 0, kAnyNumber, a)) return fail("end needs a frame number");
-      if (a > kLastFrame) return fail("end " + rest[0] + " is past " + longestRun);
-      if (!r.events.empty() && a < r.events.back().frame) return fail("the end comes before the last event");
+      if (!count(1) || !WholeNumber(arg(1), 0, kAnyNumber, a)) return fail(1, "end needs a frame number");
+      if (a > kLastFrame) return fail(1, "end " + arg(1) + " is past " + longestRun);
+      if (!r.events.empty() && a < r.events.back().frame) return fail(1, "the end comes before the last event");
       r.endFrame = a;
       ended = true;
     } else {
       RecordedEvent e;
-      if (!WholeNumber(first, 1, kAnyNumber, a)) return fail("unknown line");
-      if (a > kLastFrame) return fail("frame " + first + " is past " + longestRun);
+      if (!WholeNumber(first, 1, kAnyNumber, a)) return fail(0, "unknown line");
+      if (a > kLastFrame) return fail(0, "frame " + first + " is past " + longestRun);
       e.frame = a;
-      if (!r.events.empty() && e.frame < r.events.back().frame) return fail("events must come in frame order");
-      if (rest.empty()) return fail("an event needs its kind");
-      const std::string& kind = rest[0];
+      if (!r.events.empty() && e.frame < r.events.back().frame) return fail(0, "events must come in frame order");
+      if (words.size() < 2) return fail(1, "an event needs its kind");
+      const std::string& kind = arg(1);
       std::size_t args = 0;
       if (kind == "down") e.kind = RecordedEvent::Kind::Down, args = 2;
       else if (kind == "move") e.kind = RecordedEvent::Kind::Move, args = 2;
       else if (kind == "up") e.kind = RecordedEvent::Kind::Up, args = 2;
       else if (kind == "back") e.kind = RecordedEvent::Kind::Back;
-      else if (kind == "focus" && rest.size() == 2 && (rest[1] == "lost" || rest[1] == "gained")) {
-        e.kind = rest[1] == "lost" ? RecordedEvent::Kind::FocusLost : RecordedEvent::Kind::FocusGained;
+      else if (kind == "focus" && count(2) && (arg(2) == "lost" || arg(2) == "gained")) {
+        e.kind = arg(2) == "lost" ? RecordedEvent::Kind::FocusLost : RecordedEvent::Kind::FocusGained;
         args = 1;
-      } else return fail("unknown event \"" + kind + "\"");
-      if (rest.size() != args + 1) return fail("wrong number of values for " + kind);
+      } else return fail(1, "unknown event \"" + kind + "\"");
+      if (!count(args + 1)) return fail(std::min(words.size(), args + 2), "wrong number of values for " + kind);
       if (HasPosition(e.kind)) {
-        if (!RealNumber(rest[1], -1e6, 1e6, x) || !RealNumber(rest[2], -1e6, 1e6, y)) return fail("a position needs two numbers");
+        if (!RealNumber(arg(2), -1e6, 1e6, x)) return fail(2, "a position needs two numbers");
+        if (!RealNumber(arg(3), -1e6, 1e6, y)) return fail(3, "a position needs two numbers");
         e.position = {static_cast<float>(x), static_cast<float>(y)};
       }
       r.events.push_back(e);
@@ -200,7 +215,7 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
   }
   if (!ended) {
     ++number;
-    return fail("the recording has no end line (cut short?)");
+    return failAt(1, "the recording has no end line (cut short?)");
   }
   return r;
 }

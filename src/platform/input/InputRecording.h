@@ -54,8 +54,8 @@ struct InputRecording {
   std::string HeaderText() const;
   static std::string EventLine(const RecordedEvent& event);
   std::string ToText() const;
-  // Reads a recording; nothing, with `error` naming the line (and the column, for a fault in a
-  // store's text), when the text is not one. Store names are plain file names (no folders), each
+  // Reads a recording; nothing, with `error` naming the line and the column of the fault, when
+  // the text is not one (a control byte, a NUL above all, is refused where it stands). Store names are plain file names (no folders), each
   // given once, at most 16 of them, each text at most 16 MiB; no frame, the end included, may be
   // past 5,184,000 (a day at 60 frames a second), so that a replay always ends.
   static std::optional<InputRecording> Parse(const std::string& text, std::string& error);

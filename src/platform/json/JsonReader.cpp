@@ -1,5 +1,6 @@
 #include "platform/json/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,11 +10,38 @@ namespace woffin {
 
 namespace {
 
+// The length of a well-formed UTF-8 sequence of two to four bytes at `at` of `text`, or 0.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) -> unsigned {
+    return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+  };
+  const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
+  const unsigned b0 = byte(0);
+  if (b0 >= 0xC2 && b0 <= 0xDF) return continuation(1) ? 2 : 0;
+  if (b0 >= 0xE0 && b0 <= 0xEF) {
+    const unsigned b1 = byte(1);
+    if (b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
+    if (b0 == 0xED && b1 > 0x9F) return 0;  // a surrogate
+    return continuation(1) && continuation(2) ? 3 : 0;
+  }
+  if (b0 >= 0xF0 && b0 <= 0xF4) {
+    const unsigned b1 = byte(1);
+    if (b0 == 0xF0 && b1 < 0x90) return 0;  // overlong
+    if (b0 == 0xF4 && b1 > 0x8F) return 0;  // beyond U+10FFFF
+    return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
+  }
+  return 0;
+}
+
 // A parser with an explicit stack of open containers: nesting costs heap, bounded by the depth
 // limit, never the call stack.
 class Reader {
  public:
-  Reader(std::string_view text, const JsonLimits& limits) : text_(text), limits_(limits) {}
+  Reader(std::string_view text, const JsonLimits& limits, bool keepPositions)
+      : text_(text), limits_(limits), keepPositions_(keepPositions) {}
+
+  // The start of every value placed, in the order placed (the document's pre-order).
+  std::vector<JsonPosition>& starts() { return starts_; }
 
   JsonReadResult Run() {
     JsonReadResult result;
@@ -40,6 +68,7 @@ class Reader {
         SkipSpace();
         if (AtEnd()) return Fail("the text ends where a value was expected");
         const char c = text_[pos_];
+        if (keepPositions_) starts_.push_back(JsonPosition{line_, pos_ - lineStart_ + 1});
         if (c == '{' || c == '[') {
           if (open_.size() >= limits_.maxDepth)
             return Fail("nesting deeper than " + std::to_string(limits_.maxDepth) + " levels");
@@ -217,34 +246,11 @@ class Reader {
         ++pos_;
         continue;
       }
-      const std::size_t length = Utf8SequenceLength(pos_);
+      const std::size_t length = Utf8SequenceLength(text_, pos_);
       if (length == 0) return Fail("invalid UTF-8");
       out.append(text_.substr(pos_, length));
       pos_ += length;
     }
-  }
-
-  // The length of a well-formed UTF-8 sequence of two to four bytes at `at`, or 0.
-  std::size_t Utf8SequenceLength(std::size_t at) const {
-    const auto byte = [&](std::size_t i) -> unsigned {
-      return at + i < text_.size() ? static_cast<unsigned char>(text_[at + i]) : 0u;
-    };
-    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
-    const unsigned b0 = byte(0);
-    if (b0 >= 0xC2 && b0 <= 0xDF) return continuation(1) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-      const unsigned b1 = byte(1);
-      if (b0 == 0xE0 && b1 < 0xA0) return 0;  // overlong
-      if (b0 == 0xED && b1 > 0x9F) return 0;  // a surrogate
-      return continuation(1) && continuation(2) ? 3 : 0;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-      const unsigned b1 = byte(1);
-      if (b0 == 0xF0 && b1 < 0x90) return 0;  // overlong
-      if (b0 == 0xF4 && b1 > 0x8F) return 0;  // beyond U+10FFFF
-      return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
-    }
-    return 0;
   }
 
   bool ReadEscape(std::string& out) {
@@ -378,6 +384,8 @@ class Reader {
 
   std::string_view text_;
   const JsonLimits& limits_;
+  bool keepPositions_;
+  std::vector<JsonPosition> starts_;
   std::size_t pos_ = 0;
   std::size_t line_ = 1;
   std::size_t lineStart_ = 0;
@@ -390,19 +398,121 @@ class Reader {
 
 }  // namespace
 
-std::string JsonError::Describe() const {
-  if (line == 0) return message;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
+// Gives each value of a read document the start recorded for it: the reader records starts in
+// the order it places values, which is the order of a depth-first walk of the document.
+class JsonPositionsBuilder {
+ public:
+  static void Build(const OrderedJson& root, const std::vector<JsonPosition>& starts, JsonPositions& out) {
+    if (starts.empty()) return;
+    out.root_ = starts.front();
+    out.positions_.reserve(starts.size());
+    std::size_t next = 0;
+    std::vector<const OrderedJson*> pending{&root};
+    while (!pending.empty() && next < starts.size()) {
+      const OrderedJson* value = pending.back();
+      pending.pop_back();
+      out.positions_.emplace(value, starts[next++]);
+      const std::size_t first = pending.size();
+      if (value->is_object()) {
+        for (const auto& member : value->get_ref<const OrderedJson::object_t&>()) pending.push_back(&member.second);
+      } else if (value->is_array()) {
+        for (const auto& item : value->get_ref<const OrderedJson::array_t&>()) pending.push_back(&item);
+      }
+      std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+    }
+  }
+};
+
+std::string JsonPosition::Describe() const {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-JsonReadResult ReadJson(std::string_view text, const JsonLimits& limits) {
+JsonPosition JsonPositions::Of(const OrderedJson* value) const {
+  if (value == nullptr) return root_;
+  const auto found = positions_.find(value);
+  return found == positions_.end() ? root_ : found->second;
+}
+
+std::string JsonError::Describe() const {
+  if (line == 0) return message;
+  return JsonPosition{line, column}.Describe() + ": " + message;
+}
+
+namespace {
+
+JsonReadResult Read(std::string_view text, const JsonLimits& limits, bool keepPositions) {
   try {
-    return Reader(text, limits).Run();
+    Reader reader(text, limits, keepPositions);
+    JsonReadResult result = reader.Run();
+    if (keepPositions && result.ok()) JsonPositionsBuilder::Build(result.value, reader.starts(), result.positions);
+    return result;
   } catch (const std::bad_alloc&) {
     JsonReadResult result;
     result.error = JsonError{0, 0, "out of memory while reading"};
     return result;
   }
+}
+
+}  // namespace
+
+JsonReadResult ReadJson(std::string_view text, const JsonLimits& limits) { return Read(text, limits, false); }
+
+JsonReadResult ReadJsonWithPositions(std::string_view text, const JsonLimits& limits) {
+  return Read(text, limits, true);
+}
+
+std::optional<std::string> RefusalOfString(std::string_view text, const JsonLimits& limits) {
+  if (text.size() > limits.maxStringBytes)
+    return "a string of " + std::to_string(text.size()) + " bytes is longer than the limit of " +
+           std::to_string(limits.maxStringBytes);
+  for (std::size_t at = 0; at < text.size();) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c == 0) return std::string("a string holds a NUL character");
+    if (c < 0x80) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = Utf8SequenceLength(text, at);
+    if (length == 0) return "a string holds invalid UTF-8 at byte " + std::to_string(at + 1);
+    at += length;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// One more value, and what it holds unless it is an array or an object. The reader counts every
+// value (containers too, member names not).
+std::optional<std::string> RefusalOfOneValue(const OrderedJson& value, const JsonLimits& limits, std::size_t& values) {
+  if (++values > limits.maxValues) return "more than " + std::to_string(limits.maxValues) + " values";
+  if (value.is_string()) return RefusalOfString(value.get_ref<const std::string&>(), limits);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> RefusalByLimits(const OrderedJson& value, const JsonLimits& limits, std::size_t depth,
+                                           std::size_t& values) {
+  // Most stored values hold no other: no walk to set up.
+  if (!value.is_structured()) return RefusalOfOneValue(value, limits, values);
+  // Each container with the number of arrays and objects open around it when it opens.
+  std::vector<std::pair<const OrderedJson*, std::size_t>> pending{{&value, depth}};
+  while (!pending.empty()) {
+    const auto [at, around] = pending.back();
+    pending.pop_back();
+    if (auto why = RefusalOfOneValue(*at, limits, values)) return why;
+    if (!at->is_structured()) continue;
+    if (around >= limits.maxDepth) return "nesting deeper than " + std::to_string(limits.maxDepth) + " levels";
+    if (at->is_object()) {
+      for (const auto& [name, member] : at->get_ref<const OrderedJson::object_t&>()) {
+        if (auto why = RefusalOfString(name, limits)) return why;
+        pending.emplace_back(&member, around + 1);
+      }
+    } else {
+      for (const auto& item : at->get_ref<const OrderedJson::array_t&>()) pending.emplace_back(&item, around + 1);
+    }
+  }
+  return std::nullopt;
 }
 
 void AppendMember(OrderedJson& object, std::string name, OrderedJson value) {

@@ -70,6 +70,12 @@ TextFile ReadTextFile(const std::string& path, std::size_t maxBytes) {
   return file;
 }
 
+std::size_t FirstControlByteColumn(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (IsControlByte(line[i])) return i + 1;
+  return 0;
+}
+
 JsonFileResult ReadJsonFile(const std::string& path, const JsonLimits& limits) {
   JsonFileResult result;
   const TextFile file = ReadTextFile(path, limits.maxBytes);
@@ -77,12 +83,14 @@ JsonFileResult ReadJsonFile(const std::string& path, const JsonLimits& limits) {
     result.error = path + ": " + file.error;
     return result;
   }
-  auto read = ReadJson(file.text, limits);
+  auto read = ReadJsonWithPositions(file.text, limits);
   if (!read.ok()) {
     result.error = path + ": " + read.error->Describe();
     return result;
   }
+  // Moved whole: the positions keep pointing at the values.
   result.value = std::move(read.value);
+  result.positions = std::move(read.positions);
   return result;
 }
 

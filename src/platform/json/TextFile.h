@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/json/JsonReader.h"
 
@@ -23,10 +24,22 @@ struct TextFile {
 // regular file of at most maxBytes, then reads it all.
 TextFile ReadTextFile(const std::string& path, std::size_t maxBytes = JsonLimits{}.maxBytes);
 
-// Reads a file and its JSON. On failure `error` is "<path>: <why>" (with line and column for a
-// text that does not read), ready to be logged or shown as is.
+// A byte of a line of text that a message could not show as it is: a NUL (which would cut the
+// message short) or another control character; a tab is not one.
+constexpr bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+// The column (1-based) of the first control byte of a line; 0 when there is none.
+std::size_t FirstControlByteColumn(std::string_view line);
+
+// Reads a file and its JSON, with the position of every value (JsonPositions: these files are
+// small settings, and a loader's message about a value names its line and column). On failure
+// `error` is "<path>: <why>" (with line and column for a text that does not read), ready to be
+// logged or shown as is.
 struct JsonFileResult {
   OrderedJson value;
+  JsonPositions positions;
   std::string error;
   bool ok() const { return error.empty(); }
 };

@@ -1,5 +1,6 @@
 // Reading a rig file (Rig::Load): every member is read through the typed field readers, and the
-// first one that cannot be used is named by its place in the file.
+// first one that cannot be used is named by its place in the file: its line and column and its
+// path.
 
 #include <algorithm>
 
@@ -26,28 +27,34 @@ std::string Element(const std::string& where, std::size_t index) {
 }
 
 // Reads the members of one rig file. Each read names its member by where it sits in the file
-// (`where` is the place of the object that holds it, "" for the top); the first member that
-// cannot be used is kept as the fault and the read says false (or null).
+// (`where` is the path of the object that holds it, "" for the top) and by the line and column
+// of its value (of the object that lacks it, for a missing one); the first member that cannot
+// be used is kept as the fault and the read says false (or null).
 class RigFields {
  public:
+  explicit RigFields(const JsonPositions& positions) : positions_(positions) {}
+
   const std::string& fault() const { return fault_; }
 
-  bool Refuse(const std::string& field, std::string_view why) {
-    fault_ = field + ": " + std::string(why);
+  // `at` is the value at fault.
+  bool Refuse(const OrderedJson& at, const std::string& field, std::string_view why) {
+    fault_ = positions_.At(&at) + field + ": " + std::string(why);
     return false;
   }
 
   bool Number(const OrderedJson& object, const std::string& where, std::string_view name, float& out) {
     double value = 0;
-    const FieldStatus status = ReadNumber(FindMember(object, name), -kLargestNumber, kLargestNumber, value);
-    if (status != FieldStatus::Ok) return Refuse(Member(where, name), DescribeFieldStatus(status));
+    const OrderedJson* member = FindMember(object, name);
+    const FieldStatus status = ReadNumber(member, -kLargestNumber, kLargestNumber, value);
+    if (status != FieldStatus::Ok) return Refuse(Place(object, member), Member(where, name), DescribeFieldStatus(status));
     out = static_cast<float>(value);
     return true;
   }
 
   bool Text(const OrderedJson& object, const std::string& where, std::string_view name, std::string& out) {
-    const FieldStatus status = ReadString(FindMember(object, name), out);
-    return status == FieldStatus::Ok || Refuse(Member(where, name), DescribeFieldStatus(status));
+    const OrderedJson* member = FindMember(object, name);
+    const FieldStatus status = ReadString(member, out);
+    return status == FieldStatus::Ok || Refuse(Place(object, member), Member(where, name), DescribeFieldStatus(status));
   }
 
   // A member that must be there, as a name or as null (nothing).
@@ -66,33 +73,41 @@ class RigFields {
 
   // A member that must be a list, or one that must be an object; null when it is not.
   const OrderedJson* List(const OrderedJson& object, const std::string& where, std::string_view name) {
-    return Container(FindMember(object, name), Member(where, name), /*array=*/true, /*optional=*/false);
+    return Container(object, name, Member(where, name), /*array=*/true, /*optional=*/false);
   }
   const OrderedJson* Table(const OrderedJson& object, const std::string& where, std::string_view name) {
-    return Container(FindMember(object, name), Member(where, name), /*array=*/false, /*optional=*/false);
+    return Container(object, name, Member(where, name), /*array=*/false, /*optional=*/false);
   }
   // An object that may be left out (an empty one then).
   const OrderedJson* OptionalTable(const OrderedJson& object, const std::string& where, std::string_view name) {
-    return Container(FindMember(object, name), Member(where, name), /*array=*/false, /*optional=*/true);
+    return Container(object, name, Member(where, name), /*array=*/false, /*optional=*/true);
   }
   // An entry of a list or a table, which must itself be an object.
   bool Entry(const OrderedJson& value, const std::string& field) {
-    return value.is_object() || Refuse(field, DescribeFieldStatus(FieldStatus::WrongType));
+    return value.is_object() || Refuse(value, field, DescribeFieldStatus(FieldStatus::WrongType));
   }
 
  private:
-  const OrderedJson* Container(const OrderedJson* value, const std::string& field, bool array, bool optional) {
+  // The member's value, or the object that lacks it.
+  static const OrderedJson& Place(const OrderedJson& object, const OrderedJson* member) {
+    return member != nullptr ? *member : object;
+  }
+
+  const OrderedJson* Container(const OrderedJson& object, std::string_view name, const std::string& field, bool array,
+                               bool optional) {
     static const OrderedJson kEmpty = OrderedJson::object();
+    const OrderedJson* value = FindMember(object, name);
     if (value == nullptr) {
       if (optional) return &kEmpty;
-      Refuse(field, DescribeFieldStatus(FieldStatus::Missing));
+      Refuse(object, field, DescribeFieldStatus(FieldStatus::Missing));
       return nullptr;
     }
     if (array ? value->is_array() : value->is_object()) return value;
-    Refuse(field, DescribeFieldStatus(FieldStatus::WrongType));
+    Refuse(*value, field, DescribeFieldStatus(FieldStatus::WrongType));
     return nullptr;
   }
 
+  const JsonPositions& positions_;
   std::string fault_;
 };
 
@@ -137,13 +152,17 @@ std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefi
     return std::nullopt;
   }
   const OrderedJson& doc = read.value;
-  auto fail = [&](const std::string& why) {
-    error = path + ": " + why;
+  RigFields fields(read.positions);
+  auto fault = [&] {
+    error = path + ": " + fields.fault();
     return std::nullopt;
   };
-  if (!doc.is_object()) return fail("the text is not a JSON object");
-  RigFields fields;
-  auto fault = [&] { return fail(fields.fault()); };
+  // A fault found beyond the fields' own reads, placed at the value it is about.
+  auto fail = [&](const OrderedJson& at, const std::string& why) {
+    error = path + ": " + read.positions.At(&at) + why;
+    return std::nullopt;
+  };
+  if (!doc.is_object()) return fail(doc, "the text is not a JSON object");
 
   Rig rig;
   std::map<std::string, int> boneIndex;
@@ -158,7 +177,7 @@ std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefi
       return fault();
     if (parent) {
       auto it = boneIndex.find(*parent);
-      if (it == boneIndex.end()) return fail("bone \"" + bone.name + "\" comes before its parent");
+      if (it == boneIndex.end()) return fail(*FindMember(b, "parent"), "bone \"" + bone.name + "\" comes before its parent");
       bone.parent = it->second;
     }
     if (!fields.Number(b, at, "x", bone.x) || !fields.Number(b, at, "y", bone.y)) return fault();
@@ -177,7 +196,7 @@ std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefi
     if (!fields.Entry(s, at) || !fields.Text(s, at, "name", slot.name) || !fields.Text(s, at, "bone", boneName))
       return fault();
     auto bone = boneIndex.find(boneName);
-    if (bone == boneIndex.end()) return fail("slot \"" + slot.name + "\" hangs on an unknown bone");
+    if (bone == boneIndex.end()) return fail(*FindMember(s, "bone"), "slot \"" + slot.name + "\" hangs on an unknown bone");
     slot.bone = bone->second;
     if (!fields.TextOrNull(s, at, "picture", slot.setupPicture)) return fault();
     const OrderedJson* pictures = fields.Table(s, at, "pictures");
@@ -211,7 +230,7 @@ std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefi
     for (const auto& [boneName, timelines] : boneTimelines->items()) {
       auto bone = boneIndex.find(boneName);
       if (bone == boneIndex.end())
-        return fail("animation \"" + name + "\" moves an unknown bone \"" + boneName + "\"");
+        return fail(timelines, "animation \"" + name + "\" moves an unknown bone \"" + boneName + "\"");
       const std::string timelinesAt = Member(Member(at, "bones"), boneName);
       RigBoneTimeline& t = anim.bones[bone->second];
       if (!fields.Entry(timelines, timelinesAt) || !ReadKeys(fields, timelines, timelinesAt, "rotate", true, t.rotate) ||
@@ -222,9 +241,9 @@ std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefi
     for (const auto& [slotName, keys] : slotTimelines->items()) {
       auto slot = slotIndex.find(slotName);
       if (slot == slotIndex.end())
-        return fail("animation \"" + name + "\" switches an unknown slot \"" + slotName + "\"");
+        return fail(keys, "animation \"" + name + "\" switches an unknown slot \"" + slotName + "\"");
       const std::string keysAt = Member(Member(at, "slots"), slotName);
-      if (!keys.is_array()) return fail(keysAt + ": " + std::string(DescribeFieldStatus(FieldStatus::WrongType)));
+      if (!keys.is_array()) return fail(keys, keysAt + ": " + std::string(DescribeFieldStatus(FieldStatus::WrongType)));
       auto& out = anim.slots[slot->second];
       for (std::size_t i = 0; i < keys.size(); ++i) {
         const OrderedJson& k = keys[i];
@@ -234,7 +253,7 @@ std::optional<Rig> Rig::Load(const std::string& path, const std::string& idPrefi
             !fields.TextOrNull(k, keyAt, "picture", key.picture))
           return fault();
         if (key.picture && !rig.slots_[slot->second].pictures.count(*key.picture))
-          return fail("animation \"" + name + "\" shows an unknown picture \"" + *key.picture + "\"");
+          return fail(*FindMember(k, "picture"), "animation \"" + name + "\" shows an unknown picture \"" + *key.picture + "\"");
         out.push_back(key);
       }
     }

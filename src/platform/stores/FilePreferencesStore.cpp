@@ -21,7 +21,7 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path file) : writer_
 FilePreferencesStore::~FilePreferencesStore() { Flush(); }
 
 void FilePreferencesStore::Persist() {
-  writer_.Submit([snapshot = Snapshot()] { return snapshot.ToText(); });
+  writer_.Submit([snapshot = Snapshot()] { return snapshot.ToStoreText(); });
 }
 
 void FilePreferencesStore::Flush() { StoreFileWriter::FlushAll(); }

@@ -26,7 +26,12 @@ void FileSaveFileStore::CreateIfMissing() {
 
 void FileSaveFileStore::Persist() {
   exists_ = true;
-  writer_.Submit([snapshot = Snapshot()] { return snapshot.dump(); });
+  writer_.Submit([snapshot = Snapshot()]() -> StoreText {
+    std::size_t values = 1;  // the whole object
+    for (const auto& [key, entry] : snapshot.get_ref<const OrderedJson::object_t&>())
+      if (auto why = RefusalOfStoredMember(key, entry, 1, values)) return {{}, *why};
+    return StoreTextOf(snapshot.dump());
+  });
 }
 
 void FileSaveFileStore::Flush() { StoreFileWriter::FlushAll(); }

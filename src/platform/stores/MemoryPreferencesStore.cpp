@@ -2,11 +2,12 @@
 
 #include "platform/log/Log.h"
 #include "platform/json/JsonReader.h"
+#include "platform/stores/StoreFile.h"
 
 namespace woffin {
 
 MemoryPreferencesStore::MemoryPreferencesStore(std::string_view storedText) {
-  const auto root = ReadJson(storedText).value;
+  const auto root = ReadJson(storedText, kStoreFileLimits).value;
   if (!Assign(root)) KeepUnreadableText({}, storedText);
 }
 

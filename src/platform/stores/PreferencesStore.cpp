@@ -1,5 +1,7 @@
 #include "platform/stores/PreferencesStore.h"
 
+#include "platform/stores/StoreFile.h"
+
 #include <limits>
 
 namespace woffin {
@@ -69,6 +71,16 @@ std::string PreferencesSnapshot::ToText() const {
   }
   text += '}';
   return text;
+}
+
+StoreText PreferencesSnapshot::ToStoreText() const {
+  std::size_t values = 1 + sections.size();  // the whole object and its sections
+  for (const Entries& section : sections)
+    for (const auto& [key, value] : section)
+      if (auto why = RefusalOfStoredMember(key, value->json(), 2, values)) return {{}, *why};
+  for (const auto& [key, value] : others)
+    if (auto why = RefusalOfStoredMember(key, value->json(), 1, values)) return {{}, *why};
+  return StoreTextOf(ToText());
 }
 
 const SharedJson* PreferencesStore::Section::Find(std::string_view key) const {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/json/JsonReader.h"
+#include "platform/stores/StoreWriter.h"
 
 namespace woffin {
 
@@ -53,6 +54,8 @@ struct PreferencesSnapshot {
   Entries others;                   // unknown members of the stored form
   // The stored form.
   std::string ToText() const;
+  // The stored form as a save, refused when the store could not read it back (StoreFile.h).
+  StoreText ToStoreText() const;
 };
 
 class PreferencesStore {

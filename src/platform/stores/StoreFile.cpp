@@ -23,6 +23,23 @@ bool MoveAside(const std::filesystem::path& path, std::string_view storeName, st
 
 }  // namespace
 
+std::optional<std::string> RefusalOfStoredMember(std::string_view key, const OrderedJson& value, std::size_t depth,
+                                                 std::size_t& values) {
+  auto why = RefusalOfString(key, kStoreFileLimits);
+  if (!why) why = RefusalByLimits(value, kStoreFileLimits, depth, values);
+  if (!why) return std::nullopt;
+  // A key is a name the game chose: short, but shown cut should it not be.
+  constexpr std::size_t kShownKey = 64;
+  const std::string shown = key.size() > kShownKey ? std::string(key.substr(0, kShownKey)) + "..." : std::string(key);
+  return "\"" + shown + "\": " + *why;
+}
+
+StoreText StoreTextOf(std::string text) {
+  if (text.size() <= kStoreFileLimits.maxBytes) return {std::move(text), {}};
+  return {{}, "its text of " + std::to_string(text.size()) + " bytes is larger than the limit of " +
+                  std::to_string(kStoreFileLimits.maxBytes)};
+}
+
 void LogRunningInMemory(const std::filesystem::path& path, std::string_view storeName) {
   Log::Error(std::string(storeName) + ": its text cannot be kept aside, so " + path.string() +
              " is left as it is and this run keeps its changes in memory only (they will not be saved)");
@@ -31,7 +48,7 @@ void LogRunningInMemory(const std::filesystem::path& path, std::string_view stor
 StoreFileContent OpenStoreFile(const std::filesystem::path& path, std::string_view storeName) {
   RemoveStaleTemporaries(path);
   StoreFileContent content;
-  TextFile file = ReadTextFile(path.string());
+  TextFile file = ReadTextFile(path.string(), kStoreFileLimits.maxBytes);
   switch (file.status) {
     case TextFileStatus::Missing: return content;
     case TextFileStatus::Ok: break;
@@ -40,7 +57,7 @@ StoreFileContent OpenStoreFile(const std::filesystem::path& path, std::string_vi
       return content;
   }
   content.text = std::move(file.text);
-  auto read = ReadJson(content.text);
+  auto read = ReadJson(content.text, kStoreFileLimits);
   if (!read.ok() || !read.value.is_object()) {
     const std::string why = read.ok() ? "is not a JSON object" : "is not a JSON object (" + read.error->Describe() + ")";
     content.keepUntouched = !MoveAside(path, storeName, why);

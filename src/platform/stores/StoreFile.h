@@ -6,12 +6,28 @@
 // (disk full, a name too long), the store runs in memory and leaves the file as it is.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/json/JsonReader.h"
+#include "platform/stores/StoreWriter.h"
 
 namespace woffin {
+
+// What a store file may hold. The stores read their files with these limits, and never write a
+// text that they would refuse: such a save is refused with an error and the file keeps its
+// previous text (StoreText). A stored string, a player record above all (the level table grows
+// with the catalogue: about 80,000 levels fill 1 MiB), is at most maxStringBytes.
+inline constexpr JsonLimits kStoreFileLimits{
+    .maxBytes = std::size_t{64} << 20, .maxDepth = 64, .maxStringBytes = std::size_t{1} << 20, .maxValues = std::size_t{8} << 20};
+
+// Why one member of a store's stored form, `key` and its value, would not read back; `depth`
+// is the number of objects around the value, `values` counts the values so far (RefusalByLimits).
+std::optional<std::string> RefusalOfStoredMember(std::string_view key, const OrderedJson& value, std::size_t depth,
+                                                 std::size_t& values);
+// A store's whole text as a save: refused when it is larger than kStoreFileLimits.maxBytes.
+StoreText StoreTextOf(std::string text);
 
 struct StoreFileContent {
   OrderedJson root = OrderedJson::object();  // empty when the file was missing or refused

@@ -51,7 +51,7 @@ class StoreWriterThread {
     closedUnstored_.push_back(UnstoredFile{file->path_, file->failure_});
   }
 
-  void Submit(StoreFileWriter* file, std::function<std::string()> produce) {
+  void Submit(StoreFileWriter* file, StoreTextProducer produce) {
     const LogLater log(*this);
     std::unique_lock lock(mutex_);
     if (stop_) {
@@ -129,7 +129,7 @@ class StoreWriterThread {
   // after its failed write.
   struct Job {
     StoreFileWriter* file;
-    std::function<std::string()> produce;
+    StoreTextProducer produce;
   };
   struct Message {
     LogLevel level;
@@ -195,11 +195,19 @@ class StoreWriterThread {
     std::optional<std::string> unchanged;
     if (file->lastWriteSucceeded_) unchanged = file->onDisk_;
     lock.unlock();
-    if (!text) text = job.produce();
-    job.produce = nullptr;  // the snapshot is released off the caller's thread too
     std::string error;
-    const bool skipped = unchanged == text;
-    const bool written = skipped || WriteFileAtomically(file->path_, *text, error);
+    if (!text) {
+      StoreText produced = job.produce();
+      // A text the stores could not read back is never written: the file keeps its previous
+      // text, and the save counts as failed (told like a failed write) with nothing to retry.
+      if (produced.refusal.empty())
+        text = std::move(produced.text);
+      else
+        error = produced.refusal + "; " + file->path_.string() + " keeps its previous text";
+    }
+    job.produce = nullptr;  // the snapshot is released off the caller's thread too
+    const bool skipped = text && unchanged == text;
+    const bool written = skipped || (text && WriteFileAtomically(file->path_, *text, error));
     lock.lock();
     writing_ = nullptr;
     idle_.notify_all();
@@ -261,7 +269,7 @@ void StoreFileWriter::SetTextOnDisk(std::optional<std::string> text) {
   StoreWriterThread::Instance().SetTextOnDisk(this, std::move(text));
 }
 
-void StoreFileWriter::Submit(std::function<std::string()> produceText) {
+void StoreFileWriter::Submit(StoreTextProducer produceText) {
   if (untouched_) return;
   StoreWriterThread::Instance().Submit(this, std::move(produceText));
 }

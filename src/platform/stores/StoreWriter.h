@@ -31,6 +31,15 @@ struct UnstoredFile {
   std::string reason;  // the error of the last attempt
 };
 
+// What a save produces: the file's new text, or why it must not be written (a text the store
+// could not read back: StoreFile.h). A refused save is an error, logged like a failed write,
+// and the file keeps its previous text.
+struct StoreText {
+  std::string text;
+  std::string refusal;  // empty when the text may be written
+};
+using StoreTextProducer = std::function<StoreText()>;
+
 class StoreFileWriter {
  public:
   StoreFileWriter(std::filesystem::path path, std::string storeName);
@@ -45,7 +54,7 @@ class StoreFileWriter {
   void SetTextOnDisk(std::optional<std::string> text);
 
   // Hands over a save; returns at once. Replaces this file's save still pending, if any.
-  void Submit(std::function<std::string()> produceText);
+  void Submit(StoreTextProducer produceText);
 
   // Stops every later save of this file: the store goes on in memory and the file stays as it
   // is (used when unreadable text in it could not be kept aside). Pending saves are dropped.

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "support/TempDirectory.h"
 
 namespace woffin {
 namespace {
@@ -85,16 +86,24 @@ TEST(ScriptDriver, TheFirstFailingLineStopsTheRunAndIsNamed) {
   };
   const Case cases[] = {
       {"a failed expect", "tap Canvas/PlayButton\nexpect Canvas/Lose Panel shown\ntap Canvas/PlayButton\n",
-       "menu.txt:2: expect Canvas/Lose Panel shown: it is hidden", 1},
-      {"an unknown path in expect", "expect Canvas/Nowhere hidden\n", "menu.txt:1: expect Canvas/Nowhere hidden: unknown object path", 0},
+       "menu.txt:2:1: expect Canvas/Lose Panel shown: it is hidden", 1},
+      {"an unknown path in expect", "expect Canvas/Nowhere hidden\n", "menu.txt:1:1: expect Canvas/Nowhere hidden: unknown object path", 0},
       {"an unknown path in tap", "\n# c\ntap Canvas/LosePanel/RetryButton\n",
-       "menu.txt:3: tap Canvas/LosePanel/RetryButton: unknown object path", 0},
-      {"a hidden widget", "tap Canvas/Lose Panel/RetryButton\n", "menu.txt:1: tap Canvas/Lose Panel/RetryButton: it is hidden", 0},
-      {"an unknown command", "tap Canvas/PlayButton\njump\n", "menu.txt:2: jump: unknown command \"jump\"", 1},
-      {"a bad number", "wait soon\n", "menu.txt:1: wait soon: wait needs a number of seconds from 0 to 86400", 0},
-      {"a failing game verb", "backs\n", "menu.txt:1: backs: backs needs a count", 0},
-      {"no renderer for a shot", "shot menu.png\n", "menu.txt:1: shot menu.png: this run cannot render pictures", 0},
-      {"a drag short of numbers", "drag 1 2 3\n", "menu.txt:1: drag 1 2 3: drag needs X1 Y1 X2 Y2", 0},
+       "menu.txt:3:1: tap Canvas/LosePanel/RetryButton: unknown object path", 0},
+      {"a hidden widget", "tap Canvas/Lose Panel/RetryButton\n", "menu.txt:1:1: tap Canvas/Lose Panel/RetryButton: it is hidden", 0},
+      {"an unknown command", "tap Canvas/PlayButton\njump\n", "menu.txt:2:1: jump: unknown command \"jump\"", 1},
+      {"a bad number", "wait soon\n", "menu.txt:1:1: wait soon: wait needs a number of seconds from 0 to 86400", 0},
+      {"a failing game verb", "backs\n", "menu.txt:1:1: backs: backs needs a count", 0},
+      {"no renderer for a shot", "shot menu.png\n", "menu.txt:1:1: shot menu.png: this run cannot render pictures", 0},
+      {"a drag short of numbers", "drag 1 2 3\n", "menu.txt:1:1: drag 1 2 3: drag needs X1 Y1 X2 Y2", 0},
+      {"a command after blanks", "tap Canvas/PlayButton\n   \tjump\n", "menu.txt:2:5: jump: unknown command \"jump\"", 1},
+      // A NUL byte is refused where it stands, and the message goes on past it.
+      {"a NUL in a path", std::string("tap Canvas/Play\0Button\ntap Canvas/PlayButton\n", 45),
+       "menu.txt:1:16: tap Canvas/Play\\x00Button: a control byte in the line", 0},
+      {"a control byte", "tap Canvas/PlayButton\nwait 1\x1b[2J\n",
+       "menu.txt:2:7: wait 1\\x1b[2J: a control byte in the line", 1},
+      {"a line too long", "tap " + std::string(5000, 'x') + "\n",
+       "menu.txt:1:4097: tap " + std::string(5000, 'x') + ": longer than 4096 bytes", 0},
   };
   for (const Case& c : cases) {
     MenuScene scene;
@@ -105,12 +114,36 @@ TEST(ScriptDriver, TheFirstFailingLineStopsTheRunAndIsNamed) {
   }
 }
 
+TEST(ScriptDriver, AScriptFileIsBoundedAndRegular) {
+  testing::TempDirectory dir;
+  const auto large = dir / "large.txt";
+  testing::WriteText(large, std::string((1 << 20) + 1, '\n'));
+  const auto script = dir / "menu.txt";
+  testing::WriteText(script, "tap Canvas/PlayButton\r\nexpect Canvas/Lose Panel shown\r\n");
+  struct Case {
+    std::string path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {(dir / "missing.txt").string(), (dir / "missing.txt").string() + ": does not exist"},
+      {dir.path().string(), dir.path().string() + ": is not a regular file"},
+      {large.string(), large.string() + ": is 1048577 bytes, larger than the limit of 1048576"},
+      {script.string(), script.string() + ":2:1: expect Canvas/Lose Panel shown: it is hidden"},
+  };
+  for (const Case& c : cases) {
+    MenuScene scene;
+    std::string error;
+    EXPECT_FALSE(scene.driver.RunFile(c.path, error)) << c.path;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST(ScriptDriver, ATapOnACoveredWidgetFailsNamingTheCover) {
   MenuScene scene;
   scene.cover->SetActive(true);
   std::string error;
   EXPECT_FALSE(scene.Run("tap Canvas/PlayButton\n", error));
-  EXPECT_EQ(error, "menu.txt:1: tap Canvas/PlayButton: it is covered by Canvas/Cover");
+  EXPECT_EQ(error, "menu.txt:1:1: tap Canvas/PlayButton: it is covered by Canvas/Cover");
   EXPECT_EQ(scene.play, 0);
 }
 

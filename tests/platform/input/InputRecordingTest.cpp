@@ -1,5 +1,5 @@
 // Recorded input: a run recorded frame by frame plays back to the same state; recordings read
-// back what was written, and broken ones are refused with the line named.
+// back what was written, and broken ones are refused with the line and column named.
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(InputRecording, AReplayReachesTheStateTheRecordedRunReached) {
   std::filesystem::remove(path);
 }
 
-TEST(InputRecording, BrokenRecordingsAreRefusedNamingTheLine) {
+TEST(InputRecording, BrokenRecordingsAreRefusedNamingTheLineAndColumn) {
   const std::string head = "woffin-input 1\nstep 0.0166667\nscreen 540 960\nseed 1\nclock 0 0\n";
   std::string manyStores;
   for (int i = 0; i < 17; ++i) manyStores += "store s" + std::to_string(i) + ".json \"\"\n";
@@ -113,22 +113,22 @@ TEST(InputRecording, BrokenRecordingsAreRefusedNamingTheLine) {
     std::string error;
   };
   const Case cases[] = {
-      {"not a recording", "hello\n", "line 1: not a woffin input recording"},
-      {"cut short", head + "3 down 1 2\n", "line 7: the recording has no end line (cut short?)"},
-      {"events out of order", head + "5 down 1 2\n4 up 1 2\nend 9\n", "line 7: events must come in frame order"},
-      {"an unknown event", head + "5 jump\nend 9\n", "line 6: unknown event \"jump\""},
-      {"a position missing", head + "5 down 1\nend 9\n", "line 6: wrong number of values for down"},
-      {"a frame time of nothing", "woffin-input 1\nstep 0\nend 1\n", "line 2: step needs a frame time in seconds"},
-      {"an end before the events", head + "5 back\nend 4\n", "line 7: the end comes before the last event"},
+      {"not a recording", "hello\n", "line 1, column 1: not a woffin input recording"},
+      {"cut short", head + "3 down 1 2\n", "line 7, column 1: the recording has no end line (cut short?)"},
+      {"events out of order", head + "5 down 1 2\n4 up 1 2\nend 9\n", "line 7, column 1: events must come in frame order"},
+      {"an unknown event", head + "5 jump\nend 9\n", "line 6, column 3: unknown event \"jump\""},
+      {"a position missing", head + "5 down 1\nend 9\n", "line 6, column 9: wrong number of values for down"},
+      {"a frame time of nothing", "woffin-input 1\nstep 0\nend 1\n", "line 2, column 6: step needs a frame time in seconds"},
+      {"an end before the events", head + "5 back\nend 4\n", "line 7, column 5: the end comes before the last event"},
       {"an end that never comes", head + "end 4294967298\n",
-       "line 6: end 4294967298 is past the longest run of 5184000 frames"},
-      {"an end a frame too late", head + "end 5184001\n", "line 6: end 5184001 is past the longest run of 5184000 frames"},
-      {"an end past any number", head + "end 99999999999999999999\n", "line 6: end needs a frame number"},
+       "line 6, column 5: end 4294967298 is past the longest run of 5184000 frames"},
+      {"an end a frame too late", head + "end 5184001\n", "line 6, column 5: end 5184001 is past the longest run of 5184000 frames"},
+      {"an end past any number", head + "end 99999999999999999999\n", "line 6, column 5: end needs a frame number"},
       {"an event a frame too late", head + "5184001 back\nend 5184001\n",
-       "line 6: frame 5184001 is past the longest run of 5184000 frames"},
-      {"a store outside the folder", head + "store ../x.json \"{}\"\nend 9\n", "line 6: store needs a plain file name"},
+       "line 6, column 1: frame 5184001 is past the longest run of 5184000 frames"},
+      {"a store outside the folder", head + "store ../x.json \"{}\"\nend 9\n", "line 6, column 7: store needs a plain file name"},
       {"a store name too long", head + "store " + std::string(256, 'n') + " \"\"\nend 9\n",
-       "line 6: store needs a plain file name"},
+       "line 6, column 7: store needs a plain file name"},
       {"a store that is not a string", head + "store a.json {}\nend 9\n",
        "line 6, column 14: store needs its text as a JSON string"},
       {"a store cut short", head + "store a.json \"{\\\"x\\\": 1\nend 9\n",
@@ -140,8 +140,15 @@ TEST(InputRecording, BrokenRecordingsAreRefusedNamingTheLine) {
       {"a store too long", head + "store a.json \"" + std::string((16u << 20) + 1, 'x') + "\"\nend 9\n",
        "line 6, column 16777232: store a.json: string longer than 16777216 bytes"},
       {"a store given twice", head + "store a.json \"1\"\nstore a.json \"2\"\nend 9\n",
-       "line 7: store a.json is given twice"},
-      {"more stores than the game keeps", head + manyStores + "end 9\n", "line 22: more than 16 stores"},
+       "line 7, column 7: store a.json is given twice"},
+      {"more stores than the game keeps", head + manyStores + "end 9\n", "line 22, column 7: more than 16 stores"},
+      {"a position that is not a number", head + "5 up 1 far\nend 9\n", "line 6, column 8: a position needs two numbers"},
+      {"a value too many", head + "5 back 3\nend 9\n", "line 6, column 8: wrong number of values for back"},
+      {"a line after the end", head + "end 9\n\n  4 back\n", "line 8, column 3: nothing may follow the end line"},
+      // A NUL byte would cut a message short: it is refused where it stands.
+      {"a NUL in an event", head + std::string("5 do\0wn 1 2\nend 9\n", 18), "line 6, column 5: a control byte in the line"},
+      {"a control byte in a store line", head + "store a.json \"\x7f\"\nend 9\n",
+       "line 6, column 15: a control byte in the line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

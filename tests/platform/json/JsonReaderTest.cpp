@@ -131,11 +131,82 @@ TEST(JsonReader, SizeStringAndValueLimitsRefuse) {
   EXPECT_TRUE(ReadJson("[1, 2]", limits).ok());
 }
 
+// The writer's side of the limits agrees with the reader at every edge: a value refused by
+// RefusalByLimits is exactly one whose written text ReadJson refuses.
+TEST(JsonReader, TheWritersCheckRefusesExactlyWhatTheReaderRefuses) {
+  JsonLimits limits;
+  limits.maxStringBytes = 8;
+  limits.maxDepth = 3;
+  limits.maxValues = 6;
+  const auto nested = [](int depth) {
+    OrderedJson value = 1;
+    for (int i = 0; i < depth; ++i) value = OrderedJson::array({value});
+    return value;
+  };
+  const struct {
+    const char* name;
+    OrderedJson value;
+    const char* refusal;  // nothing: it reads back
+  } cases[] = {
+      {"a string at the limit", std::string(8, 's'), nullptr},
+      {"a string a byte over", std::string(9, 's'), "a string of 9 bytes is longer than the limit of 8"},
+      {"two-byte letters over", "\u00e9\u00e9\u00e9\u00e9\u00e9", "a string of 10 bytes is longer than the limit of 8"},
+      {"a member name a byte over", {{std::string(9, 'k'), 1}}, "a string of 9 bytes is longer than the limit of 8"},
+      {"a NUL in a string", std::string("a\0b", 3), "a string holds a NUL character"},
+      {"a NUL in a name", {{std::string("a\0b", 3), 1}}, "a string holds a NUL character"},
+      {"nesting at the limit", nested(3), nullptr},
+      {"nesting a level over", nested(4), "nesting deeper than 3 levels"},
+      {"values at the limit", OrderedJson::array({1, 2, "x", OrderedJson::object(), nullptr}), nullptr},
+      {"a value over", OrderedJson::array({1, 2, "x", OrderedJson::object(), nullptr, false}), "more than 6 values"},
+      {"names are not values", {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t values = 0;
+    const auto refusal = RefusalByLimits(c.value, limits, 0, values);
+    EXPECT_EQ(refusal.value_or("reads"), c.refusal ? c.refusal : "reads");
+    EXPECT_EQ(ReadJson(c.value.dump(), limits).ok(), !refusal.has_value());
+  }
+  // A piece checked where it sits in a larger text: inside two arrays, one more fits, two do not.
+  std::size_t values = 0;
+  EXPECT_EQ(RefusalByLimits(nested(1), limits, 2, values).value_or("reads"), "reads");
+  EXPECT_EQ(RefusalByLimits(nested(2), limits, 2, values).value_or("reads"), "nesting deeper than 3 levels");
+  // Text that is not UTF-8 could not even be written out: refused before, as the reader would.
+  const std::string invalid = "a\xC3\x28";
+  EXPECT_EQ(RefusalOfString(invalid, limits).value_or("reads"), "a string holds invalid UTF-8 at byte 2");
+  EXPECT_FALSE(ReadJson("\"" + invalid + "\"", limits).ok());
+}
+
 TEST(JsonReader, KeepsMemberOrderAndRepeatedNames) {
   const auto read = ReadJson(R"({"z": 1, "a": {"y": true, "b": null}, "z": "again"})");
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.value.dump(), R"({"z":1,"a":{"y":true,"b":null},"z":"again"})");
   EXPECT_EQ(*FindMember(read.value, "z"), 1);
+}
+
+TEST(JsonReader, GivesEveryValueTheLineAndColumnWhereItBegins) {
+  const std::string text = "{\"a\": [1, {\"b\": \"x\"}],\n  \"c\": {},\n\"d\":\n    -2.5, \"e\": []}";
+  JsonReadResult read = ReadJsonWithPositions(text);
+  ASSERT_TRUE(read.ok()) << read.error->Describe();
+  // Moved whole, as the loaders keep it: the positions still find the values.
+  const JsonReadResult kept = std::move(read);
+  const OrderedJson& doc = kept.value;
+  const struct {
+    const OrderedJson* value;
+    const char* at;
+  } cases[] = {
+      {&doc, "line 1, column 1"},
+      {FindMember(doc, "a"), "line 1, column 7"},
+      {&doc["a"][0], "line 1, column 8"},
+      {&doc["a"][1], "line 1, column 11"},
+      {FindMember(doc["a"][1], "b"), "line 1, column 17"},
+      {FindMember(doc, "c"), "line 2, column 8"},
+      {FindMember(doc, "d"), "line 4, column 5"},
+      {FindMember(doc, "e"), "line 4, column 16"},
+      {nullptr, "line 1, column 1"},  // a member that is missing: the document's place
+  };
+  for (const auto& c : cases) EXPECT_EQ(kept.positions.Of(c.value).Describe(), c.at) << c.at;
+  EXPECT_EQ(kept.positions.At(FindMember(doc, "d")), "line 4, column 5: ");
 }
 
 TEST(JsonReader, DecodesEscapesAndKeepsValidUtf8) {

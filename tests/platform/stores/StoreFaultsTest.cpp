@@ -23,6 +23,7 @@
 #include "platform/stores/FilePreferencesStore.h"
 #include "platform/stores/FileSaveFileStore.h"
 #include "platform/files/PrivateFile.h"
+#include "platform/stores/StoreFile.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PlayerRecordJson.h"
 
@@ -94,6 +95,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadStoreFile{"invalid_utf8", "{\"strings\":{\"k\":\"\xC3\x28\"}}"},
         BadStoreFile{"huge_number", "{\"ints\":{\"a\":1}} 1e400"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- texts the stores write: every one reads back
+
+// A stored string of the longest length the store reads is saved and reads back; a byte more,
+// or a string the reader would refuse for what it holds, and the save is refused with an error
+// naming the key, and the file keeps its previous text.
+TEST_F(StoreFaultTest, AStringTheStoreCouldNotReadBackIsNeverWritten) {
+  const std::size_t longest = kStoreFileLimits.maxStringBytes;
+  const struct {
+    const char* name;
+    std::string text;
+    std::string why;
+  } refused[] = {
+      {"a byte over the limit", std::string(longest + 1, 'b'),
+       "a string of " + std::to_string(longest + 1) + " bytes is longer than the limit of " + std::to_string(longest)},
+      {"a NUL", std::string("a\0b", 3), "a string holds a NUL character"},
+      {"invalid UTF-8", "ok \xC3\x28", "a string holds invalid UTF-8 at byte 4"},
+  };
+  for (const char* file : {kPreferencesFileName, kSaveFileName}) {
+    const auto path = dir_ / file;
+    const bool preferences = std::string(file) == kPreferencesFileName;
+    auto save = [&](const std::string& text) {
+      if (preferences) {
+        FilePreferencesStore store(path);
+        store.SetString("PlayerLevelData", text);
+        store.Flush();
+        return store.lastWriteSucceeded();
+      }
+      FileSaveFileStore store(path);
+      store.SaveString("PlayerLevelData", text);
+      store.Flush();
+      return store.lastWriteSucceeded();
+    };
+    auto reopened = [&] {
+      if (preferences) return FilePreferencesStore(path).GetString("PlayerLevelData");
+      return FileSaveFileStore(path).LoadString("PlayerLevelData");
+    };
+    EXPECT_TRUE(save(std::string(longest, 'a'))) << file;
+    EXPECT_TRUE(reopened() == std::string(longest, 'a')) << file << ": the longest string reads back";
+    const std::string before = ReadText(path);
+    for (const auto& c : refused) {
+      SCOPED_TRACE(std::string(file) + ", " + c.name);
+      log_.Clear();
+      EXPECT_FALSE(save(c.text)) << "the save is refused";
+      EXPECT_TRUE(ReadText(path) == before) << "the file keeps its previous text";
+      EXPECT_TRUE(log_.Contains(LogLevel::Error, "not saved: \"PlayerLevelData\": " + c.why + "; " + path.string() +
+                                                     " keeps its previous text"));
+      EXPECT_TRUE(reopened() == std::string(longest, 'a')) << "the previous record is what the next start reads";
+      EXPECT_FALSE(std::filesystem::exists(dir_ / (std::string(file) + ".corrupt-20240506T080000Z")));
+    }
+  }
+}
 
 TEST_F(StoreFaultTest, ANumberBeyondRangeCostsOnlyItsEntry) {
   const auto path = dir_ / kPreferencesFileName;

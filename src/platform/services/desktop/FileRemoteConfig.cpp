@@ -44,7 +44,8 @@ std::optional<std::map<std::string, std::string, std::less<>>> FileRemoteConfig:
     return std::nullopt;
   }
   if (!read.value.is_object()) {
-    Log::Warning("remote config: " + path + ": the text is not a JSON object of keys to values");
+    Log::Warning("remote config: " + path + ": " + read.positions.At(&read.value) +
+                 "the text is not a JSON object of keys to values");
     return std::nullopt;
   }
   std::map<std::string, std::string, std::less<>> values;
@@ -53,7 +54,8 @@ std::optional<std::map<std::string, std::string, std::less<>>> FileRemoteConfig:
     const std::string& key = member.key();
     const OrderedJson& value = member.value();
     auto ignore = [&](std::string_view why) {
-      Log::Warning("remote config: " + path + ": \"" + key + "\": " + std::string(why) + "; ignored");
+      Log::Warning("remote config: " + path + ": " + read.positions.At(&value) + "\"" + key + "\": " + std::string(why) +
+                   "; ignored");
     };
     const bool finiteNumber = value.is_number() && std::isfinite(value.get<double>());
     // The reader keeps a repeated key twice; the first is the one that counts, as in every file.

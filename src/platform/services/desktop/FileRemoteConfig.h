@@ -2,10 +2,11 @@
 // The desktop's remote configuration "server": a JSON file mapping keys to values, e.g.
 //   {"levelStartAds": 5, "enableNoInternet": false}
 // read when the game fetches. Without a file, when offline, or when the file cannot be read as
-// such an object (over 1 MiB, or not JSON: the warning gives the line and column), the fetch
-// fails as it does without a network (faulted, last fetch failed with an error) and nothing is
-// fetched. A value that is not text, a number or true or false, a number too large for a double
-// and a repeated key are left out, each with a warning naming the key.
+// such an object (over 1 MiB, not JSON, or JSON of another kind), the fetch fails as it does
+// without a network (faulted, last fetch failed with an error) and nothing is fetched. A value
+// that is not text, a number or true or false, a number too large for a double and a repeated
+// key are left out, each with a warning naming the key. Every warning about the text gives the
+// line and column it is about.
 
 #include <filesystem>
 #include <optional>

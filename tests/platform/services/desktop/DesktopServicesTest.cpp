@@ -82,12 +82,12 @@ TEST_F(DesktopServicesTest, AServedValueThatIsNotPlainIsLeftOutNamingItsKey) {
     int levelStartAds;
   };
   const Case cases[] = {
-      {"a list", R"({"unused": [1, 2], "levelStartAds": 6})", "\"unused\": wrong type, not a plain value; ignored", 6},
-      {"an object", R"({"levelStartAds": {"value": 6}})", "\"levelStartAds\": wrong type, not a plain value; ignored", 2},
-      {"null", R"({"levelStartAds": null})", "\"levelStartAds\": wrong type, not a plain value; ignored", 2},
-      {"a number too large", R"({"levelStartAds": 1e400})", "\"levelStartAds\": out of range; ignored", 2},
+      {"a list", R"({"unused": [1, 2], "levelStartAds": 6})", "line 1, column 12: \"unused\": wrong type, not a plain value; ignored", 6},
+      {"an object", R"({"levelStartAds": {"value": 6}})", "line 1, column 19: \"levelStartAds\": wrong type, not a plain value; ignored", 2},
+      {"null", R"({"levelStartAds": null})", "line 1, column 19: \"levelStartAds\": wrong type, not a plain value; ignored", 2},
+      {"a number too large", R"({"levelStartAds": 1e400})", "line 1, column 19: \"levelStartAds\": out of range; ignored", 2},
       {"a repeated key", "{\"levelStartAds\": 6,\n \"levelStartAds\": 9}",
-       "\"levelStartAds\": repeated, the first counts; ignored", 6},
+       "line 2, column 19: \"levelStartAds\": repeated, the first counts; ignored", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,7 +118,9 @@ TEST_F(DesktopServicesTest, WithoutAServerTheFetchFailsAndTheDefaultsStay) {
       {"a comma too many on line 2", true, "{\n  \"levelStartAds\": 6,\n}", false,
        "remote config: " + file + ": line 3, column 1: '}' where a member name in double quotes was expected"},
       {"JSON but not an object", true, "[6]", false,
-       "remote config: " + file + ": the text is not a JSON object of keys to values"},
+       "remote config: " + file + ": line 1, column 1: the text is not a JSON object of keys to values"},
+      {"JSON but not an object, after blank lines", true, "\n\n   6", false,
+       "remote config: " + file + ": line 3, column 4: the text is not a JSON object of keys to values"},
       {"larger than a served table", true, R"({"levelStartAds": 6})" + std::string(1 << 20, ' '), false,
        "remote config: " + file + ": is " + std::to_string(20 + (1 << 20)) + " bytes, larger than the limit of 1048576"},
       {"nested too deep", true, R"({"a": [[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]], "levelStartAds": 6})", false,
