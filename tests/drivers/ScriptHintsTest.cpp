@@ -41,9 +41,9 @@ TEST(ScriptHints, WaitsForTheLevelThatATapSpawnsOrFailsTheLineWhenNoneComes) {
            "tap GameScene/Screens/BonusPanel/Frame/Play\nhints\n" + kWon,
        ""},
       {"on the menu", 0, "wait 2\ntap GameScene/Screens/Overlay/Band/Menu\nhints\n",
-       "hints.txt:3: hints: no level to play came within 5 s (is the menu, a panel or a level's end on screen?)"},
+       "hints.txt:3:1: hints: no level to play came within 5 s (is the menu, a panel or a level's end on screen?)"},
       {"after the level's end", 0, std::string("hints\n") + kWon + "hints\n",
-       "hints.txt:4: hints: no level to play came within 5 s (is the menu, a panel or a level's end on screen?)"},
+       "hints.txt:4:1: hints: no level to play came within 5 s (is the menu, a panel or a level's end on screen?)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
