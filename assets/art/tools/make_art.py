@@ -344,6 +344,14 @@ def gender_icon(skin):
 
 # ---- background ----------------------------------------------------------------------------
 
+def flower(x, y, petal, scale=None):
+    petals = "".join(f'<circle cx="{7 * math.cos(a):.1f}" cy="{7 * math.sin(a):.1f}" r="5" fill="{petal}"/>'
+                     for a in (k * math.pi * 2 / 5 for k in range(5)))
+    size = f" scale({scale})" if scale else ""
+    return (f'<g transform="translate({x:.0f} {y:.0f}){size}" opacity="0.9">{petals}'
+            f'<circle r="4" fill="#f3a93b"/></g>')
+
+
 def background():
     rnd = random.Random(7)
     w, h = 1080, 1920
@@ -357,11 +365,7 @@ def background():
     flowers = []
     for _ in range(22):
         x, y = rnd.uniform(30, w - 30), rnd.uniform(30, h - 30)
-        petal = rnd.choice(["#ffffff", "#ffe27a", "#ffc0d8"])
-        petals = "".join(f'<circle cx="{7 * math.cos(a):.1f}" cy="{7 * math.sin(a):.1f}" r="5" fill="{petal}"/>'
-                         for a in (k * math.pi * 2 / 5 for k in range(5)))
-        flowers.append(f'<g transform="translate({x:.0f} {y:.0f})" opacity="0.9">{petals}'
-                       f'<circle r="4" fill="#f3a93b"/></g>')
+        flowers.append(flower(x, y, rnd.choice(["#ffffff", "#ffe27a", "#ffc0d8"])))
     pebbles = []
     for _ in range(12):
         x, y = rnd.uniform(30, w - 30), rnd.uniform(30, h - 30)
@@ -376,6 +380,136 @@ def background():
         f'<rect width="{w}" height="{h}" fill="#9ad977"/>' + stripes + "".join(pebbles) + "".join(tufts)
         + "".join(flowers) + "".join(hedge)
         + f'<rect x="0" y="0" width="{w}" height="{h}" fill="none" stroke="#5fa846" stroke-width="24"/>'))
+
+
+# ---- the other backgrounds and the background icons --------------------------------------------
+# Calm grounds for play: one pale base with wide faint stripes, small scattered motifs in tones
+# close to the ground, and a soft border at the top and bottom edges. Nothing in them is drawn
+# with the ink outline, so no shape reads as a home, a dog or a hazard.
+
+def leaf(x, y, scale, colour, angle):
+    return (f'<g transform="translate({x:.0f} {y:.0f}) rotate({angle:.0f}) scale({scale:.2f})">'
+            f'<path d="M-12 0 Q0 -10 12 0 Q0 10 -12 0 Z" fill="{colour}"/>'
+            f'<path d="M-10 0 H10" stroke="#ffffff" stroke-width="1.5" opacity="0.4"/></g>')
+
+
+def tuft(x, y, scale, colour):
+    return (f'<path transform="translate({x:.0f} {y:.0f}) scale({scale:.2f})" '
+            f'd="M-10 0 Q-8 -12 -4 -16 Q-4 -6 0 0 Q2 -14 6 -20 Q6 -8 10 0 Z" fill="{colour}" opacity="0.8"/>')
+
+
+def shell(x, y, scale, colour, angle):
+    ribs = "".join(f'<path d="M0 8 L{10 * math.cos(a):.1f} {-10 * math.sin(a):.1f}" stroke="#ffffff" stroke-width="1.5" opacity="0.6"/>'
+                   for a in (math.pi * k / 5 for k in range(1, 5)))
+    return (f'<g transform="translate({x:.0f} {y:.0f}) rotate({angle:.0f}) scale({scale:.2f})">'
+            f'<path d="M-12 2 A12 12 0 0 1 12 2 L0 10 Z" fill="{colour}"/>{ribs}</g>')
+
+
+def sparkle(x, y, scale, colour, _angle=0):
+    return (f'<path transform="translate({x:.0f} {y:.0f}) scale({scale:.2f})" '
+            f'd="M0 -10 Q1.5 -1.5 10 0 Q1.5 1.5 0 10 Q-1.5 1.5 -10 0 Q-1.5 -1.5 0 -10 Z" fill="{colour}"/>')
+
+
+def ripple(x, y, scale, colour, _angle=0):
+    return (f'<path transform="translate({x:.0f} {y:.0f}) scale({scale:.2f})" d="M-24 0 Q-12 -6 0 0 Q12 6 24 0" '
+            f'fill="none" stroke="{colour}" stroke-width="3" stroke-linecap="round"/>')
+
+
+def snowflake(x, y, scale, colour, angle=0):
+    arms = "".join(f'<path d="M0 0 V-11 M0 -7 L-4 -10 M0 -7 L4 -10" transform="rotate({60 * k})"/>' for k in range(6))
+    return (f'<g transform="translate({x:.0f} {y:.0f}) rotate({angle:.0f}) scale({scale:.2f})" fill="none" '
+            f'stroke="{colour}" stroke-width="2.5" stroke-linecap="round">{arms}</g>')
+
+
+def mound(x, y, scale, colour, _angle=0):
+    return f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{16 * scale:.0f}" ry="{6 * scale:.0f}" fill="{colour}"/>'
+
+
+# Each ground: base and stripe colours, the border (top and bottom), the motifs scattered over it
+# (drawer, how many, colours) and the colours of the big motifs on its shop icon.
+GROUNDS = {
+    "autumn": {"base": "#ead5a0", "stripe": "#e4cd94", "edge": ("#dc9a5a", "#cf8448"),
+               "motifs": [(lambda x, y, s, c, a: tuft(x, y, s, c), 40, ["#d6bb7c"]),
+                          (leaf, 60, ["#e9a866", "#e29060", "#efc46a"])],
+               "icon": [(leaf, "#e29060"), (leaf, "#efc46a"), (leaf, "#e9a866"), (leaf, "#d9774a")]},
+    "beach": {"base": "#f6e7c1", "stripe": "#f1dfb3", "edge": ("#9fdcec", "#e9d7a6"), "water": "#9fdcec",
+              "motifs": [(ripple, 50, ["#eed6a4"]), (shell, 26, ["#f6cdb8", "#f9e0c8", "#f2c1a8"]),
+                         (mound, 12, ["#ecdab0"])],
+              "icon": [(shell, "#f6b89c"), (ripple, "#e6c98e"), (shell, "#f9d7c0"), (ripple, "#e6c98e")]},
+    "snow": {"base": "#eef4fb", "stripe": "#e6eef8", "edge": ("#d9e5f3", "#cfdcee"),
+             "motifs": [(mound, 24, ["#e0eaf6"]), (sparkle, 40, ["#ffffff"]), (snowflake, 30, ["#dce7f4"])],
+             "icon": [(snowflake, "#9fc3ea"), (sparkle, "#ffffff"), (snowflake, "#b7d2ef"), (mound, "#dce7f4")]},
+}
+
+
+def scatter(rnd, ground, w, h, margin=30):
+    out = []
+    for draw, count, colours in ground["motifs"]:
+        for _ in range(count):
+            x, y = rnd.uniform(margin, w - margin), rnd.uniform(margin, h - margin)
+            out.append(draw(x, y, rnd.uniform(0.8, 1.4), rnd.choice(colours), rnd.uniform(0, 360)))
+    return "".join(out)
+
+
+def border(ground, w, h, step=98, r=60):
+    """The soft rim: round bushes, drifts or dunes along the top and bottom edges."""
+    near, far = ground["edge"]
+    out = []
+    if "water" in ground:
+        out.append(f'<rect x="0" y="0" width="{w}" height="64" fill="{ground["water"]}"/>'
+                   f'<path d="M0 92 Q{w / 4} 80 {w / 2} 92 T{w} 92" fill="none" stroke="#ffffff" stroke-width="6" opacity="0.7"/>')
+    # the sea's edge is a row of small scallops, bushes and drifts are large
+    top_y, top_r = (64, 24) if "water" in ground else (20, r)
+    for k in range(w // step + 2):
+        x = k * step + 20
+        out.append(f'<circle cx="{x}" cy="{top_y}" r="{top_r}" fill="{near}"/>')
+        out.append(f'<circle cx="{x + 49}" cy="{h - 16}" r="{r - 2}" fill="{far}"/>')
+    out.append(f'<rect x="0" y="0" width="{w}" height="{h}" fill="none" stroke="{far}" stroke-width="24"/>')
+    return "".join(out)
+
+
+def backdrop(name):
+    ground = GROUNDS[name]
+    rnd = random.Random(name)
+    w, h = 1080, 1920
+    stripes = "".join(f'<rect x="0" y="{y}" width="{w}" height="120" fill="{ground["stripe"]}"/>' for y in range(0, h, 240))
+    return svg(w, h, f'<rect width="{w}" height="{h}" fill="{ground["base"]}"/>' + stripes
+               + scatter(rnd, ground, w, h) + border(ground, w, h))
+
+
+def background_icon(name):
+    """A round shop icon: the ground, a stripe, its border and three of its motifs drawn large."""
+    if name == "garden":
+        ground = {"base": "#9ad977", "stripe": "#8fd16c", "edge": ("#5fa846", "#5fa846")}
+        big = (tuft(30, 66, 1.6, "#6fb552") + flower(62, 50, "#ffffff", 1.3) + flower(36, 38, "#ffc0d8", 1.1)
+               + flower(70, 74, "#ffe27a", 1.0))
+    else:
+        ground = GROUNDS[name]
+        spots = ((34, 44, 1.7, 30), (64, 40, 1.5, -40), (50, 70, 1.8, 10), (72, 64, 1.3, 70))
+        big = "".join(draw(x, y, sc, colour, a) for (draw, colour), (x, y, sc, a) in zip(ground["icon"], spots))
+    near, far = ground["edge"]
+    top = (f'<rect x="0" y="0" width="100" height="20" fill="{ground["water"]}"/>' if "water" in ground else "")
+    return svg(100, 100, (
+        '<clipPath id="badge"><circle cx="50" cy="50" r="46"/></clipPath>'
+        f'<g clip-path="url(#badge)"><rect width="100" height="100" fill="{ground["base"]}"/>'
+        f'<rect x="0" y="46" width="100" height="16" fill="{ground["stripe"]}"/>' + top
+        + f'<circle cx="20" cy="{22 if top else 6}" r="{12 if top else 20}" fill="{near}"/>'
+        f'<circle cx="70" cy="{20 if top else 2}" r="{10 if top else 20}" fill="{near}"/>'
+        f'<circle cx="50" cy="104" r="18" fill="{far}"/><circle cx="14" cy="98" r="14" fill="{far}"/>'
+        + big + '</g>'
+        f'<circle cx="50" cy="50" r="46" fill="none" stroke="{INK}" stroke-width="{LINE}"/>'
+    ))
+
+
+def house_pack_icon(pack):
+    """A round shop icon showing the pack's both-genders house."""
+    house_of = HOUSE_PACKS[pack][0] if pack else house
+    return svg(100, 100, (
+        f'<circle cx="50" cy="50" r="46" {ink("#fff3dc")}/>'
+        f'<path d="M18 34 A36 36 0 0 1 50 14" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
+        f'<ellipse cx="50" cy="82" rx="30" ry="6" fill="#e8d3ae"/>'
+        + nested(house_of("both"), 16, 16, 68, 68)
+    ))
 
 
 # ---- barriers ------------------------------------------------------------------------------
@@ -482,6 +616,12 @@ def main():
     for skin in DOG_FACES:
         write(f"icons/gender_{skin}.svg", gender_icon(skin))
     write("backgrounds/garden.svg", background())
+    for name in GROUNDS:
+        write(f"backgrounds/{name}.svg", backdrop(name))
+    for name in ("garden", *GROUNDS):
+        write(f"icons/background_{name}.svg", background_icon(name))
+    for pack in (0, *HOUSE_PACKS):
+        write(f"icons/house_pack_{pack}.svg", house_pack_icon(pack))
     write("barriers/wall.svg", wall_block())
     write("barriers/hedge.svg", hedge_block())
     write("lines/cap.svg", line_cap())
