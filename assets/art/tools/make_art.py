@@ -322,6 +322,32 @@ DOG_FACES = {
     "male_0": {"fur": "#eba75f", "patch": "#b86f34", "cream": "#fff1dc", "female": False},
     "female_0": {"fur": "#fbf2e8", "patch": "#e3a983", "cream": "#ffffff", "female": True},
 }
+# The shop's breeds (the palettes of make_dogs.py) wear a small round face on their badge, so the
+# mark over a home says which dog it takes; "mark" is a spot or a mask in the face's own colours.
+DOG_FACES.update({
+    "male_1": {"fur": "#fdfbf7", "patch": "#4a3f44", "cream": "#ffffff", "female": False, "mark": "spot"},
+    "female_1": {"fur": "#f6b77c", "patch": "#e99c5e", "cream": "#ffe2c4", "female": True},
+    "male_2": {"fur": "#d9904b", "patch": "#8f5328", "cream": "#ffffff", "female": False, "mark": "blaze"},
+    "female_2": {"fur": "#f39a45", "patch": "#f39a45", "cream": "#ffffff", "female": True, "mark": "blaze"},
+    "male_3": {"fur": "#ecc993", "patch": "#5a4a4f", "cream": "#6e5c5e", "female": False},
+    "female_3": {"fur": "#ffffff", "patch": "#ffd3e1", "cream": "#ffffff", "female": True},
+    "male_4": {"fur": "#c2622e", "patch": "#86391a", "cream": "#e7a070", "female": False},
+    "female_4": {"fur": "#5d5159", "patch": "#4a4047", "cream": "#7c6d75", "female": True},
+})
+
+
+def face_cue(d, cx, cy):
+    """A dog's face the size of a coin: fur disc, ears, snout, eyes and nose."""
+    r = 13
+    mark = {"spot": f'<circle cx="{cx - 5}" cy="{cy - 5}" r="3.5" fill="{d["patch"]}"/>',
+            "blaze": f'<path d="M{cx - 1} {cy - r + 1} V{cy}" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>'}.get(
+        d.get("mark"), "")
+    return (f'<ellipse cx="{cx - r + 1}" cy="{cy - 3}" rx="5" ry="8" {ink(d["patch"], 3)}/>'
+            f'<ellipse cx="{cx + r - 1}" cy="{cy - 3}" rx="5" ry="8" {ink(d["patch"], 3)}/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" {ink(d["fur"], 3)}/>' + mark +
+            f'<ellipse cx="{cx}" cy="{cy + 6}" rx="7" ry="5" fill="{d["cream"]}"/>'
+            f'<circle cx="{cx - 5}" cy="{cy - 2}" r="2" fill="{INK}"/><circle cx="{cx + 5}" cy="{cy - 2}" r="2" fill="{INK}"/>'
+            f'<ellipse cx="{cx}" cy="{cy + 4}" rx="3" ry="2.2" fill="{INK}"/>')
 
 
 def gender_icon(skin):
@@ -339,6 +365,7 @@ def gender_icon(skin):
         f'<circle cx="50" cy="50" r="46" {ink(c["main"])}/>'
         f'<path d="M18 34 A36 36 0 0 1 50 14" fill="none" stroke="{c["light"]}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
         f'{outline}{white}'
+        + (face_cue(d, 78, 78) if d is not DOG_FACES["male_0"] and d is not DOG_FACES["female_0"] else "")
     ))
 
 
