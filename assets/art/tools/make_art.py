@@ -156,6 +156,14 @@ def walled(x, y, w, h, fill, inside):
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="none" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round"/>')
 
 
+def coloured_roof(outline, c, pattern, highlight):
+    """A roof in the home's colour with its pattern (tiles, shingles) inside and a lit edge."""
+    return (f'<path d="{outline}" {ink(c["main"])}/>'
+            f'<clipPath id="roof"><path d="{outline}"/></clipPath><g clip-path="url(#roof)">{pattern}</g>'
+            f'<path d="{highlight}" stroke="{c["light"]}" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
+            f'<path d="{outline}" fill="none" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round"/>')
+
+
 def arched_door(x0, x1, bottom, top):
     r = (x1 - x0) / 2
     return (f'<path d="M{x0} {bottom} V{top + r} A{r} {r} 0 0 1 {x1} {top + r} V{bottom} Z" {ink(DOOR)}/>'
@@ -184,13 +192,10 @@ def house_stone(g):
         # a stone arch round the doorway
         f'<path d="M74 228 V172 A46 46 0 0 1 166 172 V228 Z" {ink(STONE["light"])}/>'
         f'<path d="M86 150 L78 142 M104 134 L98 124 M120 128 V118 M136 134 L142 124 M154 150 L162 142" stroke="{STONE["joint"]}" stroke-width="3.5" stroke-linecap="round"/>'
-        + arched_door(84, 156, 228, 138) +
+        + arched_door(84, 156, 228, 138)
         # a slate roof in the home's colour, heavier than the wooden house's
-        f'<path d="M4 122 L120 22 L236 122 Q230 134 218 134 L120 52 L22 134 Q10 134 4 122 Z" {ink(c["main"])}/>'
-        f'<clipPath id="roof"><path d="M4 122 L120 22 L236 122 Q230 134 218 134 L120 52 L22 134 Q10 134 4 122 Z"/></clipPath>'
-        f'<g clip-path="url(#roof)">{tiles}</g>'
-        f'<path d="M28 108 L120 30" stroke="{c["light"]}" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
-        f'<path d="M4 122 L120 22 L236 122 Q230 134 218 134 L120 52 L22 134 Q10 134 4 122 Z" fill="none" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round"/>'
+        + coloured_roof("M4 122 L120 22 L236 122 Q230 134 218 134 L120 52 L22 134 Q10 134 4 122 Z", c, tiles,
+                        "M28 108 L120 30") +
         f'<circle cx="120" cy="86" r="12" {ink(c["light"], 4)}/>'
         f'<path d="M120 76 V96 M110 86 H130" stroke="{INK}" stroke-width="3"/>'
     ))
@@ -229,11 +234,7 @@ def house_log(g):
         f'<path d="M86 228 V164 Q86 150 100 150 H140 Q154 150 154 164 V228 Z" {ink(DOOR)}/>'
         f'<path d="M96 228 V166 Q96 160 104 160" fill="none" stroke="#6b4a50" stroke-width="4" stroke-linecap="round"/>'
         # a wide roof in the home's colour
-        f'<path d="M0 118 L120 20 L240 118 L226 132 L120 50 L14 132 Z" {ink(c["main"])}/>'
-        f'<clipPath id="roof"><path d="M0 118 L120 20 L240 118 L226 132 L120 50 L14 132 Z"/></clipPath>'
-        f'<g clip-path="url(#roof)">{shingles}</g>'
-        f'<path d="M26 104 L120 28" stroke="{c["light"]}" stroke-width="5" stroke-linecap="round" opacity="0.8"/>'
-        f'<path d="M0 118 L120 20 L240 118 L226 132 L120 50 L14 132 Z" fill="none" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round"/>'
+        + coloured_roof("M0 118 L120 20 L240 118 L226 132 L120 50 L14 132 Z", c, shingles, "M26 104 L120 28") +
         # crossed log ends at the ridge
         f'<path d="M104 34 L88 16 M136 34 L152 16" stroke="{INK}" stroke-width="12" stroke-linecap="round"/>'
         f'<path d="M104 34 L88 16 M136 34 L152 16" stroke="{WOOD["dark"]}" stroke-width="5" stroke-linecap="round"/>'
