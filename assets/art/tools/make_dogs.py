@@ -36,45 +36,214 @@ SKINS = {
     },
 }
 
+# The shop's breeds. Beyond the palette each names its shapes (missing keys keep the first dogs'
+# shapes): "ears" (flop, long, prick, curly, small), "tail" (wag, thin, curl, pom, stub, plume),
+# "wear" (males: collar, wide, bandana, bowtie, scarf; females: bow, flower, tiara, drawn in the bow
+# slot), "marks" (spots, saddle, blaze, wrinkles, curls, fluff or none), "legs" for white socks,
+# "snout" for a mask, "long" for extra body length behind the front legs. Males wear blue, females
+# pink, on the collar and on the head, so a dog reads its gender without the home's badge.
+BLUE, PINK = "#3d7bf5", "#ff6fa5"
+SPOT = "#4a3f44"
+BREEDS = {
+    "male_1": {  # Dalmatian
+        "fur": "#fdfbf7", "fur_far": "#dcd6d2", "patch": SPOT, "cream": "#ffffff", "collar": BLUE,
+        "tag": "#ffc93c", "female": False, "ears": "flop", "tail": "thin", "wear": "wide", "marks": "spots",
+    },
+    "female_1": {  # Poodle
+        "fur": "#f6b77c", "fur_far": "#d9925a", "patch": "#e99c5e", "cream": "#ffe2c4", "collar": PINK,
+        "tag": "#ffc93c", "female": True, "ears": "curly", "tail": "pom", "wear": "bow", "marks": "curls",
+    },
+    "male_2": {  # Beagle
+        "fur": "#d9904b", "fur_far": "#b4733a", "patch": "#8f5328", "cream": "#ffffff", "collar": BLUE,
+        "tag": "#ffc93c", "female": False, "ears": "long", "tail": "wag", "wear": "bandana", "marks": "saddle",
+        "legs": ("#fdf8f0", "#dcd3c8"),
+    },
+    "female_2": {  # Corgi
+        "fur": "#f39a45", "fur_far": "#cf7a2e", "patch": "#f39a45", "cream": "#ffffff", "collar": PINK,
+        "tag": "#ffc93c", "female": True, "ears": "prick", "tail": "stub", "wear": "flower", "marks": "blaze",
+        "legs": ("#fdf8f0", "#dcd3c8"), "ear_inner": "#ffc9b0",
+    },
+    "male_3": {  # Pug
+        "fur": "#ecc993", "fur_far": "#c9a46e", "patch": "#5a4a4f", "cream": "#f8e3bf", "collar": BLUE,
+        "tag": "#ffc93c", "female": False, "ears": "small", "tail": "curl", "wear": "bowtie", "marks": "wrinkles",
+        "snout": "#6e5c5e",
+    },
+    "female_3": {  # Samoyed
+        "fur": "#ffffff", "fur_far": "#dfdbe4", "patch": "#ffffff", "cream": "#ffffff", "collar": PINK,
+        "tag": "#ffc93c", "female": True, "ears": "prick", "tail": "plume", "wear": "tiara", "marks": "fluff",
+        "ear_inner": "#ffd3e1",
+    },
+    "male_4": {  # Dachshund
+        "fur": "#c2622e", "fur_far": "#97461d", "patch": "#86391a", "cream": "#e7a070", "collar": BLUE,
+        "tag": "#ffc93c", "female": False, "ears": "long", "tail": "thin", "wear": "scarf", "marks": "none",
+        "long": 14,
+    },
+    "female_4": {  # Labrador
+        "fur": "#5d5159", "fur_far": "#463c43", "patch": "#4a4047", "cream": "#7c6d75", "collar": PINK,
+        "tag": "#ffc93c", "female": True, "ears": "flop", "tail": "thin", "wear": "bow", "marks": "none",
+    },
+}
+SKINS.update(BREEDS)
+
 
 def stroke(fill, extra=""):
     return f'fill="{fill}" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round" stroke-linecap="round"{extra}'
 
 
 # Each part: (bone, bbox in dog frame [x0, y0, x1, y1], svg body builder(palette)).
-def leg(cx, colour):
+def leg(cx, colour, spot=None):
     return (f'<rect x="{cx - 10}" y="-46" width="20" height="42" rx="10" {stroke(colour)}/>'
+            + (f'<ellipse cx="{cx - 2}" cy="-30" rx="5" ry="4.5" fill="{spot}"/>' if spot else "") +
             f'<ellipse cx="{cx + 3}" cy="-6" rx="13" ry="7.5" {stroke(colour)}/>'
             f'<path d="M{cx + 1} -9 v-4 M{cx + 7} -9 v-4" fill="none" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>')
 
 
+def puffs(circles, fill):
+    """A fluffy clump: ink discs under slightly smaller fur discs, so the clump has one outline."""
+    return ("".join(f'<circle cx="{x}" cy="{y}" r="{r + LINE / 2}" fill="{INK}"/>' for x, y, r in circles)
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r - LINE / 2}" fill="{fill}"/>' for x, y, r in circles))
+
+
+def clipped(name, outline, marks):
+    """Marks painted inside a shape (spots, a saddle), then the shape's outline again on top."""
+    if not marks:
+        return ""
+    return (f'<clipPath id="{name}"><path d="{outline}"/></clipPath><g clip-path="url(#{name})">{marks}</g>'
+            f'<path d="{outline}" fill="none" stroke="{INK}" stroke-width="{LINE}" stroke-linejoin="round"/>')
+
+
 def tail(p):
+    kind = p.get("tail", "wag")
+    if kind == "thin":
+        return f'<path d="M-40 -64 C-56 -66 -66 -80 -70 -100 C-71 -106 -64 -108 -62 -102 C-58 -86 -50 -78 -36 -74 Z" {stroke(p["fur"])}/>'
+    if kind == "curl":
+        return (f'<path d="M-44 -66 C-52 -74 -52 -84 -46 -90 L-32 -80 Z" {stroke(p["fur"])}/>'
+                f'<circle cx="-42" cy="-94" r="14" {stroke(p["fur"])}/>'
+                f'<path d="M-42 -100 A6 6 0 1 1 -48 -93" fill="none" stroke="{p["fur_far"]}" stroke-width="3.5" stroke-linecap="round"/>')
+    if kind == "pom":
+        return (f'<path d="M-40 -64 C-52 -68 -60 -80 -62 -94 C-62 -100 -56 -100 -55 -95 C-52 -84 -46 -78 -36 -74 Z" {stroke(p["fur"])}/>'
+                + puffs([(-60, -100, 12), (-68, -94, 8), (-54, -108, 8)], p["fur"]))
+    if kind == "stub":
+        return f'<path d="M-42 -64 C-52 -64 -60 -72 -58 -80 C-54 -86 -44 -82 -36 -74 Z" {stroke(p["fur"])}/>'
+    if kind == "plume":
+        return puffs([(-42, -74, 10), (-52, -86, 12), (-48, -100, 12), (-34, -106, 11), (-22, -100, 9)], p["fur"])
     return (f'<path d="M-40 -62 C-58 -64 -70 -78 -72 -100 C-73 -108 -62 -110 -60 -102 '
             f'C-58 -88 -50 -80 -36 -76 Z" {stroke(p["fur"])}/>'
             f'<path d="M-70 -100 C-71 -106 -63 -108 -61 -102 C-61 -99 -68 -96 -70 -100 Z" fill="{p["cream"]}"/>')
 
 
+def body_outline(back):
+    return (f'M{back} -52 C{back} -74 {back + 18} -82 -2 -82 C28 -82 44 -72 44 -52 '
+            f'C44 -32 28 -26 -2 -26 C{back + 16} -26 {back} -32 {back} -52 Z')
+
+
+BODY_MARKS = {
+    "spots": lambda p: "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{SPOT}"/>' for x, y, rx, ry in
+                               ((-30, -66, 8, 6.5), (-8, -46, 6, 5), (14, -70, 6, 5), (-40, -40, 5, 4.5), (30, -46, 4.5, 4),
+                                (-10, -76, 4, 3.5))),
+    "saddle": lambda p: f'<path d="M-52 -90 H26 C26 -70 8 -60 -12 -60 C-30 -60 -44 -64 -52 -68 Z" fill="{SPOT}"/>',
+    "curls": lambda p: "".join(f'<path d="M{x - 5} {y} a5 5 0 1 1 5 5" fill="none" stroke="{p["fur_far"]}" stroke-width="3" stroke-linecap="round"/>'
+                               for x, y in ((-30, -66), (-10, -72), (10, -66), (-36, -46), (24, -56))),
+    "fluff": lambda p: "".join(f'<path d="M{x} {y} q4 6 8 0 q4 6 8 0" fill="none" stroke="{p["fur_far"]}" stroke-width="3" stroke-linecap="round"/>'
+                               for x, y in ((-38, -60), (-14, -70), (-30, -42))),
+}
+
+
 def body(p):
-    return (f'<path d="M-48 -52 C-48 -74 -30 -82 -2 -82 C28 -82 44 -72 44 -52 '
-            f'C44 -32 28 -26 -2 -26 C-32 -26 -48 -32 -48 -52 Z" {stroke(p["fur"])}/>'
-            f'<path d="M-20 -30 C-10 -44 18 -46 36 -36 C28 -28 14 -27 -2 -27 C-10 -27 -16 -28 -20 -30 Z" fill="{p["cream"]}"/>'
-            + (f'<path d="M-38 -70 C-30 -80 -14 -80 -8 -72 C-12 -62 -30 -60 -38 -70 Z" fill="{p["patch"]}"/>'
-               if not p["female"] else ""))
+    back = -48 - p.get("long", 0)
+    marks = p.get("marks")
+    if marks is None:
+        return (f'<path d="M-48 -52 C-48 -74 -30 -82 -2 -82 C28 -82 44 -72 44 -52 '
+                f'C44 -32 28 -26 -2 -26 C-32 -26 -48 -32 -48 -52 Z" {stroke(p["fur"])}/>'
+                f'<path d="M-20 -30 C-10 -44 18 -46 36 -36 C28 -28 14 -27 -2 -27 C-10 -27 -16 -28 -20 -30 Z" fill="{p["cream"]}"/>'
+                + (f'<path d="M-38 -70 C-30 -80 -14 -80 -8 -72 C-12 -62 -30 -60 -38 -70 Z" fill="{p["patch"]}"/>'
+                   if not p["female"] else ""))
+    outline = body_outline(back)
+    belly = f'<path d="M-20 -30 C-10 -44 18 -46 36 -36 C28 -28 14 -27 -2 -27 C-10 -27 -16 -28 -20 -30 Z" fill="{p["cream"]}"/>'
+    return (f'<path d="{outline}" {stroke(p["fur"])}/>'
+            + clipped("fur", outline, BODY_MARKS[marks](p) if marks in BODY_MARKS else "") + belly)
+
+
+def collar_band(p):
+    return f'<path d="M12 -88 C20 -80 28 -70 32 -58 L22 -54 C18 -66 10 -76 3 -82 Z" {stroke(p["collar"])}/>'
 
 
 def collar(p):
-    return (f'<path d="M12 -88 C20 -80 28 -70 32 -58 L22 -54 C18 -66 10 -76 3 -82 Z" {stroke(p["collar"])}/>'
+    wear = p.get("wear", "collar")
+    ruff = (puffs([(20, -80, 10), (28, -66, 11), (30, -50, 10)], p["fur"]) if p.get("marks") == "fluff" else "")
+    if wear == "bandana":
+        return (collar_band(p) +
+                f'<path d="M10 -78 C18 -72 28 -62 34 -52 C28 -44 20 -38 12 -36 C10 -50 8 -64 10 -78 Z" {stroke(p["collar"])}/>'
+                f'<circle cx="18" cy="-58" r="3" fill="#ffffff" opacity="0.8"/><circle cx="16" cy="-46" r="2.5" fill="#ffffff" opacity="0.8"/>'
+                f'<circle cx="25" cy="-51" r="2.5" fill="#ffffff" opacity="0.8"/>')
+    if wear == "bowtie":
+        return (collar_band(p) +
+                f'<path d="M28 -58 L14 -66 C10 -58 10 -48 14 -42 Z" {stroke(p["collar"])}/>'
+                f'<path d="M28 -58 L42 -66 C46 -58 46 -48 42 -42 Z" {stroke(p["collar"])}/>'
+                f'<rect x="22" y="-62" width="12" height="10" rx="4" {stroke(p["collar"])}/>'
+                f'<path d="M16 -60 Q18 -62 20 -61" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" opacity="0.7"/>')
+    if wear == "scarf":
+        return (f'<path d="M10 -92 C22 -84 34 -72 40 -56 L22 -48 C16 -62 8 -74 -2 -80 Z" {stroke(p["collar"])}/>'
+                f'<path d="M34 -58 C40 -50 44 -40 46 -30 L34 -26 C34 -36 30 -46 26 -52 Z" {stroke(p["collar"])}/>'
+                f'<path d="M8 -82 C20 -74 28 -64 33 -54" fill="none" stroke="#a9cbff" stroke-width="4" stroke-linecap="round"/>'
+                f'<path d="M36 -30 L36 -24 M41 -31 L42 -25" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>')
+    if wear == "wide":
+        return (f'<path d="M10 -92 C22 -82 32 -70 38 -54 L24 -48 C18 -62 10 -74 0 -82 Z" {stroke(p["collar"])}/>'
+                f'<path d="M8 -84 C18 -76 26 -66 31 -54" fill="none" stroke="#a9cbff" stroke-width="3.5" stroke-linecap="round"/>'
+                f'<circle cx="34" cy="-42" r="8" {stroke(p["tag"])}/>')
+    return (ruff + f'<path d="M12 -88 C20 -80 28 -70 32 -58 L22 -54 C18 -66 10 -76 3 -82 Z" {stroke(p["collar"])}/>'
             f'<circle cx="28" cy="-48" r="7" {stroke(p["tag"])}/>')
 
 
+HEAD_CIRCLE = "M2 -108 A38 38 0 1 1 78 -108 A38 38 0 1 1 2 -108 Z"
+HEAD_MARKS = {
+    "spots": lambda p: "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{SPOT}"/>' for x, y, rx, ry in
+                               ((30, -130, 6, 5), (16, -102, 5, 4.5), (50, -84, 4, 3.5))),
+    "saddle": lambda p: f'<path d="M48 -150 C46 -130 50 -116 60 -104 L40 -104 C36 -118 36 -136 40 -150 Z" fill="#ffffff"/>',
+    "blaze": lambda p: (f'<path d="M48 -150 C46 -132 50 -118 58 -106 L40 -104 C38 -120 38 -136 42 -150 Z" fill="#ffffff"/>'
+                        f'<ellipse cx="62" cy="-78" rx="30" ry="14" fill="#ffffff"/>'),
+    "wrinkles": lambda p: (f'<path d="M44 -136 Q52 -140 60 -136 M42 -128 Q51 -133 62 -128" fill="none" stroke="{p["fur_far"]}" stroke-width="3.5" stroke-linecap="round"/>'
+                           f'<path d="M60 -108 C56 -104 56 -92 62 -86 L100 -86 L100 -116 Z" fill="{p["snout"]}"/>'),
+    "fluff": lambda p: puffs([(12, -90, 9), (20, -78, 9)], p["fur"]),
+}
+
+
 def head(p):
-    patch = ("" if p["female"] else
-             f'<path d="M22 -134 C36 -142 52 -138 56 -126 C48 -118 32 -120 22 -134 Z" fill="{p["patch"]}"/>')
-    return (f'<circle cx="40" cy="-108" r="38" {stroke(p["fur"])}/>'
+    marks = p.get("marks")
+    if marks is None:
+        patch = ("" if p["female"] else
+                 f'<path d="M22 -134 C36 -142 52 -138 56 -126 C48 -118 32 -120 22 -134 Z" fill="{p["patch"]}"/>')
+    else:
+        patch = clipped("face", HEAD_CIRCLE, HEAD_MARKS[marks](p) if marks in HEAD_MARKS else "")
+    topknot = (puffs([(22, -140, 12), (36, -148, 13), (52, -146, 11)], p["fur"]) if p.get("ears") == "curly" else "")
+    return (topknot + f'<circle cx="40" cy="-108" r="38" {stroke(p["fur"])}/>'
             + patch +
-            f'<ellipse cx="74" cy="-95" rx="25" ry="17" {stroke(p["cream"])}/>'
+            f'<ellipse cx="74" cy="-95" rx="25" ry="17" {stroke(p.get("snout", p["cream"]))}/>'
             f'<ellipse cx="94" cy="-103" rx="9.5" ry="7.5" fill="{INK}"/>'
             f'<ellipse cx="92" cy="-106" rx="3.5" ry="2.2" fill="#ffffff" opacity="0.8"/>')
+
+
+# Ear shapes: kind -> (near ear builder, its bbox, far ear builder, its bbox), in the dog frame.
+def prick_near(p):
+    return (f'<path d="M10 -130 C8 -148 12 -164 20 -176 C30 -168 38 -156 42 -140 Z" {stroke(p["fur"])}/>'
+            f'<path d="M17 -138 C16 -150 18 -160 21 -166 C26 -160 30 -152 32 -142 Z" fill="{p["ear_inner"]}"/>')
+
+
+def prick_far(p):
+    return f'<path d="M40 -142 C44 -156 52 -168 62 -174 C66 -162 66 -150 62 -136 Z" {stroke(p["fur_far"])}/>'
+
+
+EARS = {
+    "flop": (lambda p: ear_near(p), (-4, -146, 38, -82), lambda p: ear_far(p), (38, -160, 76, -122)),
+    "long": (lambda p: f'<path d="M20 -140 C4 -138 -4 -118 -2 -92 C0 -76 14 -72 20 -82 C28 -98 32 -124 32 -136 Z" {stroke(p["patch"])}/>',
+             (-10, -146, 38, -68), lambda p: ear_far(p), (38, -160, 76, -122)),
+    "prick": (prick_near, (2, -182, 48, -124), prick_far, (34, -180, 72, -130)),
+    "curly": (lambda p: puffs([(22, -130, 10), (15, -116, 11), (14, -100, 11), (21, -87, 10)], p["patch"]),
+              (-2, -146, 38, -72), lambda p: puffs([(58, -146, 9), (68, -140, 8)], p["fur_far"]), (44, -160, 80, -128)),
+    "small": (lambda p: f'<path d="M16 -140 C8 -140 2 -130 6 -120 C14 -122 24 -128 32 -138 Z" {stroke(p["patch"])}/>',
+              (-2, -146, 38, -114), lambda p: f'<path d="M44 -142 C50 -152 62 -152 66 -144 C60 -140 52 -140 44 -142 Z" {stroke(p["patch"])}/>',
+              (38, -158, 72, -134)),
+}
 
 
 def ear_near(p):
@@ -129,6 +298,29 @@ def bow(p):
             f'<path d="M9 -146 Q12 -150 16 -148" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" opacity="0.7"/>')
 
 
+def flower(p):
+    cx, cy = 50, -146
+    petals = "".join(f'<circle cx="{cx + 10 * math.cos(a):.1f}" cy="{cy + 10 * math.sin(a):.1f}" r="7.5" {stroke(p["collar"], "")}/>'
+                     for a in (k * 2 * math.pi / 5 - math.pi / 2 for k in range(5)))
+    return (petals + f'<circle cx="{cx}" cy="{cy}" r="6" {stroke(p["tag"])}/>'
+            f'<path d="M{cx - 12} {cy - 10} Q{cx - 10} {cy - 13} {cx - 7} {cy - 13}" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" opacity="0.7"/>')
+
+
+def tiara(p):
+    return (f'<path d="M22 -140 L26 -160 L36 -148 L44 -168 L52 -148 L62 -160 L64 -140 Q44 -132 22 -140 Z" {stroke(p["collar"])}/>'
+            f'<circle cx="44" cy="-146" r="5.5" {stroke(p["tag"], "")}/>'
+            f'<circle cx="26" cy="-160" r="3.5" {stroke(p["tag"], "")}/><circle cx="62" cy="-160" r="3.5" {stroke(p["tag"], "")}/>'
+            f'<circle cx="44" cy="-168" r="3.5" {stroke(p["tag"], "")}/>')
+
+
+# What the bow slot holds: kind -> (builder, bbox).
+HEADWEAR = {"bow": (bow, (-4, -170, 52, -128)), "flower": (flower, (30, -168, 70, -124)),
+            "tiara": (tiara, (14, -176, 72, -128))}
+# The collar slot's bbox for each thing a male wears round the neck.
+NECKWEAR = {"collar": (-2, -94, 40, -36), "bandana": (-2, -94, 42, -30), "bowtie": (-2, -94, 50, -36),
+            "scarf": (-6, -98, 52, -18), "wide": (-6, -98, 46, -30)}
+
+
 def shadow(_p):
     return '<ellipse cx="0" cy="-2" rx="52" ry="11" fill="#000000" opacity="0.22"/>'
 
@@ -147,30 +339,56 @@ BONES = {
     "ear_far": ("head", (48, -138)),
     "tear": ("head", (58, -92)),
 }
+BEHIND = ("tail", "leg_back_far", "leg_back_near")  # the bones a long body moves back
+
+
+def bones(p):
+    """The skin's bones: a long body carries its back legs and tail further back."""
+    back = p.get("long", 0)
+    return {name: (parent, (x - back, y) if name in BEHIND else (x, y)) for name, (parent, (x, y)) in BONES.items()}
+
+
+def shifted(builder, dx):
+    if not dx:
+        return builder
+    return lambda p: f'<g transform="translate({-dx} 0)">{builder(p)}</g>'
+
+
+def moved(bbox, dx):
+    x0, y0, x1, y1 = bbox
+    return (x0 - dx, y0, x1 - dx, y1)
+
 
 # Slots in draw order: (slot, bone, setup picture, {picture: (builder, bbox)}).
 def parts(p):
-    L = lambda cx, c: (lambda _p: leg(cx, c))
+    back = p.get("long", 0)
+    near, far = p.get("legs", (p["fur"], p["fur_far"]))
+    spot = SPOT if p.get("marks") == "spots" else None
+    L = lambda cx, c: (lambda _p: leg(cx, c, spot))
+    ear_n, ear_n_box, ear_f, ear_f_box = EARS[p.get("ears", "flop")]
+    tail_box = {"curl": (-62, -114, -24, -56), "pom": (-84, -124, -30, -56), "plume": (-68, -122, -8, -60)}.get(
+        p.get("tail"), (-80, -116, -30, -56))
     slots = [
-        ("tail", "tail", "tail", {"tail": (tail, (-80, -116, -30, -56))}),
-        ("leg_back_far", "leg_back_far", "leg_back_far", {"leg_back_far": (L(-24, p["fur_far"]), (-38, -50, -6, 2))}),
-        ("leg_front_far", "leg_front_far", "leg_front_far", {"leg_front_far": (L(28, p["fur_far"]), (14, -50, 46, 2))}),
-        ("ear_far", "ear_far", "ear_far", {"ear_far": (ear_far, (38, -160, 76, -122))}),
-        ("body", "body", "body", {"body": (body, (-54, -88, 50, -20))}),
-        ("collar", "body", "collar", {"collar": (collar, (-2, -94, 40, -36))}),
-        ("leg_back_near", "leg_back_near", "leg_back_near", {"leg_back_near": (L(-32, p["fur"]), (-46, -50, -14, 2))}),
-        ("leg_front_near", "leg_front_near", "leg_front_near", {"leg_front_near": (L(20, p["fur"]), (6, -50, 38, 2))}),
-        ("head", "head", "head", {"head": (head, (-2, -150, 108, -64))}),
+        ("tail", "tail", "tail", {"tail": (shifted(tail, back), moved(tail_box, back))}),
+        ("leg_back_far", "leg_back_far", "leg_back_far", {"leg_back_far": (L(-24 - back, far), (-38 - back, -50, -6 - back, 2))}),
+        ("leg_front_far", "leg_front_far", "leg_front_far", {"leg_front_far": (L(28, far), (14, -50, 46, 2))}),
+        ("ear_far", "ear_far", "ear_far", {"ear_far": (ear_f, ear_f_box)}),
+        ("body", "body", "body", {"body": (body, (-54 - back, -88, 50, -20))}),
+        ("collar", "body", "collar", {"collar": (collar, NECKWEAR[p.get("wear", "collar")] if not p["female"]
+                                                 else ((-2, -94, 44, -34) if p.get("marks") == "fluff" else NECKWEAR["collar"]))}),
+        ("leg_back_near", "leg_back_near", "leg_back_near", {"leg_back_near": (L(-32 - back, near), (-46 - back, -50, -14 - back, 2))}),
+        ("leg_front_near", "leg_front_near", "leg_front_near", {"leg_front_near": (L(20, near), (6, -50, 38, 2))}),
+        ("head", "head", "head", {"head": (head, (-2, -166, 108, -64) if p.get("ears") == "curly" else (-2, -150, 108, -64))}),
         ("face", "head", "face_idle", {
             "face_idle": (face_idle, (38, -138, 96, -74)),
             "face_happy": (face_happy, (38, -130, 96, -60)),
             "face_cry": (face_cry, (44, -138, 96, -68)),
         }),
-        ("ear_near", "ear_near", "ear_near", {"ear_near": (ear_near, (-4, -146, 38, -82))}),
+        ("ear_near", "ear_near", "ear_near", {"ear_near": (ear_n, ear_n_box)}),
         ("tear", "tear", None, {"tear": (tear, (48, -104, 68, -80))}),
     ]
     if p["female"]:
-        slots.insert(12, ("bow", "head", "bow", {"bow": (bow, (-4, -170, 52, -128))}))
+        slots.insert(12, ("bow", "head", "bow", {"bow": HEADWEAR[p.get("wear", "bow")]}))
     return slots
 
 
@@ -279,10 +497,11 @@ def write_skin(name, p):
     os.makedirs(folder, exist_ok=True)
     slots_json = []
     pictures = {}
+    rig_bones = bones(p)
     for slot, bone, setup, pics in parts(p):
         if slot == "face":
             pics["face_blink"] = (face_blink, (38, -138, 96, -74))
-        bx, by = BONES[bone][1]
+        bx, by = rig_bones[bone][1]
         attachments = {}
         for pic, (builder, bbox) in pics.items():
             with open(os.path.join(folder, pic + ".svg"), "w") as f:
@@ -297,8 +516,8 @@ def write_skin(name, p):
             pictures[pic] = attachments[pic]
         slots_json.append({"name": slot, "bone": bone, "picture": setup, "pictures": attachments})
     bones_json = []
-    for bone, (parent, (px, py)) in BONES.items():
-        ox, oy = (BONES[parent][1] if parent else (0, 0))
+    for bone, (parent, (px, py)) in rig_bones.items():
+        ox, oy = (rig_bones[parent][1] if parent else (0, 0))
         y = world(-(py - oy)) - (CENTRE if parent is None else 0)
         bones_json.append({"name": bone, "parent": parent, "x": world(px - ox), "y": round(y, 4)})
     rig = {
@@ -326,8 +545,11 @@ def write_skin(name, p):
         if setup:
             builder, _ = pics[setup] if setup in pics else (face_blink, None)
             inner.append(f'<g id="{slot}">{builder(p)}</g>')
+    # Its box is the first dogs' one, grown where tall ears, a tiara or a long tail reach out.
+    boxes = [pics[setup][1] for _, _, setup, pics in parts(p) if setup in pics]
+    left, top = min([-80] + [b[0] for b in boxes]), min([-172] + [b[1] for b in boxes])
     with open(os.path.join(folder, "preview.svg"), "w") as f:
-        f.write(svg_file("\n".join(inner), (-80, -172, 110, 14)))
+        f.write(svg_file("\n".join(inner), (left, top, 110, 14)))
 
 
 def main():

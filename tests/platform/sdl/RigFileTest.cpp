@@ -118,6 +118,31 @@ TEST(RigFile, EveryShippedRigLoads) {
   EXPECT_GE(rigs, 3) << "both starting dogs and the boar";
 }
 
+// Every dog skin can stand in for any other: the animations the game plays on a character, every
+// picture its slots may show, its shop preview, its ground shadow and its gender mark are there.
+TEST(RigFile, EveryDogSkinHasItsAnimationsAndPictures) {
+  namespace fs = std::filesystem;
+  const fs::path art = desktop_test::ArtDir();
+  int dogs = 0;
+  for (const auto& entry : fs::directory_iterator(art / "dogs")) {
+    if (!entry.is_directory()) continue;
+    ++dogs;
+    const std::string skin = entry.path().filename().string();
+    SCOPED_TRACE(skin);
+    std::string error;
+    const auto rig = Rig::Load((entry.path() / "rig.json").string(), "dogs/" + skin, error);
+    ASSERT_TRUE(rig) << error;
+    for (const char* animation : {"idle", "move", "win", "khoc"}) EXPECT_TRUE(rig->HasAnimation(animation)) << animation;
+    for (const RigSlot& slot : rig->slots())
+      for (const auto& [name, picture] : slot.pictures)
+        EXPECT_TRUE(fs::exists(art / (picture.id + ".svg"))) << slot.name << " shows " << picture.id;
+    for (const fs::path& picture : {entry.path() / "preview.svg", entry.path() / "shadow.svg",
+                                    art / "icons" / ("gender_" + skin + ".svg")})
+      EXPECT_TRUE(fs::exists(picture)) << picture;
+  }
+  EXPECT_GE(dogs, 10) << "the two starting dogs and the shop's eight breeds";
+}
+
 TEST(RigFile, AnUnusableRigIsRefusedWithTheFileAndThePlaceOrTheMember) {
   TempDirectory dir;
   const auto file = dir / "rig.json";
