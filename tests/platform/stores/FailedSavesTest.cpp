@@ -146,5 +146,31 @@ TEST_F(FailedSaveTest, AStoreClosedBeforeItsStateWasStoredIsReportedOnce) {
   EXPECT_NE(ReadText(preferencesPath_).find(R"("coins":4)"), std::string::npos);
 }
 
+// A text the stores could not read back is refused before it reaches the disk: that is a failed
+// save like any other (told, and reported at exit when it lasts), with nothing kept to retry, and
+// the next save that may be written ends it.
+TEST_F(FailedSaveTest, ARefusedTextCountsAsUnstoredUntilASaveIsWritten) {
+  FilePreferencesStore preferences(preferencesPath_);
+  preferences.SetInt("coins", 1);
+  preferences.Flush();
+  ASSERT_TRUE(preferences.lastWriteSucceeded());
+  const std::string before = ReadText(preferencesPath_);
+
+  preferences.SetString("name", std::string("a\0b", 3));  // a NUL: the reader refuses it
+  preferences.Flush();
+  EXPECT_FALSE(preferences.lastWriteSucceeded());
+  EXPECT_TRUE(StoreFileWriter::AnyUnstored());
+  EXPECT_EQ(ReadText(preferencesPath_), before);
+  StoreFileWriter::RetryFailed();
+  preferences.Flush();
+  EXPECT_EQ(ReadText(preferencesPath_), before) << "a refused text is never retried onto the disk";
+
+  preferences.SetString("name", "ab");
+  preferences.Flush();
+  EXPECT_TRUE(preferences.lastWriteSucceeded());
+  EXPECT_FALSE(StoreFileWriter::AnyUnstored());
+  EXPECT_NE(ReadText(preferencesPath_).find(R"("name":"ab")"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace woffin
