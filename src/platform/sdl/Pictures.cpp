@@ -19,6 +19,9 @@ constexpr std::size_t kCacheBudgetBytes = 192u << 20;
 constexpr std::uint64_t kIdleFrames = 120;
 constexpr std::uint64_t kVaryingFrames = 30;  // how long a picture counts as changing size
 
+// A drawn length as the whole pixels of a raster, within the largest texture made.
+int PixelLength(float pixels) { return std::max(1, static_cast<int>(std::lround(std::min(pixels, 4096.0f)))); }
+
 bool FullyOpaque(const SDL_Surface* surface) {
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch);
@@ -148,8 +151,7 @@ int SnapPixelSize(float pixels) {
 TextureCache::~TextureCache() { Clear(); }
 
 SDL_Texture* TextureCache::Get(const std::string& id, float width, float height) {
-  int w = std::max(1, static_cast<int>(std::lround(std::min(width, 4096.0f))));
-  int h = std::max(1, static_cast<int>(std::lround(std::min(height, 4096.0f))));
+  int w = PixelLength(width), h = PixelLength(height);
   Usage& usage = usage_[id];
   if (usage.seen && usage.frame + 2 >= frame_ && (usage.width != w || usage.height != h))
     usage.varyingUntil = frame_ + kVaryingFrames;
@@ -158,6 +160,27 @@ SDL_Texture* TextureCache::Get(const std::string& id, float width, float height)
     w = SnapPixelSize(static_cast<float>(w));
     h = SnapPixelSize(static_cast<float>(h));
   }
+  return Raster(id, w, h);
+}
+
+SDL_Texture* TextureCache::Prepare(const std::string& id, float width, float height) {
+  const int w = PixelLength(width), h = PixelLength(height);
+  // A picture drawn at two sizes in a frame counts as changing size and is drawn from snapped
+  // rasters (Get): so is one prepared at two sizes in a frame (they may show together), or one
+  // that is changing size now.
+  auto snapped = [this, &id](int sw, int sh) {
+    Raster(id, SnapPixelSize(static_cast<float>(sw)), SnapPixelSize(static_cast<float>(sh)));
+  };
+  Usage& prepared = prepared_[id];
+  const bool several = prepared.seen && prepared.frame == frame_ && (prepared.width != w || prepared.height != h);
+  const auto drawn = usage_.find(id);
+  if (several) snapped(prepared.width, prepared.height);
+  if (several || (drawn != usage_.end() && frame_ < drawn->second.varyingUntil)) snapped(w, h);
+  prepared = {w, h, frame_, 0, true};
+  return Raster(id, w, h);
+}
+
+SDL_Texture* TextureCache::Raster(const std::string& id, int w, int h) {
   auto key = std::make_tuple(id, w, h);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;

@@ -69,6 +69,11 @@ class TextureCache {
 
   // The picture rasterised for drawing at about width x height pixels; null when missing.
   SDL_Texture* Get(const std::string& id, float width, float height);
+  // The raster Get would make for this size, made ahead of its first draw (and the snapped one
+  // too where Get would take that); it leaves the picture's record of the sizes drawn alone, so
+  // that preparing a picture at another size than the one on screen does not count as a change
+  // of size.
+  SDL_Texture* Prepare(const std::string& id, float width, float height);
   // Frees textures not used for a while once the cache holds more than its budget.
   void EndFrame();
   void Clear();
@@ -79,6 +84,9 @@ class TextureCache {
   PictureLibrary& pictures() { return pictures_; }
 
  private:
+  // The raster of exactly w x h, made on a miss.
+  SDL_Texture* Raster(const std::string& id, int w, int h);
+
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
@@ -94,6 +102,7 @@ class TextureCache {
   };
   std::map<std::tuple<std::string, int, int>, Entry> entries_;
   std::map<std::string, Usage> usage_;
+  std::map<std::string, Usage> prepared_;  // the last size each picture was prepared at
   std::size_t bytes_ = 0;
   std::size_t rasterisations_ = 0;
   std::uint64_t frame_ = 0;
