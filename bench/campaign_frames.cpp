@@ -40,7 +40,6 @@ class DrawnFrames : public FrameSystem {
     frame_.Render(engine_);
     const auto now = std::chrono::steady_clock::now();
     if (started_) (loading ? loadingFrames : gameFrames).push_back(std::chrono::duration<double>(now - last_).count());
-    if (getenv("DIAG") && started_ && std::chrono::duration<double>(now - last_).count() > 0.006) fprintf(stderr, "frame %zu loading %d %.2f ms rast %zu t=%.2f\n", gameFrames.size(), loading, std::chrono::duration<double>(now - last_).count()*1e3, frame_.scene().textures().rasterisations(), engine_.time().time);
     if (loading) rasterisedWhileLoading = frame_.scene().textures().rasterisations();
     started_ = true;
     last_ = now;
