@@ -4,7 +4,8 @@
 // (drivers/HeadlessCampaign: hint paths drawn, the panels' buttons tapped). A frame is the
 // game's own frame and its drawing (the time from the end of one drawn frame to the end of the
 // next); the figures are the worst frame after the loading screen (goal: within the 16.7 ms
-// budget, "of_budget" at most 1) and the median, and the same for the loading screen itself.
+// budget, "of_budget" at most 1) and the median, and the same for the loading screen itself
+// (whose first frame is the renderer's first: its background rasterised).
 // "rasterised_after_loading" counts the pictures the art cache rasterised after the loading
 // screen: each is a stall of about a millisecond in the frame that first draws it.
 #include <benchmark/benchmark.h>
@@ -37,9 +38,11 @@ class DrawnFrames : public FrameSystem {
 
   void Step(float, float) override {
     const bool loading = engine_.FindRoot(kGameSceneRoot) == nullptr;
+    const auto drawStart = std::chrono::steady_clock::now();
     frame_.Render(engine_);
     const auto now = std::chrono::steady_clock::now();
-    if (started_) (loading ? loadingFrames : gameFrames).push_back(std::chrono::duration<double>(now - last_).count());
+    // The very first frame counts its drawing alone: the game's frame before it is its start.
+    (loading ? loadingFrames : gameFrames).push_back(std::chrono::duration<double>(now - (started_ ? last_ : drawStart)).count());
     if (loading) rasterisedWhileLoading = frame_.scene().textures().rasterisations();
     started_ = true;
     last_ = now;

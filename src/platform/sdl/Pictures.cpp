@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/sdl/SurfaceBlend.h"
@@ -125,16 +126,39 @@ SDL_Surface* PictureLibrary::Rasterize(const std::string& id, int width, int hei
   return surface;
 }
 
-std::size_t PictureLibrary::PreloadAll() {
-  std::size_t count = 0;
+std::vector<std::string> PictureLibrary::AllIds() const {
+  std::vector<std::string> ids;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->path().extension() != ".svg") continue;
-    std::string id = std::filesystem::relative(it->path(), root_).replace_extension().generic_string();
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".svg")
+      ids.push_back(std::filesystem::relative(it->path(), root_).replace_extension().generic_string());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::size_t PictureLibrary::PreloadAll() {
+  std::size_t count = 0;
+  for (const std::string& id : AllIds())
     if (Handle(id) != nullptr) ++count;
-  }
   return count;
+}
+
+bool PictureLibrary::ReadAhead(std::chrono::steady_clock::time_point until) {
+  if (!unreadListed_) {
+    unread_ = AllIds();
+    std::reverse(unread_.begin(), unread_.end());  // taken from the back, in the folder's order
+    unreadListed_ = true;
+  }
+  while (!unread_.empty() && std::chrono::steady_clock::now() < until) {
+    const std::string id = std::move(unread_.back());
+    unread_.pop_back();
+    if (handles_.count(id) || failed_.count(id)) continue;
+    // Read quietly: a file that cannot be read is reported when something asks for it.
+    if (RsvgHandle* handle = rsvg_handle_new_from_file((root_ + "/" + id + ".svg").c_str(), nullptr))
+      handles_[id] = handle;
+  }
+  return unread_.empty();
 }
 
 int SnapPixelSize(float pixels) {

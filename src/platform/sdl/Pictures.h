@@ -8,6 +8,7 @@
 // animation reuses a few rasters instead of making one per frame. Fully opaque pictures are
 // copied without blending.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -42,6 +43,12 @@ class PictureLibrary {
   SDL_Surface* Rasterize(const std::string& id, int width, int height);
   // Reads every picture under the art folder (for start-up checks and the memory benchmark).
   std::size_t PreloadAll();
+  // Reads the pictures of the art folder not read yet, one after another until `until`: reading
+  // an SVG file is most of what its first raster costs, whatever its size, so pictures read
+  // ahead (during the loading screen) draw for the first time without that stall. True once
+  // every picture has been read. A file that cannot be read is left to be reported when a
+  // picture asks for it.
+  bool ReadAhead(std::chrono::steady_clock::time_point until);
 
   // Every picture (or rig) asked for so far that is missing or could not be read or drawn, one
   // entry per file: "FILE: reason". A screenshot with any of them is not a true picture.
@@ -50,11 +57,15 @@ class PictureLibrary {
 
  private:
   _RsvgHandle* Handle(const std::string& id);
+  // The ids of every picture under the art folder, sorted.
+  std::vector<std::string> AllIds() const;
 
   std::string root_;
   std::map<std::string, _RsvgHandle*> handles_;
   std::set<std::string> failed_;
   std::vector<std::string> problems_;
+  std::vector<std::string> unread_;  // what ReadAhead has still to read, the next one last
+  bool unreadListed_ = false;
 };
 
 // Snaps a pixel length up to the cache's size steps.

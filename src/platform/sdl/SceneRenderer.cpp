@@ -32,9 +32,9 @@ namespace woffin {
 namespace {
 
 constexpr std::uint64_t kTextIdleFrames = 90;
-// The UI not shown yet is prepared in what is left of a frame until this long after its start,
-// and looked over again every so many frames (fewer than the caches keep an unused entry, so
-// what it made stays until it shows).
+// The art folder's pictures are read, then the UI not shown yet is prepared, in what is left of
+// a frame until this long after its start; the hidden UI is looked over again every so many
+// frames (fewer than the caches keep an unused entry, so what it made stays until it shows).
 constexpr std::chrono::microseconds kPrepareWithin{6000};
 constexpr std::uint64_t kPrepareEvery = 30;
 // How long a sliced picture counts as changing size after its size last changed.
@@ -161,6 +161,7 @@ void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   shownLayer_ = std::move(showingLayer_);
   showingLayer_.reset();
+  if (!artReadAhead_) artReadAhead_ = textures_.pictures().ReadAhead(started + kPrepareWithin);
   PrepareHiddenUi(engine, started);
   EndFrame();
 }

@@ -171,6 +171,7 @@ class SceneRenderer {
   bool worldLayerEnabled_ = true;
   bool poseRastersEnabled_ = true;
   bool preparingHiddenUi_ = true;
+  bool artReadAhead_ = false;  // every picture of the art folder read (PictureLibrary::ReadAhead)
   bool preparing_ = false;  // while the hidden UI is prepared: the draw calls make, and draw nothing
   bool prepareBehind_ = false;  // the last pass ran out of time
   std::uint64_t nextPrepareFrame_ = 0;
