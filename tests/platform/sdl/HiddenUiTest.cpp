@@ -102,13 +102,7 @@ TEST_F(HiddenUi, PreparingDrawsNothing) {
     host.Step();
     preparing.Render(host.engine());
     plain.Render(host.engine());
-    int differing = 0;
-    for (int y = 0; y < 960; ++y)
-      for (int x = 0; x < 540; ++x) {
-        const Color p = preparing.PixelAt(x, y), q = plain.PixelAt(x, y);
-        differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
-      }
-    ASSERT_EQ(differing, 0) << "frame " << frame;
+    ASSERT_EQ(desktop_test::DifferingPixels(preparing, plain), 0) << "frame " << frame;
   }
   EXPECT_TRUE(preparing.scene().hiddenUiPrepared());
 }
@@ -138,13 +132,7 @@ TEST(HiddenUiPictures, PreparingAnotherSizeKeepsTheShownPictureExact) {
     host.Step();
     preparing.Render(host.engine());
     plain.Render(host.engine());
-    int differing = 0;
-    for (int y = 0; y < 960; ++y)
-      for (int x = 0; x < 540; ++x) {
-        const Color p = preparing.PixelAt(x, y), q = plain.PixelAt(x, y);
-        differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
-      }
-    ASSERT_EQ(differing, 0) << "frame " << frame;
+    ASSERT_EQ(desktop_test::DifferingPixels(preparing, plain), 0) << "frame " << frame;
   }
   EXPECT_TRUE(preparing.scene().hiddenUiPrepared());
 }

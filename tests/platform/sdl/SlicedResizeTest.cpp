@@ -50,13 +50,7 @@ TEST(SlicedResize, APulsingButtonIsPutTogetherOnlyAtRest) {
   }
   OffscreenRenderer fresh(540, 960, desktop_test::ArtDir());
   fresh.Render(host.engine());
-  int differing = 0;
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x) {
-      const Color p = frame.PixelAt(x, y), q = fresh.PixelAt(x, y);
-      differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(desktop_test::DifferingPixels(frame, fresh), 0);
   EXPECT_LE(frame.scene().slicedTextures().compositions(), 3u);
 }
 
