@@ -9,83 +9,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string>
 
+#include "CampaignGame.h"
 #include "FrameBudget.h"
 #include "gameplay/LevelHandler.h"
-#include "platform/headless/HeadlessHost.h"
 #include "platform/log/Log.h"
-#include "platform/services/SimulatedAdMediation.h"
-#include "platform/stores/MemoryPreferencesStore.h"
-#include "platform/stores/MemorySaveFileStore.h"
-#include "platform/stores/Stores.h"
-#include "player_data/IGameCatalogue.h"
-#include "player_data/PlayerDataManager.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScene.h"
 #include "drivers/HeadlessCampaign.h"
-#include "platform/assets/AssetsDirectory.h"
 
 namespace {
 
 using namespace woffin;
-
-const GameContent& Content() {
-  static const GameContent content = [] {
-    std::string error;
-    auto loaded = LoadGameContent(AssetsDirectory(), error);
-    if (!loaded) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      std::abort();
-    }
-    return std::move(*loaded);
-  }();
-  return content;
-}
-
-// A fresh player on memory stores, the simulated adverts, and the game scene loaded.
-struct Game {
-  Game() : manager(preferences, saveFile, Catalogue()), sdks(&mediation, &network) {
-    Stores::Use(&preferences, &saveFile);
-    manager.Start();
-    host = std::make_unique<HeadlessHost>();
-    host->engine().SetScreenSize(1080, 1920);
-    mediation.Attach(host->engine());
-    GameSceneSetup setup;
-    setup.content = &Content();
-    RegisterScenes(host->engine(), setup);
-    host->engine().LoadSceneImmediately(kLoadingSceneIndex);
-    host->engine().LoadScene(kGameSceneIndex);
-    host->Step();
-  }
-  ~Game() {
-    host.reset();
-    Stores::Use(nullptr, nullptr);
-  }
-  static const StaticGameCatalogue& Catalogue() {
-    static const StaticGameCatalogue catalogue = [] {
-      StaticGameCatalogue c;
-      c.normalLevels = static_cast<int>(Content().levels._levels.size());
-      c.bonusLevels = static_cast<int>(Content().levels._levelsBonus.size());
-      c.characterSkinNames = StaticGameCatalogue::NumberedNames("dog", 2);
-      c.houseSkinNames = StaticGameCatalogue::NumberedNames("house", 1);
-      c.backgroundSkinNames = StaticGameCatalogue::NumberedNames("bg", 1);
-      return c;
-    }();
-    return catalogue;
-  }
-
-  MemoryPreferencesStore preferences;
-  MemorySaveFileStore saveFile;
-  PlayerDataManager manager;
-  SimulatedAdMediation mediation{AdFill::Fill};
-  SimulatedAdNetwork network;
-  ScopedAdSdks sdks;
-  std::unique_ptr<HeadlessHost> host;
-};
+using bench::Game;
 
 void BM_CampaignOfTenLevels(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Error);

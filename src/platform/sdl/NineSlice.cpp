@@ -101,6 +101,7 @@ SDL_Texture* SlicedTextures::Get(const std::string& id, const SliceBorder& borde
     return it->second.texture;
   }
   Entry entry{nullptr, frame_};
+  ++compositions_;
   const auto natural = pictures_.NaturalSize(id);
   if (natural && natural->x > 0 && natural->y > 0) {
     // The whole picture at the drawn scale: its corners come out one to one.

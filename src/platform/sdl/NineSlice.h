@@ -49,6 +49,8 @@ class SlicedTextures {
   SDL_Texture* Get(const std::string& id, const SliceBorder& border, int width, int height, float pixelsPerUnit);
   void EndFrame();
   std::size_t count() const { return entries_.size(); }
+  // Sliced pictures put together so far (each miss is one).
+  std::size_t compositions() const { return compositions_; }
 
  private:
   using Key = std::tuple<std::string, int, int, int, int, int, int, int>;
@@ -60,6 +62,7 @@ class SlicedTextures {
   PictureLibrary& pictures_;
   std::map<Key, Entry> entries_;
   std::uint64_t frame_ = 0;
+  std::size_t compositions_ = 0;
 };
 
 }  // namespace woffin

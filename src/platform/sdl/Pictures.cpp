@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/sdl/SurfaceBlend.h"
@@ -18,6 +19,9 @@ constexpr double kSvgUnitsPerWorldUnit = 100.0;
 constexpr std::size_t kCacheBudgetBytes = 192u << 20;
 constexpr std::uint64_t kIdleFrames = 120;
 constexpr std::uint64_t kVaryingFrames = 30;  // how long a picture counts as changing size
+
+// A drawn length as the whole pixels of a raster, within the largest texture made.
+int PixelLength(float pixels) { return std::max(1, static_cast<int>(std::lround(std::min(pixels, 4096.0f)))); }
 
 bool FullyOpaque(const SDL_Surface* surface) {
   for (int y = 0; y < surface->h; ++y) {
@@ -122,16 +126,39 @@ SDL_Surface* PictureLibrary::Rasterize(const std::string& id, int width, int hei
   return surface;
 }
 
-std::size_t PictureLibrary::PreloadAll() {
-  std::size_t count = 0;
+std::vector<std::string> PictureLibrary::AllIds() const {
+  std::vector<std::string> ids;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->path().extension() != ".svg") continue;
-    std::string id = std::filesystem::relative(it->path(), root_).replace_extension().generic_string();
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".svg")
+      ids.push_back(std::filesystem::relative(it->path(), root_).replace_extension().generic_string());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::size_t PictureLibrary::PreloadAll() {
+  std::size_t count = 0;
+  for (const std::string& id : AllIds())
     if (Handle(id) != nullptr) ++count;
-  }
   return count;
+}
+
+bool PictureLibrary::ReadAhead(std::chrono::steady_clock::time_point until) {
+  if (!unreadListed_) {
+    unread_ = AllIds();
+    std::reverse(unread_.begin(), unread_.end());  // taken from the back, in the folder's order
+    unreadListed_ = true;
+  }
+  while (!unread_.empty() && std::chrono::steady_clock::now() < until) {
+    const std::string id = std::move(unread_.back());
+    unread_.pop_back();
+    if (handles_.count(id) || failed_.count(id)) continue;
+    // Read quietly: a file that cannot be read is reported when something asks for it.
+    if (RsvgHandle* handle = rsvg_handle_new_from_file((root_ + "/" + id + ".svg").c_str(), nullptr))
+      handles_[id] = handle;
+  }
+  return unread_.empty();
 }
 
 int SnapPixelSize(float pixels) {
@@ -148,8 +175,7 @@ int SnapPixelSize(float pixels) {
 TextureCache::~TextureCache() { Clear(); }
 
 SDL_Texture* TextureCache::Get(const std::string& id, float width, float height) {
-  int w = std::max(1, static_cast<int>(std::lround(std::min(width, 4096.0f))));
-  int h = std::max(1, static_cast<int>(std::lround(std::min(height, 4096.0f))));
+  int w = PixelLength(width), h = PixelLength(height);
   Usage& usage = usage_[id];
   if (usage.seen && usage.frame + 2 >= frame_ && (usage.width != w || usage.height != h))
     usage.varyingUntil = frame_ + kVaryingFrames;
@@ -158,6 +184,27 @@ SDL_Texture* TextureCache::Get(const std::string& id, float width, float height)
     w = SnapPixelSize(static_cast<float>(w));
     h = SnapPixelSize(static_cast<float>(h));
   }
+  return Raster(id, w, h);
+}
+
+SDL_Texture* TextureCache::Prepare(const std::string& id, float width, float height) {
+  const int w = PixelLength(width), h = PixelLength(height);
+  // A picture drawn at two sizes in a frame counts as changing size and is drawn from snapped
+  // rasters (Get): so is one prepared at two sizes in a frame (they may show together), or one
+  // that is changing size now.
+  auto snapped = [this, &id](int sw, int sh) {
+    Raster(id, SnapPixelSize(static_cast<float>(sw)), SnapPixelSize(static_cast<float>(sh)));
+  };
+  Usage& prepared = prepared_[id];
+  const bool several = prepared.seen && prepared.frame == frame_ && (prepared.width != w || prepared.height != h);
+  const auto drawn = usage_.find(id);
+  if (several) snapped(prepared.width, prepared.height);
+  if (several || (drawn != usage_.end() && frame_ < drawn->second.varyingUntil)) snapped(w, h);
+  prepared = {w, h, frame_, 0, true};
+  return Raster(id, w, h);
+}
+
+SDL_Texture* TextureCache::Raster(const std::string& id, int w, int h) {
   auto key = std::make_tuple(id, w, h);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;

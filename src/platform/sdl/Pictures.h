@@ -8,6 +8,7 @@
 // animation reuses a few rasters instead of making one per frame. Fully opaque pictures are
 // copied without blending.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -42,6 +43,12 @@ class PictureLibrary {
   SDL_Surface* Rasterize(const std::string& id, int width, int height);
   // Reads every picture under the art folder (for start-up checks and the memory benchmark).
   std::size_t PreloadAll();
+  // Reads the pictures of the art folder not read yet, one after another until `until`: reading
+  // an SVG file is most of what its first raster costs, whatever its size, so pictures read
+  // ahead (during the loading screen) draw for the first time without that stall. True once
+  // every picture has been read. A file that cannot be read is left to be reported when a
+  // picture asks for it.
+  bool ReadAhead(std::chrono::steady_clock::time_point until);
 
   // Every picture (or rig) asked for so far that is missing or could not be read or drawn, one
   // entry per file: "FILE: reason". A screenshot with any of them is not a true picture.
@@ -50,11 +57,15 @@ class PictureLibrary {
 
  private:
   _RsvgHandle* Handle(const std::string& id);
+  // The ids of every picture under the art folder, sorted.
+  std::vector<std::string> AllIds() const;
 
   std::string root_;
   std::map<std::string, _RsvgHandle*> handles_;
   std::set<std::string> failed_;
   std::vector<std::string> problems_;
+  std::vector<std::string> unread_;  // what ReadAhead has still to read, the next one last
+  bool unreadListed_ = false;
 };
 
 // Snaps a pixel length up to the cache's size steps.
@@ -69,6 +80,11 @@ class TextureCache {
 
   // The picture rasterised for drawing at about width x height pixels; null when missing.
   SDL_Texture* Get(const std::string& id, float width, float height);
+  // The raster Get would make for this size, made ahead of its first draw (and the snapped one
+  // too where Get would take that); it leaves the picture's record of the sizes drawn alone, so
+  // that preparing a picture at another size than the one on screen does not count as a change
+  // of size.
+  SDL_Texture* Prepare(const std::string& id, float width, float height);
   // Frees textures not used for a while once the cache holds more than its budget.
   void EndFrame();
   void Clear();
@@ -79,6 +95,9 @@ class TextureCache {
   PictureLibrary& pictures() { return pictures_; }
 
  private:
+  // The raster of exactly w x h, made on a miss.
+  SDL_Texture* Raster(const std::string& id, int w, int h);
+
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
@@ -94,6 +113,7 @@ class TextureCache {
   };
   std::map<std::tuple<std::string, int, int>, Entry> entries_;
   std::map<std::string, Usage> usage_;
+  std::map<std::string, Usage> prepared_;  // the last size each picture was prepared at
   std::size_t bytes_ = 0;
   std::size_t rasterisations_ = 0;
   std::uint64_t frame_ = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -31,6 +32,13 @@ namespace woffin {
 namespace {
 
 constexpr std::uint64_t kTextIdleFrames = 90;
+// The art folder's pictures are read, then the UI not shown yet is prepared, in what is left of
+// a frame until this long after its start; the hidden UI is looked over again every so many
+// frames (fewer than the caches keep an unused entry, so what it made stays until it shows).
+constexpr std::chrono::microseconds kPrepareWithin{6000};
+constexpr std::uint64_t kPrepareEvery = 30;
+// How long a sliced picture counts as changing size after its size last changed.
+constexpr std::uint64_t kResizingFrames = 30;
 // Frames a sprite or line must look the same before it joins the world layer, so that a thing
 // that moves now and then does not redraw the layer at every move.
 constexpr std::uint64_t kSteadyFrames = 6;
@@ -120,6 +128,7 @@ const Rig* SceneRenderer::RigFor(const std::string& skeletonId) {
 }
 
 void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
+  const auto started = std::chrono::steady_clock::now();
   viewport_ = viewport;
   redrawnPixels_ = 0;
   showingLayer_.reset();
@@ -152,6 +161,8 @@ void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   shownLayer_ = std::move(showingLayer_);
   showingLayer_.reset();
+  if (!artReadAhead_) artReadAhead_ = textures_.pictures().ReadAhead(started + kPrepareWithin);
+  PrepareHiddenUi(engine, started);
   EndFrame();
 }
 
@@ -599,6 +610,42 @@ void SceneRenderer::DrawCanvases(Engine& engine) {
   if (clipped) SDL_RenderSetClipRect(renderer_, &whole);
 }
 
+void SceneRenderer::PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::time_point frameStart) {
+  if (!preparingHiddenUi_) return;
+  if (!prepareBehind_ && frame_ < nextPrepareFrame_) return;
+  const auto until = frameStart + kPrepareWithin;
+  if (std::chrono::steady_clock::now() >= until) {
+    prepareBehind_ = true;  // no time left in this frame: the next one tries again
+    return;
+  }
+  const float k = Canvas::PixelsPerUnit(viewport_.width, viewport_.height);
+  const Affine2 canvasToPixels{k, 0, 0, -k, static_cast<float>(viewport_.x), static_cast<float>(viewport_.y + viewport_.height)};
+  bool outOfTime = false;
+  preparing_ = true;
+  for (const auto& root : engine.roots()) {
+    root->ForEachInHierarchy([&](GameObject& go) {
+      if (outOfTime || go.activeInHierarchy()) return;
+      for (Graphic* graphic : go.GetComponents<Graphic>()) {
+        const RectTransform* rt = graphic->rectTransform();
+        if (rt == nullptr || !graphic->enabled()) continue;
+        const Affine2 map = canvasToPixels * DrawTransform(*rt);
+        if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, map, rt->rect(), 1);
+        else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, map, rt->rect(), 1);
+        outOfTime = std::chrono::steady_clock::now() >= until;
+      }
+    });
+    if (outOfTime) break;
+  }
+  preparing_ = false;
+  prepareBehind_ = outOfTime;
+  if (!outOfTime) ++passes_;
+  nextPrepareFrame_ = frame_ + kPrepareEvery;
+}
+
+SDL_Texture* SceneRenderer::UiRaster(const std::string& id, float width, float height) {
+  return preparing_ ? textures_.Prepare(id, width, height) : textures_.Get(id, width, height);
+}
+
 void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha) {
   // The button's own picture shows its state (UiDrawing.h).
   const ImageAppearance look = AppearanceOf(image);
@@ -607,7 +654,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
   color.a *= alpha;
   if (color.a <= 0.001f) return;
   if (image.sliced() && !sprite.empty()) {
-    DrawSlicedImage(sprite, image.sliceBorder(), map, rect, color);
+    DrawSlicedImage(image, sprite, map, rect, color);
     return;
   }
   Rect r = rect;
@@ -632,10 +679,8 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
     // A fan clockwise from the top, in the rectangle's unit square.
     const int steps = std::max(2, static_cast<int>(64 * fill));
     std::vector<SDL_Vertex> fan;
-    SDL_Texture* texture = sprite.empty()
-                               ? nullptr
-                               : textures_.Get(sprite, ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
-    if (!sprite.empty() && texture == nullptr) return;
+    SDL_Texture* texture = sprite.empty() ? nullptr : UiRaster(sprite, ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
+    if ((!sprite.empty() && texture == nullptr) || preparing_) return;
     const SDL_Color sc = ToSdl(color);
     auto vertex = [&](float lx, float ly) {
       const Vector2 p = unit.Apply({lx, ly});
@@ -669,6 +714,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
     part = unit * Translate(0, (fill - 1) / 2) * ScaleBy(1, fill);
   }
   if (sprite.empty()) {
+    if (preparing_) return;  // a plain box needs nothing made
     if (std::fabs(part.b) < 1e-4f && std::fabs(part.c) < 1e-4f) {
       // An upright plain box (a dimmer, a panel): a rectangle fill, far cheaper than triangles.
       const Vector2 p = part.Apply({-0.5f, 0.5f}), q = part.Apply({0.5f, -0.5f});
@@ -701,12 +747,21 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
     return;
   }
   // Rasterise the whole picture at its full size so a growing fill does not re-rasterise.
-  SDL_Texture* texture = textures_.Get(sprite, ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
+  SDL_Texture* texture = UiRaster(sprite, ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
   if (texture != nullptr) DrawTexture(texture, part, color, 0, u1, v0, 1);
 }
 
-void SceneRenderer::DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map,
-                                    const Rect& rect, const Color& color) {
+bool SceneRenderer::Resizing(const Image& image, int width, int height) {
+  SlicedSize& size = slicedSizes_[&image];
+  if (size.frame + 2 >= frame_ && size.frame != kNeverDrawn && (size.width != width || size.height != height))
+    size.changingUntil = frame_ + kResizingFrames;
+  size.width = width, size.height = height, size.frame = frame_;
+  return frame_ < size.changingUntil;
+}
+
+void SceneRenderer::DrawSlicedImage(const Image& image, const std::string& sprite, const Affine2& map, const Rect& rect,
+                                    const Color& color) {
+  const SliceBorder& border = image.sliceBorder();
   const float k = ColumnLength(map.c, map.d);
   if (std::fabs(map.b) < 1e-4f && std::fabs(map.c) < 1e-4f && map.a > 0 && map.d < 0) {
     // Upright: one texture of the drawn size, put together once (NineSlice.h).
@@ -714,19 +769,24 @@ void SceneRenderer::DrawSlicedImage(const std::string& sprite, const SliceBorder
     const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
     const int w = static_cast<int>(std::lround(br.x)) - x0, h = static_cast<int>(std::lround(br.y)) - y0;
     if (w <= 0 || h <= 0) return;
-    if (SDL_Texture* whole = sliced_.Get(sprite, border, w, h, k)) {
-      const Affine2 unit{static_cast<float>(w), 0, 0, -static_cast<float>(h), x0 + w / 2.0f, y0 + h / 2.0f};
-      DrawTexture(whole, unit, color, 0, 1, 0, 1);
+    // One that changes size from frame to frame (a pulsing button, a popup growing in) is drawn
+    // as its nine pieces below, from a raster of the whole picture, rather than put together anew
+    // every frame.
+    if (preparing_ || !Resizing(image, w, h)) {
+      if (SDL_Texture* whole = sliced_.Get(sprite, border, w, h, k)) {
+        const Affine2 unit{static_cast<float>(w), 0, 0, -static_cast<float>(h), x0 + w / 2.0f, y0 + h / 2.0f};
+        DrawTexture(whole, unit, color, 0, 1, 0, 1);
+      }
+      return;
     }
-    return;
   }
   const auto natural = textures_.pictures().NaturalSize(sprite);
   if (!natural || natural->x <= 0 || natural->y <= 0) return;
   // The whole picture at its own size at this scale; the pieces are cut from it.
   const Vector2 own{natural->x * 100, natural->y * 100};  // picture units
-  SDL_Texture* texture = textures_.Get(sprite, own.x * k, own.y * k);
+  SDL_Texture* texture = UiRaster(sprite, own.x * k, own.y * k);
   int tw = 0, th = 0;
-  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
+  if (texture == nullptr || preparing_ || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
   const float sx = static_cast<float>(tw) / own.x, sy = static_cast<float>(th) / own.y;
   const SliceBorder inTexture{border.left * sx, border.bottom * sy, border.right * sx, border.top * sy};
   FlushBoxes();
@@ -801,6 +861,7 @@ void SceneRenderer::DrawPicture(const std::string& id, const Affine2& map, const
 
 void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const Color& tint, float u0, float u1,
                                 float v0, float v1) {
+  if (preparing_) return;
   FlushBoxes();
   const SDL_Color c = ToSdl(tint);
   // Opaque pictures are copied without blending, unless this copy fades them.
@@ -870,7 +931,7 @@ bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, con
 }
 
 void SceneRenderer::DrawMesh(const std::vector<MeshVertex>& mesh) {
-  if (mesh.empty()) return;
+  if (mesh.empty() || preparing_) return;
   FlushBoxes();
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.size());
@@ -913,6 +974,8 @@ void SceneRenderer::EndFrame() {
   textures_.EndFrame();
   fits_.EndFrame();
   sliced_.EndFrame();
+  for (auto it = slicedSizes_.begin(); it != slicedSizes_.end();)
+    it = frame_ - it->second.frame > kTextIdleFrames ? slicedSizes_.erase(it) : std::next(it);
   poseRasters_.EndFrame();
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextIdleFrames) {

@@ -5,6 +5,7 @@
 // (the letterboxed part of a window, or all of an offscreen surface); the engine's screen size
 // must be the viewport's size, so that the camera and the pointer agree with the picture.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,6 +64,13 @@ class SceneRenderer {
   // Whether the unchanging part of the world is kept in a layer (on by default; off, every
   // renderer is drawn every frame: the same pixels, more slowly).
   void SetWorldLayerEnabled(bool enabled) { worldLayerEnabled_ = enabled; }
+  // Whether the UI that is not shown (the objects under a canvas that are inactive: panels and
+  // popups yet to open) is prepared ahead of its first frame, in what is left of each frame: its
+  // pictures rasterised, its sliced pictures put together, its texts fitted and rendered, at
+  // the sizes they have now, so that a popup opens without a stall. On by default.
+  void SetPreparingHiddenUi(bool enabled) { preparingHiddenUi_ = enabled; }
+  // Whether the last look over the hidden UI found everything it needs made (after a frame).
+  bool hiddenUiPrepared() const { return passes_ > 0 && !prepareBehind_; }
   // Whether posed dogs are drawn from composed rasters (on by default; off, part by part).
   void SetPoseRastersEnabled(bool enabled) { poseRastersEnabled_ = enabled; }
   // Times the world layer was redrawn, and pixels of the world redrawn in the last frame
@@ -77,6 +85,7 @@ class SceneRenderer {
 
   Toasts& toasts() { return toasts_; }
   TextureCache& textures() { return textures_; }
+  const SlicedTextures& slicedTextures() const { return sliced_; }
   // The rig of a skeleton id ("dogs/male_0"), loaded on first use; null when it has none.
   const Rig* RigFor(const std::string& skeletonId);
 
@@ -121,9 +130,18 @@ class SceneRenderer {
   // SDL's own bytes when unmodulated, SurfaceBlend.h); false (nothing drawn) where it does not
   // apply.
   bool BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod);
+  // Makes, without drawing, what the hidden UI's graphics will need (SetPreparingHiddenUi), until
+  // kPrepareWithin after the frame's start.
+  void PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::time_point frameStart);
+  // A UI picture's raster: the drawn one, or, while preparing, the one made ahead
+  // (TextureCache::Prepare).
+  SDL_Texture* UiRaster(const std::string& id, float width, float height);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
-  void DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map, const Rect& rect,
+  void DrawSlicedImage(const Image& image, const std::string& sprite, const Affine2& map, const Rect& rect,
                        const Color& color);
+  // Notes the pixel size a sliced image is drawn at this frame; true while that size keeps
+  // changing (it changed within the last kResizingFrames frames).
+  bool Resizing(const Image& image, int width, int height);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
   void DrawToasts();
   // Blends the boxes kept since the last other drawing into the target surface, in their order,
@@ -152,6 +170,12 @@ class SceneRenderer {
   std::unique_ptr<WorldLayer> worldLayer_;
   bool worldLayerEnabled_ = true;
   bool poseRastersEnabled_ = true;
+  bool preparingHiddenUi_ = true;
+  bool artReadAhead_ = false;  // every picture of the art folder read (PictureLibrary::ReadAhead)
+  bool preparing_ = false;  // while the hidden UI is prepared: the draw calls make, and draw nothing
+  bool prepareBehind_ = false;  // the last pass ran out of time
+  std::uint64_t nextPrepareFrame_ = 0;
+  std::uint64_t passes_ = 0;  // looks over the hidden UI that ran to their end
   Color background_;
   // Digests of the sprites and lines drawn, with the frame since which each looks the same.
   std::map<std::uint64_t, std::uint64_t> steadySince_;
@@ -185,6 +209,13 @@ class SceneRenderer {
   std::map<std::tuple<std::string, int, bool, std::uint32_t, int, int>, TextEntry> texts_;
   TextFitCache fits_;
   SlicedTextures sliced_;
+  static constexpr std::uint64_t kNeverDrawn = ~std::uint64_t{0};
+  struct SlicedSize {
+    int width = 0, height = 0;
+    std::uint64_t frame = kNeverDrawn;  // the last frame it was drawn in
+    std::uint64_t changingUntil = 0;
+  };
+  std::map<const Image*, SlicedSize> slicedSizes_;
   std::uint64_t frame_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sdl/Offscreen.h"
 
 namespace woffin::desktop_test {
 
@@ -71,6 +73,17 @@ inline GameRun RunGame(const std::string& arguments) {
 // Distance between two colours over r, g, b.
 inline float ColourDistance(const Color& a, const Color& b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// Pixels of the last frames of two renderers of one size that differ in any channel.
+inline std::int64_t DifferingPixels(const OffscreenRenderer& a, const OffscreenRenderer& b) {
+  std::int64_t differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+      differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+    }
+  return differing;
 }
 
 }  // namespace woffin::desktop_test

@@ -5,7 +5,12 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "DesktopFixture.h"
+#include "support/TempDirectory.h"
 #include "platform/log/Log.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -319,6 +324,29 @@ TEST(Pictures, EveryShippedPictureRasterises) {
   LogCapture log;
   EXPECT_GT(pictures.PreloadAll(), 40u);
   EXPECT_EQ(desktop_test::Errors(log), 0u);
+}
+
+// Reading ahead reads every picture of the folder, quietly: a broken file nobody asks for is no
+// problem of the frame; one that is asked for is reported then, as without the read-ahead.
+TEST(Pictures, ReadingAheadLeavesABrokenFileToBeReportedWhenAskedFor) {
+  testing::TempDirectory art;
+  std::filesystem::create_directories(art / "ui");
+  std::ofstream(art / "ui" / "dot.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5"/></svg>)";
+  std::ofstream(art / "broken.svg") << "<svg";
+  PictureLibrary pictures(art.path().string());
+  LogCapture log;
+  EXPECT_TRUE(pictures.ReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  EXPECT_TRUE(pictures.problems().empty());
+  EXPECT_EQ(desktop_test::Errors(log), 0u);
+  SDL_Surface* dot = pictures.Rasterize("ui/dot", 10, 10);
+  EXPECT_NE(dot, nullptr);
+  SDL_FreeSurface(dot);
+  EXPECT_EQ(pictures.Rasterize("broken", 10, 10), nullptr);
+  ASSERT_EQ(pictures.problems().size(), 1u);
+  EXPECT_NE(pictures.problems().front().find("broken.svg"), std::string::npos);
+  // Nothing is left to read, even with no time to read in.
+  EXPECT_TRUE(pictures.ReadAhead(std::chrono::steady_clock::now()));
 }
 
 TEST(Fonts, EachScriptIsDrawnWithAFontThatHasIt) {
