@@ -32,10 +32,8 @@ namespace woffin {
 namespace {
 
 constexpr std::uint64_t kTextIdleFrames = 90;
-// The art folder's pictures are read, then the UI not shown yet is prepared, in what is left of
-// a frame until this long after its start; the hidden UI is looked over again every so many
-// frames (fewer than the caches keep an unused entry, so what it made stays until it shows).
-constexpr std::chrono::microseconds kPrepareWithin{6000};
+// The hidden UI is looked over again every so many frames (fewer than the caches keep an unused
+// entry, so what it made stays until it shows).
 constexpr std::uint64_t kPrepareEvery = 30;
 // How long a sliced picture counts as changing size after its size last changed.
 constexpr std::uint64_t kResizingFrames = 30;
@@ -161,7 +159,7 @@ void SceneRenderer::Draw(Engine& engine, const PixelRect& viewport) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   shownLayer_ = std::move(showingLayer_);
   showingLayer_.reset();
-  if (!artReadAhead_) artReadAhead_ = textures_.pictures().ReadAhead(started + kPrepareWithin);
+  if (!artReadAhead_) artReadAhead_ = textures_.pictures().ReadAhead(started + prepareWithin_);
   PrepareHiddenUi(engine, started);
   EndFrame();
 }
@@ -613,11 +611,11 @@ void SceneRenderer::DrawCanvases(Engine& engine) {
 void SceneRenderer::PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::time_point frameStart) {
   if (!preparingHiddenUi_) return;
   if (!prepareBehind_ && frame_ < nextPrepareFrame_) return;
-  const auto until = frameStart + kPrepareWithin;
-  if (std::chrono::steady_clock::now() >= until) {
-    prepareBehind_ = true;  // no time left in this frame: the next one tries again
-    return;
-  }
+  const auto until = frameStart + prepareWithin_;
+  // Past its time, a pass still makes one new raster or sliced picture before it stops, so that
+  // a frame that used its time already (a slow machine, a sanitizer build) still gets the hidden
+  // UI ready in the end instead of never; what is made already is looked over cheaply.
+  const std::size_t madeBefore = textures_.rasterisations() + sliced_.compositions();
   const float k = Canvas::PixelsPerUnit(viewport_.width, viewport_.height);
   const Affine2 canvasToPixels{k, 0, 0, -k, static_cast<float>(viewport_.x), static_cast<float>(viewport_.y + viewport_.height)};
   bool outOfTime = false;
@@ -631,7 +629,8 @@ void SceneRenderer::PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::t
         const Affine2 map = canvasToPixels * DrawTransform(*rt);
         if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, map, rt->rect(), 1);
         else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, map, rt->rect(), 1);
-        outOfTime = std::chrono::steady_clock::now() >= until;
+        outOfTime = std::chrono::steady_clock::now() >= until &&
+                    textures_.rasterisations() + sliced_.compositions() != madeBefore;
       }
     });
     if (outOfTime) break;

@@ -69,6 +69,11 @@ class SceneRenderer {
   // pictures rasterised, its sliced pictures put together, its texts fitted and rendered, at
   // the sizes they have now, so that a popup opens without a stall. On by default.
   void SetPreparingHiddenUi(bool enabled) { preparingHiddenUi_ = enabled; }
+  // The art folder's pictures are read, then the hidden UI prepared, in what is left of a frame
+  // until this long after its start (kPrepareWithin by default); past it a pass still makes one
+  // new picture, so a frame that used its time already never stalls the preparing.
+  static constexpr std::chrono::microseconds kPrepareWithin{6000};
+  void SetPreparingTime(std::chrono::microseconds within) { prepareWithin_ = within; }
   // Whether the last look over the hidden UI found everything it needs made (after a frame).
   bool hiddenUiPrepared() const { return passes_ > 0 && !prepareBehind_; }
   // Whether posed dogs are drawn from composed rasters (on by default; off, part by part).
@@ -131,7 +136,7 @@ class SceneRenderer {
   // apply.
   bool BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod);
   // Makes, without drawing, what the hidden UI's graphics will need (SetPreparingHiddenUi), until
-  // kPrepareWithin after the frame's start.
+  // prepareWithin_ after the frame's start, and one new picture at least.
   void PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::time_point frameStart);
   // A UI picture's raster: the drawn one, or, while preparing, the one made ahead
   // (TextureCache::Prepare).
@@ -171,6 +176,7 @@ class SceneRenderer {
   bool worldLayerEnabled_ = true;
   bool poseRastersEnabled_ = true;
   bool preparingHiddenUi_ = true;
+  std::chrono::microseconds prepareWithin_ = kPrepareWithin;
   bool artReadAhead_ = false;  // every picture of the art folder read (PictureLibrary::ReadAhead)
   bool preparing_ = false;  // while the hidden UI is prepared: the draw calls make, and draw nothing
   bool prepareBehind_ = false;  // the last pass ran out of time

@@ -3,6 +3,7 @@
 // a picture rasterised or a sliced picture put together in the frame that shows it; and the
 // preparation draws nothing: the frames are the very pixels of a renderer that prepares nothing.
 
+#include <chrono>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -89,6 +90,19 @@ TEST_F(HiddenUi, EveryPanelOpensWithItsArtMadeAhead) {
     frame.Render(host.engine());
   }
   EXPECT_TRUE(frame.pictures().problems().empty());
+}
+
+// A frame that has used its time already (a slow machine, a sanitizer build) still prepares a
+// little: with no time at all left in any frame, the hidden UI gets ready all the same.
+TEST_F(HiddenUi, FramesWithNoTimeLeftStillGetItReady) {
+  OffscreenRenderer frame(540, 960, desktop_test::ArtDir());
+  ASSERT_TRUE(frame.ok());
+  frame.scene().SetPreparingTime(std::chrono::microseconds(0));
+  for (int i = 0; i < 2000 && !frame.scene().hiddenUiPrepared(); ++i) {
+    host.Step();
+    frame.Render(host.engine());
+  }
+  EXPECT_TRUE(frame.scene().hiddenUiPrepared());
 }
 
 TEST_F(HiddenUi, PreparingDrawsNothing) {
