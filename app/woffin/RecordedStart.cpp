@@ -5,6 +5,7 @@
 
 #include "GameSession.h"
 #include "platform/clock/Clock.h"
+#include "platform/json/TextFile.h"
 #include "platform/random/Random.h"
 #include "platform/stores/AtomicFile.h"
 #include "platform/stores/DataDirectory.h"
@@ -40,13 +41,14 @@ bool RecordedStart::Record(const Options& options, std::string& error) {
   if (options.dataDir) override = *options.dataDir;
   const auto folder = ResolveDataDirectory(override, ProcessEnvironment(), error);
   if (!folder || !LockFolder(*folder, error)) return false;
+  // Read as the stores read them: never through a link out of the folder, and no longer than a
+  // recording can keep (a replay could not read a longer one back).
   for (const char* name : kStoreFiles) {
-    std::string text;
-    switch (ReadFileText(dataDir_ / name, text, error)) {
-      case ReadStatus::Read: recording_.stores[name] = std::move(text); break;
-      case ReadStatus::Missing: break;
-      case ReadStatus::Failed: return false;
-    }
+    const std::filesystem::path path = dataDir_ / name;
+    TextFile file = ReadTextFile(path.string(), InputRecording::kLongestStoreText, LinkRule::Refuse);
+    if (file.status == TextFileStatus::Missing) continue;
+    if (!file.ok()) return error = "cannot record from " + path.string() + ": it " + file.error, false;
+    recording_.stores[name] = std::move(file.text);
   }
   // The recording's own clock and seed, so that a replay can give the game the same ones.
   recording_.clockUtcTicks = DateTime::UtcNow().ticks();

@@ -23,7 +23,7 @@ constexpr long long kLastFrame = 60LL * 60 * 60 * 24;
 // The game keeps a few store files; each is a small JSON text.
 constexpr std::size_t kMostStores = 16;
 constexpr std::size_t kLongestStoreName = 255;
-constexpr std::size_t kLongestStore = 16u << 20;
+constexpr std::size_t kLongestStore = InputRecording::kLongestStoreText;
 // A store's text is one JSON string on the rest of its line.
 constexpr JsonLimits kStoreTextLimits{.maxBytes = kLongestText, .maxDepth = 1, .maxStringBytes = kLongestStore};
 

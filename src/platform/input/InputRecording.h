@@ -42,6 +42,9 @@ struct RecordedEvent {
 };
 
 struct InputRecording {
+  // The longest store text a recording keeps (the reader refuses a longer one).
+  static constexpr std::size_t kLongestStoreText = 16u << 20;
+
   float step = 1.0f / 60.0f;
   int screenWidth = 540, screenHeight = 960;
   std::uint64_t seed = 0;

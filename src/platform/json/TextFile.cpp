@@ -34,12 +34,14 @@ TextFile Refuse(TextFileStatus status, std::string why) {
 
 }  // namespace
 
-TextFile ReadTextFile(const std::string& path, std::size_t maxBytes) {
+TextFile ReadTextFile(const std::string& path, std::size_t maxBytes, LinkRule links) {
   // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const int noFollow = links == LinkRule::Refuse ? O_NOFOLLOW : 0;
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow));
   if (fd.get() < 0) {
     const int error = errno;
     if (error == ENOENT) return Refuse(TextFileStatus::Missing, "does not exist");
+    if (error == ELOOP && noFollow != 0) return Refuse(TextFileStatus::NotRegular, "is a symbolic link: it is not a regular file");
     return Refuse(TextFileStatus::Unreadable, std::string("cannot be opened: ") + std::strerror(error));
   }
   struct stat info {};

@@ -20,9 +20,15 @@ struct TextFile {
   bool ok() const { return status == TextFileStatus::Ok; }
 };
 
+// Whether a symbolic link at the path is read through (outside files the player names) or
+// refused as not a regular file (the files of the game's own data folder, which are never
+// followed out of it).
+enum class LinkRule { Follow, Refuse };
+
 // Opens without following into a blocking open (O_NONBLOCK), checks with fstat that it is a
 // regular file of at most maxBytes, then reads it all.
-TextFile ReadTextFile(const std::string& path, std::size_t maxBytes = JsonLimits{}.maxBytes);
+TextFile ReadTextFile(const std::string& path, std::size_t maxBytes = JsonLimits{}.maxBytes,
+                      LinkRule links = LinkRule::Follow);
 
 // A byte of a line of text that a message could not show as it is: a NUL (which would cut the
 // message short) or another control character; a tab is not one.

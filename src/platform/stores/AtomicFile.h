@@ -15,11 +15,6 @@ namespace woffin {
 // the folder entry is flushed too. On failure the old file is untouched and `error` says why.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& error);
 
-enum class ReadStatus { Read, Missing, Failed };
-
-// Reads the whole file into `content`.
-ReadStatus ReadFileText(const std::filesystem::path& path, std::string& content, std::string& error);
-
 // Removes the temporary files that a writer killed before its rename left beside `path`.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
 

@@ -48,7 +48,7 @@ void LogRunningInMemory(const std::filesystem::path& path, std::string_view stor
 StoreFileContent OpenStoreFile(const std::filesystem::path& path, std::string_view storeName) {
   RemoveStaleTemporaries(path);
   StoreFileContent content;
-  TextFile file = ReadTextFile(path.string(), kStoreFileLimits.maxBytes);
+  TextFile file = ReadTextFile(path.string(), kStoreFileLimits.maxBytes, LinkRule::Refuse);
   switch (file.status) {
     case TextFileStatus::Missing: return content;
     case TextFileStatus::Ok: break;

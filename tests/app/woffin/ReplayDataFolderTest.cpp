@@ -1,5 +1,7 @@
-// A link at a store's name in the folder a `--replay` is given counts as a record there: the
-// replay is refused, and neither the link nor the file it leads to is touched.
+// The store files of a recorded or replayed run's folder are never followed out of it: a link at
+// a store's name in the folder a `--replay` is given counts as a record there (the replay is
+// refused), and `--record` refuses to start from one, or from a store text longer than a
+// recording keeps; neither the link nor the file it leads to is touched.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,41 @@ TEST(ReplayDataFolder, AStoreNameThatLinksOutOfTheFolderIsRefusedAndItsTargetLef
   for (const char* name : {"preferences.json", "savefile.json"}) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(data / name))) << name;
     EXPECT_EQ(fs::read_symlink(data / name), outside) << name;
+  }
+}
+
+TEST(RecordDataFolder, AStoreFileARecordingCannotKeepIsRefusedNamingIt) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& data, const fs::path& outside);
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a link out of the folder",
+       [](const fs::path& data, const fs::path& outside) { fs::create_symlink(outside, data / "savefile.json"); },
+       "is a symbolic link"},
+      {"a text longer than a recording keeps",
+       [](const fs::path& data, const fs::path&) {
+         WriteText(data / "savefile.json", std::string(InputRecording::kLongestStoreText + 1, ' '));
+       },
+       "larger than the limit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDirectory root;
+    const fs::path data = root / "data";
+    const fs::path outside = root / "outside.json";
+    fs::create_directories(data);
+    WriteText(outside, "{\"the player's\":\"other file\"}");
+    c.make(data, outside);
+    Options options;
+    options.dataDir = data.string();
+    std::string error;
+    RecordedStart start;
+    EXPECT_FALSE(start.Record(options, error));
+    EXPECT_NE(error.find((data / "savefile.json").string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(ReadText(outside), "{\"the player's\":\"other file\"}");
   }
 }
 

@@ -171,6 +171,8 @@ TEST_F(StoreFaultTest, ALargeStoreReadsWithItsOrderAndRepeatedKeysOnce) {
 
 // ---- special files in place of a store file
 
+constexpr const char* kOutsideRecord = R"({"ints":{"coins":7},"floats":{},"strings":{}})";
+
 TEST_F(StoreFaultTest, AFifoOrADeviceInPlaceOfAStoreFileIsRefusedWithoutBlocking) {
   struct Case {
     const char* name;
@@ -180,6 +182,12 @@ TEST_F(StoreFaultTest, AFifoOrADeviceInPlaceOfAStoreFileIsRefusedWithoutBlocking
       {"fifo", [](const std::filesystem::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
       {"device", [](const std::filesystem::path& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
       {"folder", [](const std::filesystem::path& p) { return std::filesystem::create_directory(p); }},
+      // A record that leads out of the data folder is not read through: the link goes aside,
+      // and the file it leads to is left as it is.
+      {"link to a record outside", [](const std::filesystem::path& p) {
+         WriteText(p.parent_path() / "outside.json", kOutsideRecord);
+         return ::symlink((p.parent_path() / "outside.json").c_str(), p.c_str()) == 0;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +206,7 @@ TEST_F(StoreFaultTest, AFifoOrADeviceInPlaceOfAStoreFileIsRefusedWithoutBlocking
     std::filesystem::remove_all(dir_ / kept[0]);
     std::filesystem::remove(path);
   }
+  EXPECT_EQ(ReadText(dir_ / "outside.json"), kOutsideRecord);
 }
 
 // ---- unreadable text that cannot be kept aside stays where it is
