@@ -83,6 +83,18 @@ class StoreWriterThread {
     wake_.notify_all();
   }
 
+  // A save of a file kept untouched is dropped: the file counts as unstored from then on (told
+  // on screen and at exit like a failed write), with nothing to retry.
+  void DropSave(StoreFileWriter* file) {
+    std::unique_lock lock(mutex_);
+    if (!file->lastWriteSucceeded_) return;
+    file->lastWriteSucceeded_ = false;
+    unstored_.fetch_add(1);
+    file->unstoredText_.reset();
+    file->failure_ = file->path_.string() +
+                     " is left as it was (its unreadable text could not be kept aside), so this run's changes are not saved";
+  }
+
   void Drop(StoreFileWriter* file) {
     std::unique_lock lock(mutex_);
     std::erase_if(jobs_, [&](const Job& job) { return job.file == file; });
@@ -270,7 +282,7 @@ void StoreFileWriter::SetTextOnDisk(std::optional<std::string> text) {
 }
 
 void StoreFileWriter::Submit(StoreTextProducer produceText) {
-  if (untouched_) return;
+  if (untouched_) return StoreWriterThread::Instance().DropSave(this);
   StoreWriterThread::Instance().Submit(this, std::move(produceText));
 }
 

@@ -57,7 +57,8 @@ class StoreFileWriter {
   void Submit(StoreTextProducer produceText);
 
   // Stops every later save of this file: the store goes on in memory and the file stays as it
-  // is (used when unreadable text in it could not be kept aside). Pending saves are dropped.
+  // is (used when unreadable text in it could not be kept aside). Pending saves are dropped, and
+  // the first save dropped makes the file count as unstored (AnyUnstored, TakeClosedUnstored).
   void KeepFileUntouched();
   bool keepsFileUntouched() const { return untouched_; }
 

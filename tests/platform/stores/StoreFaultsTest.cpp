@@ -21,6 +21,7 @@
 #include "platform/stores/DataDirectory.h"
 #include "platform/stores/DataFolderLock.h"
 #include "platform/stores/FilePreferencesStore.h"
+#include "platform/stores/StoreWriter.h"
 #include "platform/stores/FileSaveFileStore.h"
 #include "platform/files/PrivateFile.h"
 #include "platform/stores/StoreFile.h"
@@ -41,6 +42,9 @@ std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::st
 class StoreFaultTest : public ::testing::Test {
  protected:
   StoreFaultTest() : clock_(DateTime(DateTime::FromParts(2024, 5, 6, 8, 0, 0)->ticks(), DateTimeKind::Utc)), use_(clock_) {}
+  // The stores closed unstored are process-wide: each case starts from none.
+  void SetUp() override { StoreFileWriter::TakeClosedUnstored(); }
+  void TearDown() override { StoreFileWriter::TakeClosedUnstored(); }
 
   ManualClock clock_;
   ScopedClock use_;
@@ -230,12 +234,18 @@ TEST_F(StoreFaultTest, WhenTheCopyCannotBeMadeTheFileIsLeftAsItIsAndTheStoreRuns
     {
       FilePreferencesStore store(path);
       EXPECT_FALSE(store.savesToDisk());
+      EXPECT_FALSE(StoreFileWriter::AnyUnstored()) << "nothing is lost before a change";
       store.SetInt("coins", 5);
       store.Flush();
       EXPECT_EQ(store.GetInt("coins"), 5) << "the run goes on in memory";
+      EXPECT_TRUE(StoreFileWriter::AnyUnstored()) << "a change that will not be saved is told";
     }
     EXPECT_EQ(ReadText(path), c.text) << "the unreadable text is never overwritten";
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "left as it is"));
+    const auto closed = StoreFileWriter::TakeClosedUnstored();
+    ASSERT_EQ(closed.size(), 1u) << "reported at exit";
+    EXPECT_EQ(closed[0].path, path);
+    EXPECT_FALSE(StoreFileWriter::AnyUnstored());
   }
 }
 
