@@ -5,6 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/stores/DataDirectory.h"
+#include "platform/stores/DataFolderLock.h"
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameCatalogue.h"
 #include "platform/assets/AssetsDirectory.h"
@@ -52,6 +53,10 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   if (options.remoteConfigFile) services.remoteConfigFile = *options.remoteConfigFile;
   services.offline = options.offline;
   if (!EnsureDataDirectory(*dir, error)) return nullptr;
+  // The folder's lock before its log and reports are opened: a second game on a folder in use
+  // is refused without a line in the running game's files.
+  session->folderLock_ = DataFolderLock::Acquire(*dir, error);
+  if (!session->folderLock_) return nullptr;
   session->logFileOpen_ = OpenLogFile(*dir);
   session->services_ = StartServices(services);
 

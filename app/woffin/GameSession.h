@@ -21,6 +21,8 @@
 
 namespace woffin {
 
+class DataFolderLock;
+
 // A new folder, readable by its owner only, under the system's temporary folder:
 // `<tmp>/<prefix>-XXXXXX`. Nothing, with `error` set, when it cannot be made.
 std::optional<std::filesystem::path> MakeTemporaryDataFolder(const std::string& prefix, std::string& error);
@@ -49,6 +51,9 @@ class GameSession {
   GameSession() = default;
   std::filesystem::path dataDir_;
   std::optional<std::filesystem::path> temporaryDir_;
+  // Taken before the log opens; released after the members below it (the services, the
+  // record's stores) have gone.
+  std::shared_ptr<DataFolderLock> folderLock_;
   StaticGameCatalogue catalogue_;
   GameContent content_;
   std::unique_ptr<DesktopServices> services_;
