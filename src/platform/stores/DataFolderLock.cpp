@@ -51,9 +51,10 @@ std::shared_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
     return nullptr;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  // A file hard-linked elsewhere is refused too: its mode is about to be changed.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
     ::close(fd);
-    error = "the lock file " + file.string() + " is not a regular file";
+    error = "the lock file " + file.string() + " is not a regular file of its own";
     return nullptr;
   }
   ::fchmod(fd, 0600);

@@ -290,6 +290,20 @@ TEST_F(StoreFaultTest, ASecondGameOnTheSameFolderIsRefusedWithAClearError) {
   ::close(probe);
 }
 
+TEST_F(StoreFaultTest, ALockFileHardLinkedElsewhereIsRefusedAndItsOtherNameLeftAsItIs) {
+  const auto folder = dir_ / "data";
+  std::string error;
+  ASSERT_TRUE(EnsureDataDirectory(folder, error));
+  const auto outside = dir_ / "outside.txt";
+  WriteText(outside, "the player's own file");
+  ::chmod(outside.c_str(), 0644);
+  std::filesystem::create_hard_link(outside, folder / kLockFileName);
+  EXPECT_FALSE(DataFolderLock::Acquire(folder, error));
+  EXPECT_NE(error.find("is not a regular file of its own"), std::string::npos) << error;
+  EXPECT_EQ(ModeOf(outside), 0644u);
+  EXPECT_EQ(ReadText(outside), "the player's own file");
+}
+
 // ---- private files whatever the umask
 
 TEST_F(StoreFaultTest, FilesOfTheDataFolderArePrivateWhateverTheUmask) {
