@@ -190,7 +190,7 @@ class SkinConfigReader {
     }
     const LevelJson* backgrounds = FindMember(root, "listSkinBackground");
     if (backgrounds != nullptr && backgrounds->is_array() && backgrounds->size() != list->size())
-      fields_.Problem("listSpriteBG", "lists " + std::to_string(list->size()) + " pictures for " +
+      fields_.Problem("listSpriteBG", "lists " + std::to_string(list->size()) + " for " +
                                           std::to_string(backgrounds->size()) +
                                           " backgrounds: one picture per entry of listSkinBackground, in its order");
   }
