@@ -1,10 +1,11 @@
 #include "skins/GameSkins.h"
 
-#include <stdexcept>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "platform/assets/AssetsDirectory.h"
+#include "platform/log/Log.h"
 #include "skins/SkinConfigFile.h"
 
 namespace woffin {
@@ -21,7 +22,11 @@ const SkinConfig& CurrentSkinConfig() {
   if (!installed) {
     std::string error;
     installed = LoadSkinConfig(AssetsDirectory(), error);
-    if (!installed) throw std::runtime_error(error);
+    if (!installed) {
+      // As the game itself refuses to start on it (scenes/GameCatalogue.h).
+      Log::Error(error);
+      std::exit(1);
+    }
   }
   return *installed;
 }

@@ -4,8 +4,9 @@
 // when it is bad; a program that starts no game (the level tools, tests, benchmarks) gets the
 // shipped file read on first use.
 //
-// Trap: that first-use read throws std::runtime_error, with the file and the problems, when the
-// shipped file cannot be used; the game never reaches it, having checked the file at start.
+// Trap: when that first-use read finds the shipped file unusable it logs the file and the
+// problems as an error and ends the program with status 1, as the game would refuse to start on
+// it; the game itself never gets there, having checked the file at start.
 
 #include <optional>
 

@@ -204,22 +204,40 @@ TEST_F(BadCatalogueAssets, TheGameCatalogueIsRefusedAtStartAndTheGoodOneInstalle
 }
 
 #ifdef WOFFIN_GAME_BINARY
-// The game itself: it exits 1 with the refusal before anything starts.
+// The game binary on these assets: its exit status and what it printed.
+struct GameRun {
+  int status = -1;
+  std::string output;
+};
+
+GameRun RunGame(const std::filesystem::path& assets, const std::string& arguments) {
+  GameRun run;
+  const std::string command = "WOFFIN_ASSETS=" + assets.string() + " " + WOFFIN_GAME_BINARY + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+// The game exits 1 with the refusal before anything starts; so does a level screenshot, which
+// reads the catalogue only when it builds the level.
 TEST_F(BadCatalogueAssets, TheGameExitsWithTheRefusal) {
   Json json = ShippedCatalogue();
   json["listSpriteBG"] = Json::array();
   WriteCatalogue(json);
-  const std::string command = "WOFFIN_ASSETS=" + assets.path().string() + " " + WOFFIN_GAME_BINARY +
-                              " --headless --run-for 0 --data-dir " + (assets / "data").string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-  EXPECT_NE(output.find(CatalogueFile() + ": listSpriteBG: lists 0 for 1 backgrounds"), std::string::npos) << output;
+  const std::string refusal = CatalogueFile() + ": listSpriteBG: lists 0 for 1 backgrounds";
+  const std::string data = " --data-dir " + (assets / "data").string();
+  const std::string level = (std::filesystem::path(AssetsDirectory()) / "levels" / "level_01.json").string();
+  for (const std::string& arguments :
+       {"--headless --run-for 0" + data, "--screenshot " + (assets / "shot.png").string() + " --level " + level + data}) {
+    SCOPED_TRACE(arguments);
+    const GameRun run = RunGame(assets.path(), arguments);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(refusal), std::string::npos) << run.output;
+  }
 }
 #endif
 
