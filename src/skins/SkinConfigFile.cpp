@@ -33,6 +33,9 @@ class SkinConfigReader {
                config.characterRigs.push_back(Rig(entry, path));
                config.genderIcons.push_back(Picture(entry, path, "genderIcon"));
              });
+    if (const LevelJson* characters = FindMember(root, "listSkinCharacter");
+        characters != nullptr && characters->is_array() && characters->size() == 1)
+      fields_.Problem("listSkinCharacter", "lists 1 skin: a male and a female starter skin (\"Husky\", \"Shiba\") come first");
     ReadList(root, "listSkinHouse", {"config", "icon", "pack"},
              [&](const LevelJson& entry, const std::string& path, std::size_t, SkinUnit unit) {
                config.listSkinHouse.push_back(std::move(unit));

@@ -13,7 +13,8 @@
 //
 //   CONFIG = { "index": 0, "skinName": "Husky", "unlock": { "currency": "free" | "coin" | "ads", "price": 0 } }
 //
-// Refused besides a missing, unknown or mistyped member: a kind that lists no skin; an `index`
+// Refused besides a missing, unknown or mistyped member: a kind that lists no skin, a character
+// list without both starter skins; an `index`
 // other than the entry's position; an empty or repeated `skinName` within a list; a male skin at
 // an odd position of listSkinCharacter or a female one at an even position; entries 0 and 1 of
 // listSkinCharacter not named "Husky" and "Shiba" (the skins every player starts with, whose

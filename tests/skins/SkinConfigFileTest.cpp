@@ -106,6 +106,8 @@ TEST(SkinConfigFileTest, AMalformedFileIsRefusedNamingTheFileAndTheField) {
        "listSkinBackground[0].icon: \"../skins/skins\" is not a picture id"},
       {"fewer background pictures than backgrounds", [](Json& j) { j["listSpriteBG"].erase(1); },
        "listSpriteBG: lists 1 for 2 backgrounds"},
+      {"only one starter skin", [](Json& j) { j["listSkinCharacter"] = Json::array({Character(j, 0)}); },
+       "listSkinCharacter: lists 1 skin: a male and a female starter skin"},
       {"a kind with no skin", [](Json& j) { j["listSkinHouse"] = Json::array(); }, "listSkinHouse: lists no skin"},
       {"a kind missing", [](Json& j) { j.erase("listSkinBackground"); }, "listSkinBackground: missing"},
       {"a member nothing reads", [](Json& j) { Character(j, 0)["colour"] = "red"; },
