@@ -6,6 +6,7 @@
 // picture comes from the chosen house skin.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Enumerations.h"
