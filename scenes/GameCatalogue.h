@@ -1,7 +1,7 @@
 #pragma once
-// The catalogue the player record is checked against at start: the levels of the level catalogue
-// and the skins that ship so far (one male and one female dog, one house pack, one background).
-// The skin catalogue replaces the skin half when it exists.
+// The catalogues the game starts from: the player record is checked against the levels of the
+// level catalogue and the skins of the skin catalogue (assets/skins/skins.json), and the skin
+// catalogue becomes the one the levels and screens take their looks from.
 
 #include <optional>
 #include <string>
@@ -10,7 +10,9 @@
 
 namespace woffin {
 
-// Reads <assetsDir>/levels/catalogue.json; nothing, with `error` set, when it cannot be used.
+// Reads <assetsDir>/levels/catalogue.json and <assetsDir>/skins/skins.json and installs the skin
+// catalogue (InstallSkinConfig); nothing, with `error` naming the file and the field, when either
+// cannot be used.
 std::optional<StaticGameCatalogue> LoadGameCatalogue(const std::string& assetsDir, std::string& error);
 
 }  // namespace woffin

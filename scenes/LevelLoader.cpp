@@ -33,7 +33,7 @@ Template LevelFile::MakeTemplate() const {
   return Template(templateName, [level = std::move(copy)](GameObject& root) {
     const LevelDocument& document = level.document;
     root.AddComponent<Level>().SetGuidesEnabledOnStart(document.guidesEnabledOnStart);
-    BuildField(root, document.fieldSize, document.background);
+    BuildField(root, document.fieldSize);
     for (const LevelPiece& piece : document.pieces) BuildPiece(root, piece);
     for (const LevelObjectBuilder& build : level.extraObjects) build(root);
   });

@@ -8,6 +8,7 @@
 #include "gameplay/Unit.h"
 #include "gameplay/UnitAnimator.h"
 #include "gameplay/UnitCollisionHandler.h"
+#include "gameplay/UnitEditor.h"
 #include "gameplay/UnitMovement.h"
 #include "gameplay/UnitSound.h"
 #include "level_content/Cloud.h"
@@ -22,6 +23,8 @@
 #include "platform/scene/GameObject.h"
 #include "level_file/PieceFootprints.h"
 #include "scenes/LevelParts.h"
+#include "skins/ChosenSkin.h"
+#include "skins/GameSkins.h"
 
 namespace woffin {
 
@@ -29,16 +32,10 @@ namespace {
 
 constexpr float kGuideDepth = -0.05f;
 
-std::string SkinFolder(Gender gender) { return gender == Gender::Male ? "dogs/male_0" : "dogs/female_0"; }
-
-std::string HomePicture(const ToiletPiece& entry) {
-  const std::string kind = entry.type == ToiletType::Toilet ? "homes/house_" : "homes/cabin_";
-  switch (entry.gender) {
-    case ToiletGender::Male: return kind + "male";
-    case ToiletGender::Female: return kind + "female";
-    case ToiletGender::Universal: return kind + "both";
-  }
-  return kind + "male";
+// The animations every dog rig holds.
+const std::vector<std::string>& DogAnimations() {
+  static const std::vector<std::string> names{"idle", "move", "win", "khoc"};
+  return names;
 }
 
 }  // namespace
@@ -48,16 +45,19 @@ const std::array<Color, 2>& UnitColorsLines() {
   return colors;
 }
 
-GameObject& BuildField(GameObject& level, Vector2 size, const std::string& background) {
+GameObject& BuildField(GameObject& level, Vector2 size) {
   GameObject& field = Child(level, "Field");
   field.SetLayer(GameLayers::Ground);
   Box(field, {0, 0, 0.5f}, {size.x, size.y, 1}, false);
-  Sprite(field, background, size, Sorting::Background);
+  const std::string* background = ChosenLook(CurrentSkinConfig().listSpriteBG, SkinChoice::Background);
+  Sprite(field, background != nullptr ? *background : std::string(), size, Sorting::Background);
   return field;
 }
 
 GameObject& BuildUnit(GameObject& level, const UnitPiece& entry) {
-  const std::string skin = SkinFolder(entry.gender);
+  const SkinConfig& skins = CurrentSkinConfig();
+  // The starter rig of the gender until the character's skin set-up puts the chosen one.
+  const std::string& skin = skins.characterRigs.at(static_cast<std::size_t>(entry.gender));
   GameObject& dog = Child(level, "Unit " + std::string(ToString(entry.gender)), {entry.position.x, entry.position.y, 0});
   dog.SetLayer(GameLayers::Unit);
 
@@ -67,7 +67,7 @@ GameObject& BuildUnit(GameObject& level, const UnitPiece& entry) {
   GameObject& rig = Child(visual, "Rig", {PieceArt::kDogArtOffset.x, PieceArt::kDogArtOffset.y, 0});
   rig.transform().SetLocalScale({PieceArt::kDogArtScale, PieceArt::kDogArtScale, 1});
   auto& skeleton = rig.AddComponent<SkeletonAnimation>();
-  skeleton.SetSkeletonData({skin, {"idle", "move", "win", "khoc"}});
+  skeleton.SetSkeletonData({skin, DogAnimations()});
   skeleton.state().SetAnimation(0, "idle", true);
   skeleton.SetSortingOrder(Sorting::Unit);
   auto& animator = rig.AddComponent<Animator>();
@@ -108,7 +108,15 @@ GameObject& BuildUnit(GameObject& level, const UnitPiece& entry) {
   unitAnimator.Wire(&unit, &animator, &skeleton);
   dog.AddComponent<UnitSound>().Wire(&unit, &walkAudio);
   unit.Wire({&movement, &handler, &unitAnimator, &shadowSprite, &confetti, &confettiSound});
-  unit.SetGender(entry.gender, UnitColorsLines()[static_cast<std::size_t>(entry.gender)]);
+
+  auto& editor = dog.AddComponent<UnitEditor>();
+  editor.skeletonSkin = &skeleton;
+  for (const std::string& rig : skins.characterRigs) editor.skeletonDataAssets.push_back({rig, DogAnimations()});
+  editor._shadow = &shadowSprite;
+  editor._gender = entry.gender;
+  editor._unit = &unit;
+  editor._unitColorsLines = UnitColorsLines();
+  editor.Author();
   return dog;
 }
 
@@ -121,23 +129,31 @@ GameObject& BuildToilet(GameObject& level, const ToiletPiece& entry) {
   GameObject& shadow = Child(home, "Shadow", {0, kHomeShadowY, 0});
   Sprite(shadow, "homes/shadow", kHomeShadow, Sorting::Shadow);
   GameObject& picture = Child(home, "Picture");
-  Sprite(picture, HomePicture(entry), {kHomeWidth, entry.type == ToiletType::Toilet ? kHouseHeight : kCabinHeight},
-         Sorting::Home);
+  SpriteRenderer& pictureSprite =
+      Sprite(picture, "", {kHomeWidth, entry.type == ToiletType::Toilet ? kHouseHeight : kCabinHeight}, Sorting::Home);
 
-  // Gender marks above the roof, large enough to read on a small window: one for a
-  // single-gender home, two side by side for both.
+  // Gender marks above the roof, large enough to read on a small window: the first alone over a
+  // single-gender home; on a home for both the parent moves left so that the two stand side by
+  // side, kHomeMarkGap either side of the centre. The home's look set-up places and fills them.
   GameObject& marks = Child(home, "GenderParent", {0, kHomeMarkY, 0});
-  const bool both = entry.gender == ToiletGender::Universal;
   const Vector2 markSize{kHomeMarkSize, kHomeMarkSize};
-  GameObject& first = Child(marks, "GenderLogo1", {both ? -kHomeMarkGap : 0, 0, 0});
-  Sprite(first, entry.gender == ToiletGender::Female ? "icons/gender_female_0" : "icons/gender_male_0", markSize,
-         Sorting::HomeMark);
-  GameObject& second = Child(marks, "GenderLogo2", {kHomeMarkGap, 0, 0});
-  Sprite(second, "icons/gender_female_0", markSize, Sorting::HomeMark);
-  second.SetActive(both);
+  SpriteRenderer& first = Sprite(Child(marks, "GenderLogo1"), "", markSize, Sorting::HomeMark);
+  SpriteRenderer& second = Sprite(Child(marks, "GenderLogo2", {2 * kHomeMarkGap, 0, 0}), "", markSize, Sorting::HomeMark);
 
   Box(home, {0, 0, -0.6f}, {2.0f, 2.0f, 1.2f}, false);
-  home.AddComponent<ToiletEditor>().SetIdentity(entry.gender, entry.type);
+  const SkinConfig& skins = CurrentSkinConfig();
+  auto& toilet = home.AddComponent<ToiletEditor>();
+  toilet.SetIdentity(entry.gender, entry.type);
+  toilet._genderParent = &marks;
+  toilet._genderMaleLogo = &first;
+  toilet._genderFemaleLogo = &second;
+  toilet._currentToiletType = &pictureSprite;
+  toilet._genderIcons = skins.genderIcons;
+  toilet.housePacks = skins.housePacks;
+  toilet.shadow = &shadow;
+  // The shadow picture carries its own colour: every mark keeps it untinted.
+  toilet.ShadowColor = {Color{}, Color{}, Color{}};
+  toilet._universalMarkShift = -kHomeMarkGap;
   return home;
 }
 

@@ -24,7 +24,11 @@ class GameObject;
 // Line colour per gender, as the character's authoring step stores it: 0 male, 1 female.
 const std::array<Color, 2>& UnitColorsLines();
 
-GameObject& BuildField(GameObject& level, Vector2 size, const std::string& background);
+// The play field, showing the player's chosen background skin (the level file's background is
+// the picture the level was authored on).
+GameObject& BuildField(GameObject& level, Vector2 size);
+// The looks of characters and homes come from the installed skin catalogue
+// (skins/GameSkins.h); each copy of a level takes the player's skin choices when it comes alive.
 GameObject& BuildUnit(GameObject& level, const UnitPiece& entry);
 GameObject& BuildToilet(GameObject& level, const ToiletPiece& entry);
 GameObject& BuildBarrier(GameObject& level, const BarrierPiece& entry);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Canvas.h"
 #include "scenes/ui/UiKit.h"
+#include "skins/ChosenSkin.h"
+#include "skins/GameSkins.h"
 #include "ui/LoadingScene.h"
 
 namespace woffin {
@@ -19,7 +21,8 @@ LoadingScene& BuildLoadingScreen() {
   GameObject& root = GameObject::Create("LoadingScreen");
   root.AddComponent<Canvas>();
   root.AddComponent<RectTransform>();
-  AddImage(Fill(root, "Garden"), colors::white, "backgrounds/garden").SetPreserveAspect(false);
+  const std::string* background = ChosenLook(CurrentSkinConfig().listSpriteBG, SkinChoice::Background);
+  AddImage(Fill(root, "Garden"), colors::white, background != nullptr ? *background : "").SetPreserveAspect(false);
   Label(root, "Title", "Woffin", {0.5f, 0.5f}, {0, 420}, {900, 240}, 200, colors::white).SetOutlineWidth(15);
 
   GameObject& bar = Box(root, "Bar", {0.5f, 0.5f}, {0, -160}, {kBarWidth, 70});

@@ -1,9 +1,12 @@
 // The main menu: the title, the mascot, the level counter, the play button, the row of secondary
 // buttons (shown once a level is won) with the badges of the daily bonus and the free coins, and
-// the options, ad-free and privacy buttons above the banner's band.
+// the options, ad-free and privacy buttons above the banner's band. The backdrop and the mascot
+// follow the player's skins.
 
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/UiKit.h"
+#include "skins/GameSkins.h"
+#include "skins/UnitMenu.h"
 #include "ui/MainMenu.h"
 #include "ui/PlayButtonAnimation.h"
 
@@ -14,13 +17,20 @@ using namespace ui_kit;
 MainMenu& BuildMainMenu(GameObject& root) {
   GameObject& menu = Fill(root, "MainMenu");
   menu.AddComponent<CanvasGroup>();
-  Image& backdrop = AddImage(Fill(menu, "Backdrop"), colors::white, "backgrounds/garden", true);
+  const SkinConfig& skins = CurrentSkinConfig();
+  // The picture follows the player's background skin each time the menu shows (MainMenu).
+  Image& backdrop = AddImage(Fill(menu, "Backdrop"), colors::white, "", true);
   backdrop.SetPreserveAspect(false);
 
   Text& title = Label(menu, "Title", "Woffin", {0.5f, 1}, {0, -250}, {900, 220}, 190, colors::white);
   title.SetOutlineWidth(14);
   GameObject& mascot = Box(menu, "Mascot", {0.5f, 0.5f}, {0, 330}, {440, 430});
-  AddImage(mascot, colors::white, "dogs/male_0/preview");
+  Image& mascotPicture = AddImage(mascot, colors::white, "");
+  auto& dog = mascot.AddComponent<UnitMenu>();
+  dog._currentSkin = &mascotPicture;
+  dog._skins = SkinIcons(skins.listSkinCharacter);
+  dog._gender = Gender::Male;
+  dog.Author();
   Text& counter = Label(menu, "LevelCounter", "Level 1", {0.5f, 0.5f}, {0, 60}, {700, 120}, 84, colors::white);
   counter.SetOutlineWidth(7);
 
@@ -49,7 +59,8 @@ MainMenu& BuildMainMenu(GameObject& root) {
   component.btnGroup = &group;
   component.dailybonusNoti = badges[0];
   component.freeCoinNoti = badges[1];
-  component.listSpriteBG = {"backgrounds/garden"};
+  component.listSpriteBG = skins.listSpriteBG;
+  component.menuBackdrop = &backdrop;
   return component;
 }
 

@@ -11,18 +11,6 @@ namespace {
 
 namespace Limits = LevelLimits;
 
-// A picture id: a path under the art folder, without a leading slash or "..".
-bool IsPictureId(const std::string& id) {
-  if (id.empty() || id.size() > Limits::kMaxNameLength || id.front() == '/' || id.find("..") != std::string::npos)
-    return false;
-  for (char c : id) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '-' || c == '/' || c == '.';
-    if (!ok) return false;
-  }
-  return true;
-}
-
 void ReadField(const LevelJson& root, LevelFields& fields, LevelDocument& level) {
   const LevelJson* field = root.contains("field") ? &root["field"] : nullptr;
   if (field == nullptr || !fields.ExpectMembers(*field, "field", {"size", "background"})) return;

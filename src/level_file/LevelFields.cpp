@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "level_file/LevelLimits.h"
+
 namespace woffin {
 
 namespace {
@@ -28,6 +30,17 @@ std::string Written(float v) {
   return text;
 }
 }  // namespace
+
+bool IsPictureId(std::string_view id) {
+  if (id.empty() || id.size() > LevelLimits::kMaxNameLength || id.front() == '/' || id.find("..") != std::string::npos)
+    return false;
+  for (char c : id) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '/' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
 
 std::string LevelFields::Message() const {
   std::string out;

@@ -19,6 +19,10 @@ namespace woffin {
 
 using LevelJson = nlohmann::ordered_json;
 
+// A picture id: a path under the art folder without its extension ("backgrounds/garden"):
+// letters, digits, '_', '-', '.' and '/', no "..", not starting with '/'.
+bool IsPictureId(std::string_view id);
+
 class LevelFields {
  public:
   explicit LevelFields(std::string fileName) : file_(std::move(fileName)) {}

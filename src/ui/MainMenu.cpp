@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "player_data/PlayerDataManager.h"
 #include "services/TrackingClass.h"
+#include "skins/ChosenSkin.h"
 #include "ui/PlayerRecord.h"
 #include "ui/UIHandler.h"
 #include "ui/UiSound.h"
@@ -32,6 +33,8 @@ void MainMenu::OnDestroy() {
 void MainMenu::Start() { SetCounter(); }
 
 void MainMenu::OnEnable() {
+  if (const std::string* picture = ChosenBackground(); picture != nullptr && menuBackdrop)
+    menuBackdrop->SetSprite(*picture);
   if (btnGroup) btnGroup->SetActive(PlayerRecord().levelCompleteCounts > 0);
   _canvasGroup = gameObject().GetComponent<CanvasGroup>();
   if (_playButton) _playButton->onClick() += Delegate<>::Bind(this, &MainMenu::PlayAction);
@@ -59,12 +62,12 @@ void MainMenu::Show() {
     Fade(*group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1, _fadeDuration);
 }
 
+const std::string* MainMenu::ChosenBackground() const { return ChosenLook(listSpriteBG, SkinChoice::Background); }
+
 void MainMenu::ShowBackground() {
   if (!background) return;
   background->gameObject().SetActive(true);
-  const int index = PlayerRecord().currentSkinBG;
-  if (index >= 0 && index < static_cast<int>(listSpriteBG.size()))
-    background->SetSprite(listSpriteBG[static_cast<std::size_t>(index)]);
+  if (const std::string* picture = ChosenBackground()) background->SetSprite(*picture);
 }
 
 void MainMenu::Hide() {

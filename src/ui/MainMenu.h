@@ -13,6 +13,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "ui/ILevelSequence.h"
@@ -38,6 +39,8 @@ class MainMenu : public Component {
   Ref<SpriteRenderer> background;
   // The background skins' pictures by index (the skin catalogue's list).
   std::vector<std::string> listSpriteBG;
+  // The menu's own full-screen picture: the player's background skin, each time the menu shows.
+  Ref<Image> menuBackdrop;
   // Whether the daily bonus and the free coins can be claimed (false until those features land).
   std::function<bool()> dailyBonusAvailable;
   std::function<bool()> dailyCoinAvailable;
@@ -61,6 +64,8 @@ class MainMenu : public Component {
 
  private:
   void PlayAction() { Hide(); }
+  // listSpriteBG's picture of the player's background skin; null when the list is empty.
+  const std::string* ChosenBackground() const;
 };
 
 }  // namespace woffin
