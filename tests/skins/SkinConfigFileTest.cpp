@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,19 +151,32 @@ TEST(SkinConfigFileTest, AFileThatDoesNotReadIsRefusedNamingTheFile) {
   EXPECT_EQ(error.rfind(fixture.file() + ": line 1, column ", 0), 0u) << error;
 }
 
-TEST(SkinConfigFileTest, TheShippedFileListsTheSkinsWhoseArtExists) {
+// The shipped catalogue: enough of each kind for the shop, males at even and females at odd
+// positions, the two starters a migrated player keeps under their old names, every skin with
+// looks of its own.
+TEST(SkinConfigFileTest, TheShippedFileHasTheSkinsTheShopSells) {
   std::string error;
   const std::optional<SkinConfig> config = LoadSkinConfig(AssetsDirectory(), error);
   ASSERT_TRUE(config.has_value()) << error;
-  EXPECT_EQ(SkinNames(config->listSkinCharacter), (std::vector<std::string>{"Husky", "Shiba"}));
-  EXPECT_EQ(config->characterRigs, (std::vector<std::string>{"dogs/male_0", "dogs/female_0"}));
-  EXPECT_EQ(config->genderIcons, (std::vector<std::string>{"icons/gender_male_0", "icons/gender_female_0"}));
-  EXPECT_EQ(SkinIcons(config->listSkinCharacter), (std::vector<std::string>{"dogs/male_0/preview", "dogs/female_0/preview"}));
-  const HousePack first{"homes/house_male", "homes/house_female", "homes/house_both",
-                        "homes/cabin_male", "homes/cabin_female", "homes/cabin_both"};
-  EXPECT_EQ(config->housePacks, std::vector<HousePack>{first});
-  EXPECT_EQ(config->listSpriteBG, std::vector<std::string>{"backgrounds/garden"});
-  EXPECT_EQ(config->listSkinBackground.size(), 1u);
+  const std::vector<std::string> names = SkinNames(config->listSkinCharacter);
+  ASSERT_GE(names.size(), 10u);
+  EXPECT_EQ(names[0], "Husky");
+  EXPECT_EQ(names[1], "Shiba");
+  for (std::size_t i = 0; i < config->listSkinCharacter.size(); ++i)
+    EXPECT_EQ(config->listSkinCharacter[i].gender, i % 2 == 0 ? Gender::Male : Gender::Female) << i;
+  const auto distinct = [](const auto& list) { return std::set(list.begin(), list.end()).size() == list.size(); };
+  EXPECT_TRUE(distinct(config->characterRigs));
+  EXPECT_TRUE(distinct(config->genderIcons));
+  EXPECT_TRUE(distinct(SkinIcons(config->listSkinCharacter)));
+  ASSERT_GE(config->housePacks.size(), 4u);
+  std::vector<std::string> bothHouses;
+  for (const HousePack& pack : config->housePacks) bothHouses.push_back(pack.FullHouse);
+  EXPECT_TRUE(distinct(bothHouses));
+  EXPECT_EQ(config->housePacks[0].FullHouse, "homes/house_both") << "the first pack is the homes every level was drawn with";
+  ASSERT_GE(config->listSkinBackground.size(), 4u);
+  EXPECT_EQ(config->listSpriteBG.size(), config->listSkinBackground.size());
+  EXPECT_TRUE(distinct(config->listSpriteBG));
+  EXPECT_EQ(config->listSpriteBG[0], "backgrounds/garden");
   // What a tool that starts no game builds its levels with.
   EXPECT_EQ(CurrentSkinConfig().characterRigs, config->characterRigs);
 }
@@ -199,9 +213,15 @@ TEST_F(BadCatalogueAssets, TheGameCatalogueIsRefusedAtStartAndTheGoodOneInstalle
   WriteCatalogue(json);
   const std::optional<StaticGameCatalogue> catalogue = LoadGameCatalogue(assets.path().string(), error);
   ASSERT_TRUE(catalogue.has_value()) << error;
-  EXPECT_EQ(catalogue->characterSkinNames, (std::vector<std::string>{"Husky", "Shiba"}));
-  EXPECT_EQ(catalogue->houseSkinNames, std::vector<std::string>{"house_renamed"});
-  EXPECT_EQ(catalogue->backgroundSkinNames, std::vector<std::string>{"background_0"});
+  const auto namesIn = [&](const char* list) {
+    std::vector<std::string> names;
+    for (const Json& entry : json[list]) names.push_back(entry["config"]["skinName"]);
+    return names;
+  };
+  EXPECT_EQ(catalogue->characterSkinNames, namesIn("listSkinCharacter"));
+  EXPECT_EQ(catalogue->houseSkinNames, namesIn("listSkinHouse"));
+  EXPECT_EQ(catalogue->houseSkinNames[0], "house_renamed");
+  EXPECT_EQ(catalogue->backgroundSkinNames, namesIn("listSkinBackground"));
   EXPECT_EQ(CurrentSkinConfig().listSkinHouse[0].config.skinName, "house_renamed");
 }
 
@@ -230,7 +250,8 @@ TEST_F(BadCatalogueAssets, TheGameExitsWithTheRefusal) {
   Json json = ShippedCatalogue();
   json["listSpriteBG"] = Json::array();
   WriteCatalogue(json);
-  const std::string refusal = CatalogueFile() + ": listSpriteBG: lists 0 for 1 backgrounds";
+  const std::string refusal = CatalogueFile() + ": listSpriteBG: lists 0 for " +
+                              std::to_string(json["listSkinBackground"].size()) + " backgrounds";
   const std::string data = " --data-dir " + (assets / "data").string();
   const std::string level = (std::filesystem::path(AssetsDirectory()) / "levels" / "level_01.json").string();
   for (const std::string& arguments :
