@@ -35,6 +35,9 @@ constexpr std::uint64_t kTextIdleFrames = 90;
 // The hidden UI is looked over again every so many frames (fewer than the caches keep an unused
 // entry, so what it made stays until it shows).
 constexpr std::uint64_t kPrepareEvery = 30;
+// Frames in a row whose preparing made nothing for want of time, after which one pass may run
+// past its time to make one new picture.
+constexpr int kStarvedPasses = 10;
 // How long a sliced picture counts as changing size after its size last changed.
 constexpr std::uint64_t kResizingFrames = 30;
 // Frames a sprite or line must look the same before it joins the world layer, so that a thing
@@ -612,10 +615,18 @@ void SceneRenderer::PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::t
   if (!preparingHiddenUi_) return;
   if (!prepareBehind_ && frame_ < nextPrepareFrame_) return;
   const auto until = frameStart + prepareWithin_;
-  // Past its time, a pass still makes one new raster or sliced picture before it stops, so that
-  // a frame that used its time already (a slow machine, a sanitizer build) still gets the hidden
-  // UI ready in the end instead of never; what is made already is looked over cheaply.
-  const std::size_t madeBefore = textures_.rasterisations() + sliced_.compositions();
+  // A frame that used its time already prepares nothing, so that a slow frame is not made
+  // slower; but after kStarvedPasses such frames in a row (a slow machine, a sanitizer build) a
+  // pass makes one new raster or sliced picture past its time, so that the hidden UI still gets
+  // ready in the end instead of never. What is made already is looked over cheaply.
+  const bool mayOverrun = starvedPasses_ >= kStarvedPasses;
+  if (!mayOverrun && std::chrono::steady_clock::now() >= until) {
+    prepareBehind_ = true;
+    ++starvedPasses_;
+    return;
+  }
+  const auto made = [&] { return textures_.rasterisations() + sliced_.compositions(); };
+  const std::size_t madeBefore = made();
   const float k = Canvas::PixelsPerUnit(viewport_.width, viewport_.height);
   const Affine2 canvasToPixels{k, 0, 0, -k, static_cast<float>(viewport_.x), static_cast<float>(viewport_.y + viewport_.height)};
   bool outOfTime = false;
@@ -629,8 +640,7 @@ void SceneRenderer::PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::t
         const Affine2 map = canvasToPixels * DrawTransform(*rt);
         if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, map, rt->rect(), 1);
         else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, map, rt->rect(), 1);
-        outOfTime = std::chrono::steady_clock::now() >= until &&
-                    textures_.rasterisations() + sliced_.compositions() != madeBefore;
+        outOfTime = std::chrono::steady_clock::now() >= until && (!mayOverrun || made() != madeBefore);
       }
     });
     if (outOfTime) break;
@@ -638,6 +648,7 @@ void SceneRenderer::PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::t
   preparing_ = false;
   prepareBehind_ = outOfTime;
   if (!outOfTime) ++passes_;
+  starvedPasses_ = outOfTime && made() == madeBefore ? starvedPasses_ + 1 : 0;
   nextPrepareFrame_ = frame_ + kPrepareEvery;
 }
 

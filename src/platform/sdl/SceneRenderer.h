@@ -70,8 +70,9 @@ class SceneRenderer {
   // the sizes they have now, so that a popup opens without a stall. On by default.
   void SetPreparingHiddenUi(bool enabled) { preparingHiddenUi_ = enabled; }
   // The art folder's pictures are read, then the hidden UI prepared, in what is left of a frame
-  // until this long after its start (kPrepareWithin by default); past it a pass still makes one
-  // new picture, so a frame that used its time already never stalls the preparing.
+  // until this long after its start (kPrepareWithin by default); when frames in a row have used
+  // their time already, one pass runs past it to make one new picture, so that slow frames never
+  // stall the preparing for good.
   static constexpr std::chrono::microseconds kPrepareWithin{6000};
   void SetPreparingTime(std::chrono::microseconds within) { prepareWithin_ = within; }
   // Whether the last look over the hidden UI found everything it needs made (after a frame).
@@ -136,7 +137,7 @@ class SceneRenderer {
   // apply.
   bool BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod);
   // Makes, without drawing, what the hidden UI's graphics will need (SetPreparingHiddenUi), until
-  // prepareWithin_ after the frame's start, and one new picture at least.
+  // prepareWithin_ after the frame's start (or one new picture, after slow frames in a row).
   void PrepareHiddenUi(Engine& engine, std::chrono::steady_clock::time_point frameStart);
   // A UI picture's raster: the drawn one, or, while preparing, the one made ahead
   // (TextureCache::Prepare).
@@ -182,6 +183,7 @@ class SceneRenderer {
   bool prepareBehind_ = false;  // the last pass ran out of time
   std::uint64_t nextPrepareFrame_ = 0;
   std::uint64_t passes_ = 0;  // looks over the hidden UI that ran to their end
+  int starvedPasses_ = 0;     // passes in a row that made nothing for want of time
   Color background_;
   // Digests of the sprites and lines drawn, with the frame since which each looks the same.
   std::map<std::uint64_t, std::uint64_t> steadySince_;
