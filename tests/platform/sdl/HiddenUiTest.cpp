@@ -110,8 +110,9 @@ TEST_F(HiddenUi, PreparingDrawsNothing) {
   plain.scene().SetPreparingHiddenUi(false);
   const std::vector<GameObject*> panels = HiddenPanels();
   ASSERT_FALSE(panels.empty());
-  // The menu while the hidden UI is prepared, then a panel opened over it.
-  for (int frame = 0; frame < 40; ++frame) {
+  // The menu while the hidden UI is prepared, then a panel opened over it, until the rest is
+  // prepared (a frame that used its time already prepares nothing).
+  for (int frame = 0; frame < 40 || (frame < 600 && !preparing.scene().hiddenUiPrepared()); ++frame) {
     if (frame == 24) panels.front()->SetActive(true);
     host.Step();
     preparing.Render(host.engine());
@@ -142,7 +143,8 @@ TEST(HiddenUiPictures, PreparingAnotherSizeKeepsTheShownPictureExact) {
   }
   OffscreenRenderer preparing(540, 960, desktop_test::ArtDir()), plain(540, 960, desktop_test::ArtDir());
   plain.scene().SetPreparingHiddenUi(false);
-  for (int frame = 0; frame < 4; ++frame) {
+  // Until the hidden one is prepared (a frame that used its time already prepares nothing).
+  for (int frame = 0; frame < 4 || (frame < 60 && !preparing.scene().hiddenUiPrepared()); ++frame) {
     host.Step();
     preparing.Render(host.engine());
     plain.Render(host.engine());
