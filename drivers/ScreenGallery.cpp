@@ -21,6 +21,10 @@
 #include "ui/SaveFailedToast.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
+#include "ads/AdsHelper.h"
+#include "platform/clock/DateTime.h"
+#include "rewards/FreeCoinPanel.h"
+#include "rewards/RemoveAdsPanel.h"
 
 namespace woffin {
 
@@ -42,14 +46,35 @@ StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "shop") return s.shop;
   if (name == "options") return s.options;
   if (name == "skin-progress") return s.skinProgress;
-  if (name == "no-ads") return s.removeAds;
   if (name == "daily-bonus") return s.dailyBonus;
   if (name == "spin") return s.spin;
-  if (name == "free-coins") return s.freeCoins;
   if (name == "rate") return s.rate;
   if (name == "exit") return s.exit;
   if (name == "not-enough-coins") return s.notEnoughCoins;
   return nullptr;
+}
+
+// The free-coin and ad-free offers, available or counting down: the waiting states are stored
+// as the panels leave them (a series finished now; two adverts watched, 14:25 of the period left).
+bool OpenRewardOffer(const GameScreens& s, const std::string& name) {
+  SaveFileStore& store = Stores::SaveFile();
+  if (name == "free-coins-wait") {
+    store.SaveInt(FreeCoinPanel::currentStep, 3);
+    store.SaveLong(FreeCoinPanel::lasttimeFinish, DateTime::Now().ticks());
+  }
+  if (name == "remove-ads-running") {
+    store.SaveInt(RemoveAdsPanel::kCurrentRemoveAdsStep, 2);
+    store.SaveLong(AdsHelper::kRemainingTimeRemoveAds, DateTime::Now().AddSeconds(14 * 60 + 25).ticks());
+  }
+  if (name == "free-coins" || name == "free-coins-wait") {
+    s.freeCoins->ShowPanel();
+    return true;
+  }
+  if (name == "remove-ads" || name == "remove-ads-running") {
+    s.hub->ShowPopupRemoveADs();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -94,8 +119,8 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "spin", "free-coins", "rate", "exit",
-      "not-enough-coins", "save-failed"};
+      "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "spin", "free-coins",
+      "free-coins-wait", "rate", "exit", "not-enough-coins", "save-failed"};
   return names;
 }
 
@@ -159,8 +184,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     hub.ShowPopupSelectLevel();
   } else if (name == "leaderboard") {
     scene.screens.leaderboard->Open();
-  } else if (StandInPanel* panel = StandInByName(scene.screens, name)) {
-    panel->ShowPanel();
+  } else if (!OpenRewardOffer(scene.screens, name)) {
+    if (StandInPanel* panel = StandInByName(scene.screens, name)) panel->ShowPanel();
   }
   host.StepSeconds(0.8);
   return true;

@@ -3,6 +3,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "rewards/DailyCoinUtility.h"
+#include "rewards/FreeCoinPanel.h"
+#include "rewards/RemoveAdsPanel.h"
+#include "scenes/ui/FreeCoinScreen.h"
+#include "scenes/ui/RemoveAdsScreen.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
@@ -66,10 +71,10 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.leaderboard = &BuildLeaderboard(root);
   s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
   s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
-  s.removeAds = &BuildStandIn(root, "RemoveAds", "No ads", "An ad-free time\nis coming soon.");
+  s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildStandIn(root, "DailyBonus", "Daily bonus", "Come back every day\nfor a gift. Soon!");
   s.spin = &BuildStandIn(root, "LuckySpin", "Lucky spin", "The lucky wheel\nis coming soon.");
-  s.freeCoins = &BuildStandIn(root, "FreeCoins", "Free coins", "Free coins\nare coming soon.");
+  s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
   s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
@@ -83,6 +88,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
 
   s.menu->_levelHandler = levels;
   s.menu->background = &backdropSprite;
+  s.menu->dailyCoinAvailable = &DailyCoinUtility::Available;
   s.complete->uIHandler = &hub;
   s.complete->skinPanel = s.skinProgress;
   s.complete->shopPanel = s.shop;
@@ -121,7 +127,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   OnClick(root, "Overlay/Band/Options", Delegate<>::Bind(&hub, &UIHandler::OpenOptionsPanel));
   OnClick(menu, "Buttons/Levels", Delegate<>::Bind(&hub, &UIHandler::ShowPopupSelectLevel));
   OnClick(menu, "Buttons/DailyBonus", Delegate<>::Bind(s.dailyBonus, &StandInPanel::ShowPanel));
-  OnClick(menu, "Buttons/FreeCoins", Delegate<>::Bind(s.freeCoins, &StandInPanel::ShowPanel));
+  OnClick(menu, "Buttons/FreeCoins", Delegate<>::Bind(s.freeCoins, &FreeCoinPanel::ShowPanel));
   OnClick(menu, "Buttons/Leaderboard", Delegate<>::Bind(s.leaderboard, &LeaderboardPanel::Open));
   OnClick(menu, "Privacy", Delegate<>::Bind(s.menu, &MainMenu::OpenPolicy));
 

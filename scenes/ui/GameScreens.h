@@ -1,9 +1,9 @@
 #pragma once
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
-// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, and
-// the titled stand-ins of the screens still to come, and over them all the toast that says the
-// player's progress could not be saved.
+// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
+// free-coin and ad-free period offers, and the titled stand-ins of the screens still to come,
+// and over them all the toast that says the player's progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -13,6 +13,7 @@ namespace woffin {
 
 class BonusLevelPanel;
 class CompleteLevelPanel;
+class FreeCoinPanel;
 class FinalGameUI;
 class InGameOverlay;
 class LeaderboardPanel;
@@ -20,6 +21,7 @@ class LoseLevelPanel;
 class MainMenu;
 class PopupSelectLevel;
 class SaveFailedToast;
+class RemoveAdsPanel;
 class StandInPanel;
 class UIHandler;
 class UiStateControl;
@@ -38,10 +40,10 @@ struct GameScreens {
   StandInPanel* shop = nullptr;
   StandInPanel* options = nullptr;
   StandInPanel* skinProgress = nullptr;
-  StandInPanel* removeAds = nullptr;
+  RemoveAdsPanel* removeAds = nullptr;
   StandInPanel* dailyBonus = nullptr;
   StandInPanel* spin = nullptr;
-  StandInPanel* freeCoins = nullptr;
+  FreeCoinPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;
   StandInPanel* exit = nullptr;
   StandInPanel* notEnoughCoins = nullptr;

@@ -5,10 +5,12 @@
 
 namespace woffin {
 
-bool AdsHelper::skipAdsIsActive() {
+std::int64_t AdsHelper::RemainingSeconds() {
   const std::int64_t endTicks = Stores::SaveFile().LoadLong(kRemainingTimeRemoveAds, 0);
-  const TimeSpan remaining(endTicks - DateTime::Now().ticks());
-  return remaining.WholeSeconds() > 0;
+  const std::int64_t seconds = TimeSpan(endTicks - DateTime::Now().ticks()).WholeSeconds();
+  return seconds > kLongestPeriodSeconds ? 0 : seconds;
 }
+
+bool AdsHelper::skipAdsIsActive() { return RemainingSeconds() > 0; }
 
 }  // namespace woffin

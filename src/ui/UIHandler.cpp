@@ -18,6 +18,7 @@
 #include "ui/MainMenu.h"
 #include "ui/PlayerRecord.h"
 #include "ui/PopupSelectLevel.h"
+#include "ui/RemoveAdsOffer.h"
 #include "ui/StandInPanel.h"
 #include "ui/UiSound.h"
 #include "ui/UiStateControl.h"
@@ -196,7 +197,9 @@ void UIHandler::ShowPopupSelectLevel() {
 }
 
 void UIHandler::ShowPopupRemoveADs() {
-  if (removeAds) removeAds->ShowPanel();
+  if (!removeAds) return;
+  removeAds->gameObject().SetActive(true);
+  removeAds->Show();
 }
 
 void UIHandler::ShowFinalPanel() {

@@ -22,8 +22,9 @@ const std::map<std::string, std::string>& ShownObject() {
       {"level", "Overlay"},        {"menu", "MainMenu"},           {"complete", "CompletePanel"},
       {"fail", "FailPanel"},       {"bonus", "BonusPanel"},        {"final", "FinalPanel"},
       {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
-      {"shop", "Shop"},            {"options", "Options"},         {"no-ads", "RemoveAds"},
+      {"shop", "Shop"},            {"options", "Options"},         {"remove-ads", "RemoveAds"},
       {"daily-bonus", "DailyBonus"}, {"spin", "LuckySpin"},        {"free-coins", "FreeCoins"},
+      {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
       {"save-failed", "SaveFailedToast/Panel"}};
   return objects;

@@ -89,14 +89,18 @@ TEST_F(OverlayMenuTest, EveryMenuButtonOpensItsScreen) {
   struct Case {
     const char* button;
     const char* screen;
+    const char* close = "Frame/Close";
   };
+  // The ad-free offer slides in and out: its close button folds away with its body.
   for (const Case c : {Case{"Buttons/Shop", "Shop"}, Case{"Buttons/Levels", "SelectLevel"},
                        Case{"Buttons/DailyBonus", "DailyBonus"}, Case{"Buttons/FreeCoins", "FreeCoins"},
-                       Case{"Buttons/Leaderboard", "Leaderboard"}, Case{"Options", "Options"}, Case{"NoAds", "RemoveAds"}}) {
+                       Case{"Buttons/Leaderboard", "Leaderboard"}, Case{"Options", "Options"},
+                       Case{"NoAds", "RemoveAds", "Frame/Body/Close"}}) {
     Tap(std::string("Screens/MainMenu/") + c.button);
-    Seconds(0.6);
+    Seconds(0.8);
     EXPECT_TRUE(Shown(std::string("Screens/") + c.screen)) << c.button;
-    Tap(std::string("Screens/") + c.screen + "/Frame/Close");
+    Tap(std::string("Screens/") + c.screen + "/" + c.close);
+    Seconds(0.7);
     EXPECT_FALSE(Shown(std::string("Screens/") + c.screen)) << c.screen << " closes with its close button";
   }
 }

@@ -20,6 +20,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rewards/FreeCoinPanel.h"
+#include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/GameScreens.h"
 #include "support/CountingAdSurfaces.h"
 #include "support/ServicesPlayerRecord.h"

@@ -758,7 +758,8 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2& map, const Rect
   }
   // Rasterise the whole picture at its full size so a growing fill does not re-rasterise.
   SDL_Texture* texture = UiRaster(sprite, ColumnLength(unit.a, unit.b), ColumnLength(unit.c, unit.d));
-  if (texture != nullptr) DrawTexture(texture, part, color, 0, u1, v0, 1);
+  // DrawTexture crops the quad to the texture's share itself: it is handed the whole box.
+  if (texture != nullptr) DrawTexture(texture, unit, color, 0, u1, v0, 1);
 }
 
 bool SceneRenderer::Resizing(const Image& image, int width, int height) {

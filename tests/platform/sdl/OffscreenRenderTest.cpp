@@ -203,6 +203,42 @@ TEST_F(OffscreenFrame, UiIsDrawnOverTheWorldWithFillsAndFades) {
   EXPECT_GT(ColourDistance(frame.PixelAt(300, 960), kBlue), 0.5f);
 }
 
+TEST_F(OffscreenFrame, AHorizontalFillOfAPictureCoversTheSameShareAsOneOfAColour) {
+  // A picture's fill shows the left share of the picture over the left share of the box: the
+  // half-filled bar ends half way, as the full bar's pixels there show.
+  Sprite("barriers/wall", {0, 0, 0}, {10, 10}).SetColor(kRed);
+  Image* bar = nullptr;
+  {
+    BuildScope scope(host.engine());
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& go = GameObject::Create("Bar", &canvas);
+    go.AddComponent<RectTransform>().SetSizeDelta({600, 100});  // x 240..840, y 910..1010
+    bar = &go.AddComponent<Image>();
+    bar->SetSprite("ui/bar_fill");
+    bar->SetPreserveAspect(false);
+    bar->SetFillMethod(ImageFillMethod::Horizontal);
+  }
+  struct Probe {
+    int x;
+    bool filledAtHalf;
+  };
+  const Probe probes[] = {{300, true}, {480, true}, {600, false}, {780, false}};
+  bar->SetFillAmount(1);
+  Render();
+  std::vector<Color> full;
+  for (const Probe& p : probes) full.push_back(frame.PixelAt(p.x, 960));
+  bar->SetFillAmount(0.5f);
+  Render();
+  for (std::size_t i = 0; i < std::size(probes); ++i) {
+    SCOPED_TRACE(probes[i].x);
+    const float distance = ColourDistance(frame.PixelAt(probes[i].x, 960), full[i]);
+    if (probes[i].filledAtHalf) EXPECT_LT(distance, 0.03f);
+    else EXPECT_GT(distance, 0.2f);
+  }
+}
+
 TEST_F(OffscreenFrame, RadialFillsGrowClockwiseFromTheTop) {
   Image* ring = nullptr;
   {

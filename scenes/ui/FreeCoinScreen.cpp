@@ -1,0 +1,75 @@
+#include "scenes/ui/FreeCoinScreen.h"
+
+#include <string>
+
+#include "rewards/FreeCoinPanel.h"
+#include "rewards/FreeCoinUnit.h"
+#include "scenes/ui/UiKit.h"
+#include "ui/CloseButton.h"
+#include "ui/ZoomOutInPopup.h"
+
+namespace woffin {
+
+using namespace ui_kit;
+
+namespace {
+
+constexpr Vector2 kFreeCoinCard{260, 340};
+constexpr float kFreeCoinCardGap = 290;
+constexpr const char* kFreeCoinPiles[] = {"rewards/free_coins_step1", "rewards/free_coins_step2", "rewards/free_coins_step3"};
+
+FreeCoinUnit& BuildFreeCoinStep(GameObject& row, int index, int coins) {
+  GameObject& card = Box(row, "Step" + std::to_string(index + 1), {0.5f, 0.5f},
+                         {kFreeCoinCardGap * static_cast<float>(index - 1), 0}, kFreeCoinCard);
+  Image& bg = AddImage(card, colors::white, "rewards/free_coins_card_later");
+  bg.SetPreserveAspect(false);
+  Label(card, "Day", "Step " + std::to_string(index + 1), {0.5f, 1}, {0, -62}, {230, 60}, 40, colors::woodDark);
+  GameObject& coin = Box(card, "Coins", {0.5f, 0.5f}, {0, -10}, {200, 190});
+  AddImage(coin, colors::white, kFreeCoinPiles[index]);
+  Text& value = Label(card, "Value", "+" + std::to_string(coins), {0.5f, 0}, {0, 52}, {230, 70}, 54, colors::white);
+  value.SetOutlineWidth(5);
+  GameObject& claimed = Box(card, "Claimed", {0.5f, 0.5f}, {0, -10}, {150, 150});
+  AddImage(claimed, colors::white, "ui/icon_tick");
+  claimed.SetActive(false);
+  auto& unit = card.AddComponent<FreeCoinUnit>();
+  unit._coinObj = &coin;
+  unit._claimedObj = &claimed;
+  unit._bg = &bg;
+  unit._coinValue = coins;
+  return unit;
+}
+
+}  // namespace
+
+FreeCoinPanel& BuildFreeCoinPopup(GameObject& root, IUiAdverts& adverts) {
+  GameObject& popup = Popup(root, "FreeCoins", "Free coins", {960, 1180}, colors::gold);
+  auto& zoom = popup.AddComponent<ZoomOutInPopup>();
+  zoom.Bg = popup.Find("Dim");
+  zoom.mainContent = popup.Find("Frame");
+  GameObject& frame = FrameOf(popup);
+  auto& panel = popup.AddComponent<FreeCoinPanel>(adverts);
+
+  GameObject& total = Box(frame, "Total", {0.5f, 1}, {0, -170}, {420, 100});
+  AddImage(Box(total, "CoinIcon", {0, 0.5f}, {50, 0}, {90, 90}), colors::white, "ui/coin");
+  panel._totalCoinText = &Label(total, "Coins", "0", {0, 0.5f}, {250, 0}, {300, 90}, 64, colors::ink);
+  Label(frame, "Note", "Watch an advert for each step", {0.5f, 1}, {0, -255}, {880, 70}, 42, colors::woodDark, false);
+
+  GameObject& row = Box(frame, "Steps", {0.5f, 0.5f}, {0, 20}, {900, kFreeCoinCard.y});
+  for (int i = 0; i < 3; ++i) panel._freeCoinUnits.emplace_back(&BuildFreeCoinStep(row, i, panel.stepReward[static_cast<std::size_t>(i)]));
+  panel._fadedIcon = "rewards/free_coins_card_claimed";
+  panel._avalibleIcon = "rewards/free_coins_card_next";
+  panel._unavalibleIcon = "rewards/free_coins_card_later";
+
+  panel.timeCountDownText = &Label(frame, "Countdown", std::string(FreeCoinPanel::kClaimable), {0.5f, 0.5f},
+                                   {0, -200}, {700, 90}, 60, colors::woodDark);
+  Button& claim = MakeButton(frame, "Claim", "Claim", {0.5f, 0}, {0, 265}, {420, 140}, colors::green, 60);
+  Badge(claim.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD");
+  claim.onClick() += Delegate<>::Bind(&panel, &FreeCoinPanel::PressClaim);
+  panel.btnClaim = &claim.gameObject();
+  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {340, 130}, colors::red, 56);
+  close.gameObject().AddComponent<CloseButton>().disableWindow = popup.GetComponent<RectTransform>();
+  popup.SetActive(false);
+  return panel;
+}
+
+}  // namespace woffin
