@@ -17,11 +17,16 @@ namespace {
 constexpr Vector2 kFreeCoinCard{260, 340};
 constexpr float kFreeCoinCardGap = 290;
 constexpr const char* kFreeCoinPiles[] = {"rewards/free_coins_step1", "rewards/free_coins_step2", "rewards/free_coins_step3"};
+// A card's three looks (the panel picks one per card as it opens). The cards are built showing
+// one look each, so that the renderer prepares all three at the cards' size before the popup
+// first opens.
+constexpr const char* kFreeCoinCardLooks[] = {"rewards/free_coins_card_next", "rewards/free_coins_card_later",
+                                              "rewards/free_coins_card_claimed"};
 
 FreeCoinUnit& BuildFreeCoinStep(GameObject& row, int index, int coins) {
   GameObject& card = Box(row, "Step" + std::to_string(index + 1), {0.5f, 0.5f},
                          {kFreeCoinCardGap * static_cast<float>(index - 1), 0}, kFreeCoinCard);
-  Image& bg = AddImage(card, colors::white, "rewards/free_coins_card_later");
+  Image& bg = AddImage(card, colors::white, kFreeCoinCardLooks[index]);
   bg.SetPreserveAspect(false);
   Label(card, "Day", "Step " + std::to_string(index + 1), {0.5f, 1}, {0, -62}, {230, 60}, 40, colors::woodDark);
   GameObject& coin = Box(card, "Coins", {0.5f, 0.5f}, {0, -10}, {200, 190});
@@ -56,9 +61,9 @@ FreeCoinPanel& BuildFreeCoinPopup(GameObject& root, IUiAdverts& adverts) {
 
   GameObject& row = Box(frame, "Steps", {0.5f, 0.5f}, {0, 20}, {900, kFreeCoinCard.y});
   for (int i = 0; i < 3; ++i) panel._freeCoinUnits.emplace_back(&BuildFreeCoinStep(row, i, panel.stepReward[static_cast<std::size_t>(i)]));
-  panel._fadedIcon = "rewards/free_coins_card_claimed";
-  panel._avalibleIcon = "rewards/free_coins_card_next";
-  panel._unavalibleIcon = "rewards/free_coins_card_later";
+  panel._avalibleIcon = kFreeCoinCardLooks[0];
+  panel._unavalibleIcon = kFreeCoinCardLooks[1];
+  panel._fadedIcon = kFreeCoinCardLooks[2];
 
   panel.timeCountDownText = &Label(frame, "Countdown", std::string(FreeCoinPanel::kClaimable), {0.5f, 0.5f},
                                    {0, -200}, {700, 90}, 60, colors::woodDark);

@@ -55,7 +55,9 @@ TEST_F(FreeCoinTest, ThreeRewardedStepsPayFiftyFiftyAndAHundredThenCloseTheDay) 
     SCOPED_TRACE(i + 1);
     Tap(kClaim);
     adverts.Grant();
-    if (i == 2) EXPECT_EQ(Countdown(), "14:00:00") << "finished at 10:00:00: fourteen hours to midnight";
+    if (i == 2) {
+      EXPECT_EQ(Countdown(), "14:00:00") << "finished at 10:00:00: fourteen hours to midnight";
+    }
     Seconds(1.2);
     EXPECT_EQ(player().coins, start + steps[i].coinsAfter);
     EXPECT_EQ(TextAt("Screens/FreeCoins/Frame/Total/Coins"), std::to_string(start + steps[i].coinsAfter));

@@ -54,7 +54,9 @@ TEST(UnstoredExit, ARunThatCouldNotStoreTheRecordNamesEachFileAndFails) {
     const auto data = dir / "data";
     const GameExit run = RunWithLimits(c.limits, std::string(c.arguments) + " --data-dir " + data.string());
     EXPECT_EQ(run.status, c.status) << run.output;
-    if (c.played != nullptr) EXPECT_NE(run.output.find(c.played), std::string::npos) << run.output;
+    if (c.played != nullptr) {
+      EXPECT_NE(run.output.find(c.played), std::string::npos) << run.output;
+    }
     for (const char* file : {"preferences.json", "savefile.json"}) {
       const std::string line = "woffin: could not store " + (data / file).string() + ": ";
       EXPECT_EQ(run.output.find(line) != std::string::npos, c.status != 0) << file << "\n" << run.output;
