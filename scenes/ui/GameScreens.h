@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
-// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, and
+// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the daily bonus, and
 // the titled stand-ins of the screens still to come.
 
 #include "platform/scene/GameObject.h"
@@ -17,6 +17,7 @@ class InGameOverlay;
 class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
+class PopupDailyBonus;
 class PopupSelectLevel;
 class StandInPanel;
 class UIHandler;
@@ -37,7 +38,7 @@ struct GameScreens {
   StandInPanel* options = nullptr;
   StandInPanel* skinProgress = nullptr;
   StandInPanel* removeAds = nullptr;
-  StandInPanel* dailyBonus = nullptr;
+  PopupDailyBonus* dailyBonus = nullptr;
   StandInPanel* spin = nullptr;
   StandInPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;

@@ -38,7 +38,8 @@ class MainMenu : public Component {
   Ref<SpriteRenderer> background;
   // The background skins' pictures by index (the skin catalogue's list).
   std::vector<std::string> listSpriteBG;
-  // Whether the daily bonus and the free coins can be claimed (false until those features land).
+  // Whether the daily bonus and the free coins can be claimed (set by the scene builder; a badge
+  // without one stays hidden).
   std::function<bool()> dailyBonusAvailable;
   std::function<bool()> dailyCoinAvailable;
   // The privacy policy page (a setting of the account file; empty: the button does nothing).
