@@ -39,6 +39,7 @@ void PopupDailyBonus::OnEnable() {
       if (auto* pack = child->GetComponent<UIDailyBonusPack>()) dailyBonusUIPack.emplace_back(pack);
   MarkPacks();
   if (CanvasGroup* group = canvasGroup.get()) {
+    group->SetBlocksRaycasts(true);
     group->SetAlpha(0);
     FadeGroup(*group, 1);
   }
@@ -61,6 +62,8 @@ void PopupDailyBonus::Close() {
     gameObject().SetActive(false);
     return;
   }
+  // A closing popup takes no more presses: what lies under it answers at once.
+  group->SetBlocksRaycasts(false);
   FadeGroup(*group, 0).OnComplete([self] {
     if (self) self->SetActive(false);
   });

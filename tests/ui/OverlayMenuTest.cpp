@@ -97,6 +97,7 @@ TEST_F(OverlayMenuTest, EveryMenuButtonOpensItsScreen) {
     Seconds(0.6);
     EXPECT_TRUE(Shown(std::string("Screens/") + c.screen)) << c.button;
     Tap(std::string("Screens/") + c.screen + "/Frame/Close");
+    Seconds(0.3);  // the daily bonus fades out over 0.25 s before it hides
     EXPECT_FALSE(Shown(std::string("Screens/") + c.screen)) << c.screen << " closes with its close button";
   }
 }
