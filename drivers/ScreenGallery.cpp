@@ -105,7 +105,8 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "daily-bonus-wait", "spin", "free-coins", "rate", "exit",
+      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "daily-bonus-wait", "spin", "free-coins",
+      "rate", "exit",
       "not-enough-coins"};
   return names;
 }

@@ -35,8 +35,8 @@ GameObject& CardLook(GameObject& pack, const char* name, const char* card, int d
   AddImage(look, colors::white, card).SetPreserveAspect(false);
   Label(look, "Day", "Day " + std::to_string(day + 1), {0.5f, 1}, {0, -32}, {180, 50}, 38, colors::ink);
   AddImage(Box(look, "Picture", {0.5f, 0.5f}, {0, 0}, {120, 120}), colors::white, picture);
-  Text& amount = Label(look, "Amount", std::to_string(DailyBonusUtility::RewardOf(day)), {0.5f, 0}, {0, 46},
-                       {180, 56}, 48, amountColor);
+  Text& amount = Label(look, "Amount", std::to_string(DailyBonusUtility::RewardOf(day)), {0.5f, 0}, {0, 46}, {180, 56},
+                       48, amountColor);
   amount.SetOutlineWidth(4);
   return look;
 }
@@ -49,7 +49,8 @@ void BuildPack(GameObject& packs, int day) {
   const bool big = DailyBonusUtility::RewardOf(day) >= kGiftFrom;
   const std::string picture = big ? "rewards/daily_gift" : "rewards/daily_coins";
   component.normalObject = &CardLook(pack, "Normal", "rewards/daily_card", day, picture, colors::gold);
-  component.claimedObject = &CardLook(pack, "Claimed", "rewards/daily_card_claimed", day, "ui/icon_tick", colors::white);
+  component.claimedObject =
+      &CardLook(pack, "Claimed", "rewards/daily_card_claimed", day, "ui/icon_tick", colors::white);
   GameObject& ring = Box(pack, "Outline", {0.5f, 0.5f}, {0, 0}, {kCardSize.x + 2 * kRim, kCardSize.y + 2 * kRim});
   Image& outline = AddImage(ring, colors::woodDark, "rewards/daily_ring");
   outline.SetPreserveAspect(false);

@@ -1,8 +1,8 @@
 #pragma once
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
-// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the daily bonus, and
-// the titled stand-ins of the screens still to come.
+// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
+// daily bonus, and the titled stand-ins of the screens still to come.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"

@@ -19,8 +19,8 @@ namespace {
 
 Tween FadeGroup(CanvasGroup& group, float alpha) {
   CanvasGroup* g = &group;
-  return Fade(group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha,
-              PopupDailyBonus::kFadeDuration);
+  return Fade(
+      group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha, PopupDailyBonus::kFadeDuration);
 }
 
 }  // namespace
@@ -114,9 +114,12 @@ void PopupDailyBonus::MarkPacks() {
     UIDailyBonusPack* pack = dailyBonusUIPack[i].get();
     if (pack == nullptr) continue;
     const int day = static_cast<int>(i);
-    if (day < current) pack->SetAsClaimed();
-    else if (day == current) pack->SetAsCurrent();
-    else pack->SetAsNext();
+    if (day < current)
+      pack->SetAsClaimed();
+    else if (day == current)
+      pack->SetAsCurrent();
+    else
+      pack->SetAsNext();
   }
 }
 

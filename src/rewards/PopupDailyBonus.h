@@ -30,7 +30,7 @@ class PopupDailyBonus : public Component {
   // The rewarded advert of the doubled claim; it must outlive the popup.
   explicit PopupDailyBonus(IUiAdverts& adverts) : adverts_(adverts) {}
 
-  Ref<GameObject> packTransform;   // its children are the packs, in calendar order
+  Ref<GameObject> packTransform;  // its children are the packs, in calendar order
   Ref<GameObject> countDownObject;
   Ref<Text> nextRewardTime;
   Ref<CanvasGroup> canvasGroup;

@@ -23,7 +23,8 @@ const std::map<std::string, std::string>& ShownObject() {
       {"fail", "FailPanel"},       {"bonus", "BonusPanel"},        {"final", "FinalPanel"},
       {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
       {"shop", "Shop"},            {"options", "Options"},         {"no-ads", "RemoveAds"},
-      {"daily-bonus", "DailyBonus"}, {"daily-bonus-wait", "DailyBonus"}, {"spin", "LuckySpin"},        {"free-coins", "FreeCoins"},
+      {"daily-bonus", "DailyBonus"}, {"daily-bonus-wait", "DailyBonus"},
+      {"spin", "LuckySpin"},       {"free-coins", "FreeCoins"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"}};
   return objects;
 }

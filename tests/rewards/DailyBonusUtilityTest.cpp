@@ -65,10 +65,7 @@ TEST_F(DailyBonusUtilityTest, AvailableOncePerLocalCalendarDayAcrossTheCalendarA
        {{At(2027, 1, 2, 23, 59, 59, 9'000'000), 0, false},
         {At(2027, 1, 3), 0, true},
         {At(2027, 1, 3, 0, 0, 1), 0, true}}},
-      {"end of month",
-       At(2027, 1, 31, 12),
-       60,
-       {{At(2027, 1, 31, 23, 59, 59), 60, false}, {At(2027, 2, 1), 60, true}}},
+      {"end of month", At(2027, 1, 31, 12), 60, {{At(2027, 1, 31, 23, 59, 59), 60, false}, {At(2027, 2, 1), 60, true}}},
       {"new year",
        At(2026, 12, 31, 23, 30),
        0,
@@ -77,10 +74,7 @@ TEST_F(DailyBonusUtilityTest, AvailableOncePerLocalCalendarDayAcrossTheCalendarA
        At(2028, 2, 28, 10),
        0,
        {{At(2028, 2, 28, 23, 59, 59), 0, false}, {At(2028, 2, 29), 0, true}}},
-      {"a leap day",
-       At(2028, 2, 29, 10),
-       0,
-       {{At(2028, 2, 29, 23, 59, 59), 0, false}, {At(2028, 3, 1), 0, true}}},
+      {"a leap day", At(2028, 2, 29, 10), 0, {{At(2028, 2, 29, 23, 59, 59), 0, false}, {At(2028, 3, 1), 0, true}}},
       // Summer time ends at 00:30 local: the clock goes from 00:30 back to 23:30 of the day before,
       // a date that differs from the claim's; the claim stays blocked.
       {"summer time ending across midnight",
@@ -169,9 +163,9 @@ TEST_F(DailyBonusUtilityTest, RewardTableAndTheCalendarPositionWrapping) {
   struct Case {
     int day, plain, doubled, next;
   };
-  const std::vector<Case> cases = {{0, 20, 40, 1},  {1, 30, 60, 2},   {2, 45, 90, 3},  {3, 200, 400, 4},
-                                   {4, 30, 60, 5},  {5, 100, 200, 6}, {6, 200, 400, 0}, {7, 0, 0, 1},
-                                   {9, 0, 0, 3},    {-1, 0, 0, 0},    {-3, 0, 0, 5}};
+  const std::vector<Case> cases = {{0, 20, 40, 1}, {1, 30, 60, 2},   {2, 45, 90, 3},   {3, 200, 400, 4},
+                                   {4, 30, 60, 5}, {5, 100, 200, 6}, {6, 200, 400, 0}, {7, 0, 0, 1},
+                                   {9, 0, 0, 3},   {-1, 0, 0, 0},    {-3, 0, 0, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
     EXPECT_EQ(DailyBonusUtility::RewardOf(c.day), c.plain);

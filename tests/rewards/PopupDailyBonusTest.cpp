@@ -11,8 +11,8 @@
 #include "platform/services/headless/HeadlessServices.h"
 #include "player_data/PersistedKeys.h"
 #include "rewards/DailyBonusUtility.h"
-#include "tests/rewards/CalendarReading.h"
 #include "rewards/PopupDailyBonus.h"
+#include "tests/rewards/CalendarReading.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/MainMenu.h"
 
@@ -111,8 +111,8 @@ TEST_F(PopupDailyBonusTest, EachPositionPaysItsRewardPlainOrDoubledAndTheSeventh
     int paid;
     const char* looksAfter;
   };
-  const std::vector<Case> cases = {{0, false, 20, "c*....."},  {3, false, 200, "cccc*.."}, {3, true, 400, "cccc*.."},
-                                   {5, true, 200, "cccccc*"},  {6, false, 200, "*......"}, {6, true, 400, "*......"},
+  const std::vector<Case> cases = {{0, false, 20, "c*....."}, {3, false, 200, "cccc*.."}, {3, true, 400, "cccc*.."},
+                                   {5, true, 200, "cccccc*"}, {6, false, 200, "*......"}, {6, true, 400, "*......"},
                                    {9, false, 0, "ccc*..."}};  // (9 + 1) mod 7
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + (c.doubled ? " doubled" : " plain"));

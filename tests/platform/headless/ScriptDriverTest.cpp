@@ -96,7 +96,8 @@ TEST(ScriptDriver, TheFirstFailingLineStopsTheRunAndIsNamed) {
       {"a failing game verb", "backs\n", "menu.txt:1: backs: backs needs a count", 0},
       {"no renderer for a shot", "shot menu.png\n", "menu.txt:1: shot menu.png: this run cannot render pictures", 0},
       {"a drag short of numbers", "drag 1 2 3\n", "menu.txt:1: drag 1 2 3: drag needs X1 Y1 X2 Y2", 0},
-      {"a clock move in a run without a clock", "clock +60\n", "menu.txt:1: clock +60: this run has no clock to move", 0},
+      {"a clock move in a run without a clock", "clock +60\n",
+       "menu.txt:1: clock +60: this run has no clock to move", 0},
   };
   for (const Case& c : cases) {
     MenuScene scene;
