@@ -135,6 +135,7 @@ TEST_F(DailyBonusUtilityTest, SettingTheClockBackNeitherGivesAnEarlierClaimNorBl
         ASSERT_EQ(untouched, claim.Date().AddDays(1));
         SetLocal(claim.AddSeconds(before - back));
         const DateTime moved = clock.Now();
+        EXPECT_FALSE(DailyBonusUtility::Available()) << "claimable again straight after the move";
         const DateTime next = DailyBonusUtility::NextAvailableTime();
         SetLocal(next.AddSeconds(-1));
         EXPECT_FALSE(DailyBonusUtility::Available());
