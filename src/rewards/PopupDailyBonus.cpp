@@ -76,13 +76,11 @@ void PopupDailyBonus::CloseButtonPressed() {
 
 void PopupDailyBonus::ClaimButtonPressed() {
   if (!DailyBonusUtility::Available()) return;
-  PlayClickSound();
   Claim(1);
 }
 
 void PopupDailyBonus::X2BonusPressed() {
   if (!DailyBonusUtility::Available()) return;
-  PlayClickSound();
   const Ref<PopupDailyBonus> self(this);
   // The advert was asked for while the bonus was available: its reward pays without a new test.
   adverts_.ShowRewardVideo(
