@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "platform/clock/Clock.h"
 #include "platform/services/headless/HeadlessServices.h"
 #include "player_data/PersistedKeys.h"
 #include "rewards/DailyBonusUtility.h"
 #include "rewards/PopupDailyBonus.h"
+#include "tests/audio/AudioFixture.h"
 #include "tests/rewards/CalendarReading.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/MainMenu.h"
@@ -213,6 +215,29 @@ TEST_F(PopupDailyBonusTest, FocusAndPauseStartTheCountdownAfreshFromTheClock) {
     host.Step();
     EXPECT_EQ(Countdown(), c.shown);
   }
+}
+
+TEST_F(PopupDailyBonusTest, AClaimPlaysTheCoinSoundAsItsCountStarts) {
+  RecordingAudioOutput output;
+  SetAudioOutput(&output);
+  AudioCatalogue catalogue;
+  catalogue.config = {{AudioClipId::takeCoinByAds, "coin_ads"}, {AudioClipId::buttonClick, "button_click"}};
+  GameObject* audio = nullptr;
+  {
+    BuildScope scope(host.engine());
+    audio = &GameObject::Create("Audio");
+  }
+  CreateAudioManager(catalogue, audio);
+  Seconds(0.5);
+  Open();
+  output.commands.clear();
+  Tap(std::string(kPopup) + "/Frame/Claim");
+  Seconds(1);
+  EXPECT_EQ(output.commands, std::vector<std::string>{"one-shot coin_ads"});
+  output.commands.clear();
+  Tap(std::string(kPopup) + "/Frame/Claim");  // claimed: nothing to pay, nothing heard
+  EXPECT_TRUE(output.commands.empty());
+  SetAudioOutput(nullptr);
 }
 
 // With the clock set back before the last claim's date, the bonus comes back at the midnight
