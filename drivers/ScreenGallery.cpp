@@ -15,6 +15,9 @@
 #include "platform/assets/AssetsDirectory.h"
 #include "gameplay/LevelHandler.h"
 #include "scenes/ui/LoadingScreen.h"
+#include "platform/clock/DateTime.h"
+#include "player_data/PersistedKeys.h"
+#include "rewards/PopupDailyBonus.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LeaderboardPanel.h"
@@ -42,11 +45,20 @@ void OpenMenu(HeadlessHost& host, PlayScene& scene) {
   host.StepSeconds(0.3);
 }
 
+// The daily bonus two days into its calendar: claimable today ("daily-bonus"), or claimed today and
+// counting down to midnight ("daily-bonus-wait").
+void OpenDailyBonus(PlayScene& scene, bool claimedToday) {
+  SaveFileStore& store = Stores::SaveFile();
+  store.SaveInt(keys::currentDailyBonusDay, claimedToday ? 3 : 2);
+  const DateTime now = DateTime::Now();
+  store.SaveDateTime(keys::lastReceiveDailyBonusTime, claimedToday ? now : now.AddDays(-1));
+  scene.screens.dailyBonus->Show();
+}
+
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "shop") return s.shop;
   if (name == "options") return s.options;
   if (name == "skin-progress") return s.skinProgress;
-  if (name == "daily-bonus") return s.dailyBonus;
   if (name == "spin") return s.spin;
   if (name == "rate") return s.rate;
   if (name == "exit") return s.exit;
@@ -119,8 +131,8 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "spin", "free-coins",
-      "free-coins-wait", "rate", "exit", "not-enough-coins", "save-failed"};
+      "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
+      "spin", "free-coins", "free-coins-wait", "rate", "exit", "not-enough-coins", "save-failed"};
   return names;
 }
 
@@ -184,6 +196,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     hub.ShowPopupSelectLevel();
   } else if (name == "leaderboard") {
     scene.screens.leaderboard->Open();
+  } else if (name == "daily-bonus" || name == "daily-bonus-wait") {
+    OpenDailyBonus(scene, name == "daily-bonus-wait");
   } else if (!OpenRewardOffer(scene.screens, name)) {
     if (StandInPanel* panel = StandInByName(scene.screens, name)) panel->ShowPanel();
   }

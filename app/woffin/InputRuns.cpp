@@ -43,12 +43,20 @@ void StartGame(HeadlessHost& host, GameSession& session) {
 
 int RunScript(const Options& options) {
   std::string error;
+  // The game's date-time starts at the machine's present and passes with the script's frames;
+  // the script's `clock` moves it. Put in place before the session, so every reading of the run
+  // (the record, the reports, the log) comes from it.
+  const SystemClock machine;
+  ManualClock clock(machine.UtcNow(), machine.Now().utcOffsetMinutes());
+  ScopedClock clockInPlace(clock);
   // The host outlives the session: the session's advert SDK detaches from the host's engine.
   HeadlessHost host;
+  host.FollowClock(&clock);
   auto session = GameSession::Open(options, error);
   if (!session) return Fail(error);
   StartGame(host, *session);
   ScriptDriver driver(host, std::cout);
+  driver.SetClock(&clock);
 #ifdef WOFFIN_HAS_DESKTOP
   driver.SetShot([&](const std::string& file, std::string& shotError) {
     OffscreenRenderer offscreen(host.engine().screenWidth(), host.engine().screenHeight(), AssetsDirectory() + "/art");

@@ -8,6 +8,9 @@
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/FreeCoinScreen.h"
 #include "scenes/ui/RemoveAdsScreen.h"
+#include "rewards/DailyBonusUtility.h"
+#include "rewards/PopupDailyBonus.h"
+#include "scenes/ui/DailyBonusScreen.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
@@ -72,7 +75,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
   s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
-  s.dailyBonus = &BuildStandIn(root, "DailyBonus", "Daily bonus", "Come back every day\nfor a gift. Soon!");
+  s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
   s.spin = &BuildStandIn(root, "LuckySpin", "Lucky spin", "The lucky wheel\nis coming soon.");
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
@@ -126,7 +129,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   // The options button of the overlay opens the same panel as the menu's.
   OnClick(root, "Overlay/Band/Options", Delegate<>::Bind(&hub, &UIHandler::OpenOptionsPanel));
   OnClick(menu, "Buttons/Levels", Delegate<>::Bind(&hub, &UIHandler::ShowPopupSelectLevel));
-  OnClick(menu, "Buttons/DailyBonus", Delegate<>::Bind(s.dailyBonus, &StandInPanel::ShowPanel));
+  OnClick(menu, "Buttons/DailyBonus", Delegate<>::Bind(s.dailyBonus, &PopupDailyBonus::Show));
+  s.menu->dailyBonusAvailable = &DailyBonusUtility::Available;
   OnClick(menu, "Buttons/FreeCoins", Delegate<>::Bind(s.freeCoins, &FreeCoinPanel::ShowPanel));
   OnClick(menu, "Buttons/Leaderboard", Delegate<>::Bind(s.leaderboard, &LeaderboardPanel::Open));
   OnClick(menu, "Privacy", Delegate<>::Bind(s.menu, &MainMenu::OpenPolicy));

@@ -2,8 +2,8 @@
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
-// free-coin and ad-free period offers, and the titled stand-ins of the screens still to come,
-// and over them all the toast that says the player's progress could not be saved.
+// free-coin and ad-free period offers, the daily bonus, and the titled stand-ins of the screens
+// still to come, and over them all the toast that says the player's progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -19,6 +19,7 @@ class InGameOverlay;
 class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
+class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
 class RemoveAdsPanel;
@@ -41,7 +42,7 @@ struct GameScreens {
   StandInPanel* options = nullptr;
   StandInPanel* skinProgress = nullptr;
   RemoveAdsPanel* removeAds = nullptr;
-  StandInPanel* dailyBonus = nullptr;
+  PopupDailyBonus* dailyBonus = nullptr;
   StandInPanel* spin = nullptr;
   FreeCoinPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;

@@ -41,7 +41,8 @@ class MainMenu : public Component {
   std::vector<std::string> listSpriteBG;
   // The menu's own full-screen picture: the player's background skin, each time the menu shows.
   Ref<Image> menuBackdrop;
-  // Whether the daily bonus and the free coins can be claimed (false until those features land).
+  // Whether the daily bonus and the free coins can be claimed (set by the scene builder; a badge
+  // without one stays hidden).
   std::function<bool()> dailyBonusAvailable;
   std::function<bool()> dailyCoinAvailable;
   // The privacy policy page (a setting of the account file; empty: the button does nothing).

@@ -23,7 +23,8 @@ const std::map<std::string, std::string>& ShownObject() {
       {"fail", "FailPanel"},       {"bonus", "BonusPanel"},        {"final", "FinalPanel"},
       {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
       {"shop", "Shop"},            {"options", "Options"},         {"remove-ads", "RemoveAds"},
-      {"daily-bonus", "DailyBonus"}, {"spin", "LuckySpin"},        {"free-coins", "FreeCoins"},
+      {"daily-bonus", "DailyBonus"}, {"daily-bonus-wait", "DailyBonus"},
+      {"spin", "LuckySpin"},       {"free-coins", "FreeCoins"},
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
       {"save-failed", "SaveFailedToast/Panel"}};

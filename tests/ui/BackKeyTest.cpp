@@ -1,5 +1,6 @@
 // The back key's branches, pressed as the platform reports it (Escape / the Android back button).
 
+#include "rewards/PopupDailyBonus.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/StandInPanel.h"

@@ -1,9 +1,12 @@
 #pragma once
 // The headless back end: an engine on a manual clock with a scripted pointer. Tests and
-// `woffin --headless` step it frame by frame; nothing depends on the wall clock.
+// `woffin --headless` step it frame by frame; nothing depends on the wall clock. A host may carry
+// a date-time clock along (FollowClock): each frame then moves it on by the frame's time, so the
+// game's date-time and its frame time pass together.
 
 #include <cmath>
 
+#include "platform/clock/Clock.h"
 #include "platform/headless/ScriptedPointer.h"
 #include "platform/scene/Engine.h"
 
@@ -20,14 +23,18 @@ class HeadlessHost {
   Engine& engine() { return engine_; }
   ScriptedPointer& pointer() { return pointer_; }
 
-  void Step(float dt = kFrame) { engine_.Frame(dt); }
+  // From now on every frame moves `clock` on by its time (nullptr: none does). The clock must
+  // outlive its use.
+  void FollowClock(ManualClock* clock) { clock_ = clock; }
+
+  void Step(float dt = kFrame) { Frame(dt); }
   void StepFrames(int frames, float dt = kFrame) {
-    for (int i = 0; i < frames; ++i) engine_.Frame(dt);
+    for (int i = 0; i < frames; ++i) Frame(dt);
   }
   // Steps whole frames until at least `seconds` of real time have passed.
   void StepSeconds(double seconds, float dt = kFrame) {
     const auto frames = static_cast<long>(std::ceil(seconds / dt - 1e-6));
-    for (long i = 0; i < frames; ++i) engine_.Frame(dt);
+    for (long i = 0; i < frames; ++i) Frame(dt);
   }
 
   // A finger's tap: presses at `screen` (pixels, origin bottom-left), steps a frame of `dt`,
@@ -46,7 +53,13 @@ class HeadlessHost {
   bool TapAt(const GameObject& widget, float dt = kFrame);
 
  private:
+  void Frame(float dt) {
+    engine_.Frame(dt);
+    if (clock_ != nullptr) clock_->Advance(TimeSpan::FromSeconds(dt));
+  }
+
   Engine engine_;
+  ManualClock* clock_ = nullptr;
   ScriptedPointer pointer_;
 };
 

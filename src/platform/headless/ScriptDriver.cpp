@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/clock/Clock.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/json/TextFile.h"
 #include "platform/render/Camera.h"
@@ -46,6 +47,7 @@ std::string Printable(const std::string& line) {
   }
   return out;
 }
+constexpr double kLongestClockMove = 3660.0 * 24 * 3600;  // ten years, whichever way
 
 std::string Trim(const std::string& s) {
   const std::size_t a = s.find_first_not_of(" \t\r");
@@ -120,6 +122,17 @@ bool ScriptDriver::Run(std::istream& script, const std::string& name, std::strin
   return true;
 }
 
+bool ScriptDriver::MoveClock(const std::vector<std::string>& args, std::string& error) {
+  double seconds = 0;
+  // The sign is required, so a script says which way the clock goes.
+  if (args.size() != 1 || (args[0][0] != '+' && args[0][0] != '-') || !ParseNumber(args[0], seconds) ||
+      std::abs(seconds) > kLongestClockMove)
+    return error = "clock needs +SECONDS or -SECONDS, at most ten years", false;
+  if (clock_ == nullptr) return error = "this run has no clock to move", false;
+  clock_->Advance(TimeSpan::FromSeconds(seconds));
+  return true;
+}
+
 bool ScriptDriver::RunLine(const std::string& raw, std::string& error) {
   const std::string line = Trim(raw);
   if (line.empty() || line[0] == '#') return true;
@@ -167,6 +180,7 @@ bool ScriptDriver::RunLine(const std::string& raw, std::string& error) {
     if (!shot_) return error = "this run cannot render pictures", false;
     return shot_(args[0], error);
   }
+  if (verb == "clock") return MoveClock(args, error);
   if (verb == "list") {
     if (!args.empty()) return error = "list takes nothing after it", false;
     List();

@@ -14,6 +14,8 @@
 //   expect <object path> shown|hidden
 //   shot FILE.png                 an offscreen picture (when the host gave a way to render)
 //   list                          prints the path and state of every shown, interactable widget
+//   clock +SECONDS | -SECONDS     moves the game's date-time clock on or back (when the run gave
+//                                 the driver one, SetClock); no frame passes
 //   <verb> ARGS...                a verb the game registered ("hints", "ad reward")
 //
 // Blank lines and lines starting with '#' are skipped. Object paths are scene paths (ScenePath.h)
@@ -32,6 +34,7 @@
 namespace woffin {
 
 class HeadlessHost;
+class ManualClock;
 
 class ScriptDriver {
  public:
@@ -43,6 +46,8 @@ class ScriptDriver {
   // Renders the host's engine to a PNG; false with `error` set when it cannot.
   using Shot = std::function<bool(const std::string& file, std::string& error)>;
   void SetShot(Shot shot) { shot_ = std::move(shot); }
+  // The date-time clock that `clock` moves; it must outlive the driver's runs.
+  void SetClock(ManualClock* clock) { clock_ = clock; }
 
   // Runs a script. Returns true when every line passed; otherwise false with `error` naming the
   // script (`name`), the line and the column.
@@ -58,12 +63,14 @@ class ScriptDriver {
   bool Tap(const std::string& path, std::string& error);
   bool Drag(const std::vector<std::string>& words, std::string& error);
   bool Expect(const std::string& rest, std::string& error);
+  bool MoveClock(const std::vector<std::string>& args, std::string& error);
   void List();
 
   HeadlessHost& host_;
   std::ostream& out_;
   std::map<std::string, Verb> verbs_;
   Shot shot_;
+  ManualClock* clock_ = nullptr;
 };
 
 }  // namespace woffin

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/ui/WidgetFixture.h"
+#include "platform/clock/Clock.h"
 #include "platform/headless/ScriptDriver.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ScrollView.h"
@@ -104,6 +105,8 @@ TEST(ScriptDriver, TheFirstFailingLineStopsTheRunAndIsNamed) {
        "menu.txt:2:7: wait 1\\x1b[2J: a control byte in the line", 1},
       {"a line too long", "tap " + std::string(5000, 'x') + "\n",
        "menu.txt:1:4097: tap " + std::string(5000, 'x') + ": longer than 4096 bytes", 0},
+      {"a clock move in a run without a clock", "clock +60\n",
+       "menu.txt:1:1: clock +60: this run has no clock to move", 0},
   };
   for (const Case& c : cases) {
     MenuScene scene;
@@ -224,6 +227,45 @@ TEST(ScriptDriver, DragsAndWorldTapsGoThroughThePointer) {
   EXPECT_NEAR(probe->ups[1].x, 0, 1e-3);
   EXPECT_NEAR(probe->ups[1].y, 5, 1e-3);
   EXPECT_GT(list->offset(), 350) << "the second drag scrolled the list";
+}
+
+}  // namespace
+}  // namespace woffin
+
+namespace woffin {
+namespace {
+
+// `clock` moves the run's date-time clock by signed seconds; the frames of `wait` move it too,
+// since the host follows it.
+TEST(ScriptDriver, ClockMovesTheRunsDateTimeClockAndFramesMoveItAlong) {
+  const DateTime start = *DateTime::FromParts(2027, 1, 2, 23, 0, 0, 0, DateTimeKind::Utc);
+  struct Case {
+    std::string script;
+    double movedSeconds;  // nothing when the line fails
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"clock +3600\n", 3600, ""},
+      {"clock -86400\n", -86400, ""},
+      {"clock +1.5\nclock -0.5\n", 1, ""},
+      {"wait 2\nclock +10\n", 12, ""},
+      {"clock 60\n", 0, "menu.txt:1: clock 60: clock needs +SECONDS or -SECONDS, at most ten years"},
+      {"clock +soon\n", 0, "menu.txt:1: clock +soon: clock needs +SECONDS or -SECONDS, at most ten years"},
+      {"clock\n", 0, "menu.txt:1: clock: clock needs +SECONDS or -SECONDS, at most ten years"},
+      {"clock +1e12\n", 0, "menu.txt:1: clock +1e12: clock needs +SECONDS or -SECONDS, at most ten years"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    MenuScene scene;
+    ManualClock clock(start, 60);
+    scene.host.FollowClock(&clock);
+    scene.driver.SetClock(&clock);
+    std::string error;
+    EXPECT_EQ(scene.Run(c.script, error), std::string(c.error).empty());
+    EXPECT_EQ(error, c.error);
+    EXPECT_NEAR((clock.UtcNow() - start).TotalSeconds(), c.movedSeconds, 1e-3);
+    EXPECT_EQ(clock.Now().utcOffsetMinutes(), 60);
+  }
 }
 
 }  // namespace

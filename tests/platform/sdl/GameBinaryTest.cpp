@@ -55,6 +55,17 @@ TEST_F(GameBinary, PlaysHeadlessAndHandsScreenshotsToTheDesktopBuild) {
   SDL_FreeSurface(image);
 }
 
+// A script run's date-time clock starts at the present and its `clock` verb moves it: the script
+// of two days of the daily bonus claims twice in one run.
+TEST_F(GameBinary, AScriptRunMovesTheGamesClock) {
+  const std::string script = desktop_test::AssetsDir() + "/../tests/rewards/scripts/daily-bonus-two-days.txt";
+  const GameRun run = RunGame("--headless --script " + script + " --data-dir " + dir.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::ifstream in(dir / "savefile.json");
+  const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(saved.find(R"("currentDailyBonusDay":{"type":"int","value":2})"), std::string::npos) << saved;
+}
+
 }  // namespace
 }  // namespace woffin
 
