@@ -249,10 +249,10 @@ TEST(ScriptDriver, ClockMovesTheRunsDateTimeClockAndFramesMoveItAlong) {
       {"clock -86400\n", -86400, ""},
       {"clock +1.5\nclock -0.5\n", 1, ""},
       {"wait 2\nclock +10\n", 12, ""},
-      {"clock 60\n", 0, "menu.txt:1: clock 60: clock needs +SECONDS or -SECONDS, at most ten years"},
-      {"clock +soon\n", 0, "menu.txt:1: clock +soon: clock needs +SECONDS or -SECONDS, at most ten years"},
-      {"clock\n", 0, "menu.txt:1: clock: clock needs +SECONDS or -SECONDS, at most ten years"},
-      {"clock +1e12\n", 0, "menu.txt:1: clock +1e12: clock needs +SECONDS or -SECONDS, at most ten years"},
+      {"clock 60\n", 0, "menu.txt:1:1: clock 60: clock needs +SECONDS or -SECONDS, at most ten years"},
+      {"clock +soon\n", 0, "menu.txt:1:1: clock +soon: clock needs +SECONDS or -SECONDS, at most ten years"},
+      {"clock\n", 0, "menu.txt:1:1: clock: clock needs +SECONDS or -SECONDS, at most ten years"},
+      {"clock +1e12\n", 0, "menu.txt:1:1: clock +1e12: clock needs +SECONDS or -SECONDS, at most ten years"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
