@@ -15,6 +15,8 @@
 #include "platform/assets/AssetsDirectory.h"
 #include "gameplay/LevelHandler.h"
 #include "scenes/ui/LoadingScreen.h"
+#include "rewards/PopupSpin.h"
+#include "rewards/SpinWheelFile.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LeaderboardPanel.h"
@@ -43,12 +45,31 @@ StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "skin-progress") return s.skinProgress;
   if (name == "no-ads") return s.removeAds;
   if (name == "daily-bonus") return s.dailyBonus;
-  if (name == "spin") return s.spin;
   if (name == "free-coins") return s.freeCoins;
   if (name == "rate") return s.rate;
   if (name == "exit") return s.exit;
   if (name == "not-enough-coins") return s.notEnoughCoins;
   return nullptr;
+}
+
+// The lucky wheel on the demonstration record: "spin" with the day's free spin, "spin-wait" with
+// it taken (the coin and advert buttons), "spin-turning" a second into a turn.
+bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std::string& error) {
+  std::optional<SpinWheelData> wheel = ReadSpinWheel(SpinWheelPath(AssetsDirectory()), AssetsDirectory() + "/art", error);
+  if (!wheel) return false;
+  popup.SetWheel(*wheel);
+  PlayerData& record = PlayerDataManager::Instance()._playerData;
+  if (name == "spin-wait") {
+    record.spinCount = 0;
+    record.timeFreeSpin = DateTime::Now();
+  }
+  popup.gameObject().SetActive(true);
+  host.StepSeconds(0.8);
+  if (name == "spin-turning") {
+    popup.FreeSpin();
+    host.StepSeconds(0.2);
+  }
+  return true;
 }
 
 }  // namespace
@@ -93,7 +114,7 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "spin", "free-coins", "rate", "exit",
+      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "spin", "spin-wait", "spin-turning", "free-coins", "rate", "exit",
       "not-enough-coins"};
   return names;
 }
@@ -152,6 +173,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     hub.ShowPopupSelectLevel();
   } else if (name == "leaderboard") {
     scene.screens.leaderboard->Open();
+  } else if (name.starts_with("spin")) {
+    if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
   } else if (StandInPanel* panel = StandInByName(scene.screens, name)) {
     panel->ShowPanel();
   }

@@ -3,6 +3,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
@@ -67,7 +68,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
   s.removeAds = &BuildStandIn(root, "RemoveAds", "No ads", "An ad-free time\nis coming soon.");
   s.dailyBonus = &BuildStandIn(root, "DailyBonus", "Daily bonus", "Come back every day\nfor a gift. Soon!");
-  s.spin = &BuildStandIn(root, "LuckySpin", "Lucky spin", "The lucky wheel\nis coming soon.");
+  s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildStandIn(root, "FreeCoins", "Free coins", "Free coins\nare coming soon.");
   s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");

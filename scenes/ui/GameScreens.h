@@ -1,8 +1,8 @@
 #pragma once
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
-// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, and
-// the titled stand-ins of the screens still to come.
+// panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
+// lucky wheel, and the titled stand-ins of the screens still to come.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -18,6 +18,7 @@ class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
 class PopupSelectLevel;
+class PopupSpin;
 class StandInPanel;
 class UIHandler;
 class UiStateControl;
@@ -38,7 +39,7 @@ struct GameScreens {
   StandInPanel* skinProgress = nullptr;
   StandInPanel* removeAds = nullptr;
   StandInPanel* dailyBonus = nullptr;
-  StandInPanel* spin = nullptr;
+  PopupSpin* spin = nullptr;
   StandInPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;
   StandInPanel* exit = nullptr;

@@ -15,6 +15,7 @@ BonusLevelPanel& BuildBonusPanel(GameObject& root, IUiAdverts& adverts);
 FinalGameUI& BuildFinalPanel(GameObject& root);
 PopupSelectLevel& BuildSelectLevelPopup(GameObject& root);
 LeaderboardPanel& BuildLeaderboard(GameObject& root);
+PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts);
 StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
                            const std::string& note);
 
