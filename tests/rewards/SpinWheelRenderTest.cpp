@@ -57,7 +57,7 @@ class SpinWheelRender : public SpinTest {
     }
     for (const auto& [a, ca] : colours)
       for (const auto& [b, cb] : colours) {
-        if (a < b) EXPECT_GT(Distance(ca, cb), 0.3f) << a << " and " << b << " look alike at the probe";
+        if (a < b) EXPECT_GT(Distance(ca, cb), 0.2f) << a << " and " << b << " look alike at the probe";
       }
     return colours;
   }

@@ -121,6 +121,9 @@ class SceneRenderer {
   // SDL's own bytes when unmodulated, SurfaceBlend.h); false (nothing drawn) where it does not
   // apply.
   bool BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, const SDL_Color& mod);
+  // A UI picture drawn turned (rotated or sheared), blended straight into the software target
+  // (BlendTurned) instead of SDL's textured triangles; false when it cannot be.
+  bool BlendTurnedDirectly(SDL_Texture* texture, const Affine2& map, const SDL_Color& mod);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
   void DrawSlicedImage(const std::string& sprite, const SliceBorder& border, const Affine2& map, const Rect& rect,
                        const Color& color);
