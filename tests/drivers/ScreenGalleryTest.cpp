@@ -12,6 +12,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "gameplay/LevelHandler.h"
 #include "drivers/ScreenGallery.h"
+#include "rewards/PopupSpin.h"
 
 namespace woffin {
 namespace {
@@ -24,6 +25,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
       {"shop", "Shop"},            {"options", "Options"},         {"no-ads", "RemoveAds"},
       {"daily-bonus", "DailyBonus"}, {"spin", "LuckySpin"},        {"free-coins", "FreeCoins"},
+      {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"}};
   return objects;
 }
@@ -63,6 +65,26 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
   const bool levelScreen = GetParam() == "level" || GetParam() == "complete" || GetParam() == "fail" ||
                            GetParam() == "bonus" || GetParam() == "final";
   EXPECT_EQ(screen.scene.levels->currentLevel() != nullptr, levelScreen) << "a level under the level's screens only";
+}
+
+TEST(ScreenGallerySpin, EachWheelScreenShowsItsState) {
+  struct Case {
+    const char* name;
+    bool freeShown, paidShown, turning;
+  } cases[] = {{"spin", true, false, false}, {"spin-wait", false, true, false}, {"spin-turning", true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    PreparedScreen screen;
+    std::string error;
+    ASSERT_TRUE(PrepareScreen(host, c.name, screen, error)) << error;
+    GameObject& popup = screen.scene.screens.spin->gameObject();
+    EXPECT_EQ(popup.Find("Frame/Free")->activeSelf(), c.freeShown);
+    EXPECT_EQ(popup.Find("Frame/Coin")->activeSelf(), c.paidShown);
+    EXPECT_EQ(popup.Find("Frame/Ads")->activeSelf(), c.paidShown);
+    EXPECT_EQ(screen.scene.screens.spin->spinning, c.turning);
+    EXPECT_EQ(screen.scene.screens.spin->spinRewards.size(), 8u) << "the shipped wheel is on it";
+  }
 }
 
 TEST(ScreenGalleryNames, UnknownNameIsRefusedWithTheListNamed) {
