@@ -169,6 +169,17 @@ TEST_F(SpinTest, EverySkinOwnedTakesTheSkinSegmentsOutOfTheDraw) {
   EXPECT_EQ(spin().skin2, (SpinRewardSkin{ETypeSkin::Character, 4}));
 }
 
+TEST_F(SpinTest, ASkinCountedZeroIsNotOwned) {
+  // Every skin owned but background 1, whose entry reads 0.
+  for (ETypeSkin type : {ETypeSkin::Character, ETypeSkin::House, ETypeSkin::Background})
+    for (int id = 0; id < record.manager.catalogue().SkinCount(type); ++id) record.manager.ChangeDataSkin(type, id, 1);
+  record.manager.ChangeDataSkin(ETypeSkin::Background, 1, 0);
+  Open();
+  EXPECT_FALSE(spin().IsUnlockAllSkin());
+  EXPECT_EQ(spin().spinRewards[1].rate, 1);
+  EXPECT_EQ(spin().skin1, (SpinRewardSkin{ETypeSkin::Background, 1}));
+}
+
 TEST_F(SpinTest, SkinSegmentsOfferUnownedSkinsKeptBetweenOpenings) {
   // Stored: a house the player does not own on segment 1, an owned character on segment 3.
   record.preferences.SetString(keys::rw_skin_1, R"({"typeSkin":1,"id":1})");

@@ -3,6 +3,7 @@
 // at the icons' distance from the centre) is learnt first by giving every segment that picture;
 // then each segment in turn is turned under the pointer and the probe must match its picture.
 
+#include <cmath>
 #include <map>
 
 #include "SpinFixture.h"
@@ -77,6 +78,17 @@ class SpinWheelRender : public SpinTest {
     }
   }
 
+  // A point of the wheel picture between the cap and the values, `clockwise` degrees from the
+  // top; in pixels.
+  std::pair<int, int> WedgePoint(float clockwise) {
+    const auto& wheel = *Object(std::string(kPopup) + "/Frame/Wheel").GetComponent<RectTransform>();
+    const Vector2 centre = CanvasPositionOf(wheel);
+    const float r = wheel.sizeDelta().y * 0.12f, a = clockwise * 3.14159265f / 180;
+    const float pixelsPerUnit = static_cast<float>(kHeight) / 1920.0f;
+    return {static_cast<int>((centre.x + r * std::sin(a)) * pixelsPerUnit),
+            kHeight - static_cast<int>((centre.y + r * std::cos(a)) * pixelsPerUnit)};
+  }
+
   OffscreenRenderer renderer{kWidth, kHeight, AssetsDirectory() + "/art"};
 };
 
@@ -86,6 +98,26 @@ TEST_F(SpinWheelRender, EightDistinctPicturesEachStopUnderThePointer) {
                  "ui/round_grey", "ui/coin",      "ui/panel",       "rewards/prize_ticket"};
   wheel.icons[3] = "dogs/male_0/preview";
   ExpectEachSegmentUnderThePointer(wheel);
+}
+
+// The wheel picture turns with the segments: standing at segment i's stop, the colour under the
+// pointer is the one the upright wheel shows 45·i degrees clockwise from the top.
+TEST_F(SpinWheelRender, TheTurnedWheelPictureShowsSegmentIUnderThePointer) {
+  spin().spinWheel->transform().SetLocalEulerAngles({0, 0, 0});
+  renderer.Render(host.engine());
+  std::vector<Color> upright;
+  for (int i = 0; i < kSpinSegments; ++i) {
+    const auto [x, y] = WedgePoint(PopupSpin::StopAngle(i));
+    upright.push_back(renderer.PixelAt(x, y));
+  }
+  for (int i = 0; i < kSpinSegments; ++i)
+    for (int j = i + 1; j < kSpinSegments; ++j) EXPECT_GT(Distance(upright[i], upright[j]), 0.2f) << i << ", " << j;
+  for (int i = 0; i < kSpinSegments; ++i) {
+    spin().spinWheel->transform().SetLocalEulerAngles({0, 0, PopupSpin::StopAngle(i) - PopupSpin::kTurnDegrees});
+    renderer.Render(host.engine());
+    const auto [x, y] = WedgePoint(0);
+    EXPECT_LT(Distance(renderer.PixelAt(x, y), upright[static_cast<std::size_t>(i)]), 0.05f) << "segment " << i;
+  }
 }
 
 TEST_F(SpinWheelRender, TheShippedWheelStopsEachSegmentUnderThePointer) {

@@ -19,7 +19,7 @@ from make_art import INK, LINE, GENDER, ink, svg, write
 from make_ui import GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, RED, RED_DARK, WHITE, CREAM, icon_hint
 
 # The eight segment colours, in wheel order: neighbours always differ.
-SEGMENTS = [RED, "#ffb347", GENDER["male"]["main"], GREEN, GENDER["female"]["main"], GOLD,
+SEGMENTS = [RED, "#ffb347", GENDER["male"]["main"], GREEN, GENDER["female"]["main"], "#8fd14f",
             GENDER["both"]["main"], "#3fc4d9"]
 SIZE = 600          # the wheel's picture, in picture units
 CENTRE = SIZE / 2
