@@ -53,7 +53,8 @@ StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
 }
 
 // The lucky wheel on the demonstration record: "spin" with the day's free spin, "spin-wait" with
-// it taken (the coin and advert buttons), "spin-turning" a second into a turn.
+// it taken (the coin and advert buttons), "spin-turning" a second into a turn, "spin-reward" the
+// prize shown after the turn.
 bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std::string& error) {
   std::optional<SpinWheelData> wheel = ReadSpinWheel(SpinWheelPath(AssetsDirectory()), AssetsDirectory() + "/art", error);
   if (!wheel) return false;
@@ -65,9 +66,9 @@ bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std
   }
   popup.gameObject().SetActive(true);
   host.StepSeconds(0.8);
-  if (name == "spin-turning") {
+  if (name == "spin-turning" || name == "spin-reward") {
     popup.FreeSpin();
-    host.StepSeconds(0.2);
+    host.StepSeconds(name == "spin-reward" ? PopupSpin::kTurnDuration + 0.5 : 0.2);
   }
   return true;
 }
@@ -114,7 +115,7 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "spin", "spin-wait", "spin-turning", "free-coins", "rate", "exit",
+      "skin-progress", "shop", "options", "no-ads", "daily-bonus", "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "rate", "exit",
       "not-enough-coins"};
   return names;
 }

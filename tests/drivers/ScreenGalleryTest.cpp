@@ -25,7 +25,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
       {"shop", "Shop"},            {"options", "Options"},         {"no-ads", "RemoveAds"},
       {"daily-bonus", "DailyBonus"}, {"spin", "LuckySpin"},        {"free-coins", "FreeCoins"},
-      {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"},
+      {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"}, {"spin-reward", "LuckySpin"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"}};
   return objects;
 }
@@ -70,8 +70,11 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
 TEST(ScreenGallerySpin, EachWheelScreenShowsItsState) {
   struct Case {
     const char* name;
-    bool freeShown, paidShown, turning;
-  } cases[] = {{"spin", true, false, false}, {"spin-wait", false, true, false}, {"spin-turning", true, false, true}};
+    bool freeShown, paidShown, turning, prizeShown;
+  } cases[] = {{"spin", true, false, false, false},
+               {"spin-wait", false, true, false, false},
+               {"spin-turning", true, false, true, false},
+               {"spin-reward", false, true, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessHost host;
@@ -83,6 +86,7 @@ TEST(ScreenGallerySpin, EachWheelScreenShowsItsState) {
     EXPECT_EQ(popup.Find("Frame/Coin")->activeSelf(), c.paidShown);
     EXPECT_EQ(popup.Find("Frame/Ads")->activeSelf(), c.paidShown);
     EXPECT_EQ(screen.scene.screens.spin->spinning, c.turning);
+    EXPECT_EQ(popup.Find("TakeReward")->activeSelf(), c.prizeShown);
     EXPECT_EQ(screen.scene.screens.spin->spinRewards.size(), 8u) << "the shipped wheel is on it";
   }
 }
