@@ -168,15 +168,14 @@ int PopupSpin::GetRandomReward() { return RewardIndexOf(spinRewards, random->Val
 
 void PopupSpin::ClaimReward() {
   SetSpinButtonsInteractable(true);
-  if (Image* icon = IconOf(itemRW.size() > static_cast<std::size_t>(rewardIndex) ? itemRW[static_cast<std::size_t>(rewardIndex)]
-                                                                                : Ref<GameObject>());
-      icon != nullptr && icon_RW_teked)
+  const auto chosen = static_cast<std::size_t>(rewardIndex);
+  if (Image* icon = chosen < itemRW.size() ? IconOf(itemRW[chosen]) : nullptr; icon != nullptr && icon_RW_teked)
     icon_RW_teked->SetSprite(icon->sprite());
   if (spinCompleteSound) spinCompleteSound->Play();
   if (btnClosePopup) btnClosePopup->gameObject().SetActive(true);
 
   PlayerDataManager& manager = PlayerDataManager::Instance();
-  const SpinReward reward = spinRewards[static_cast<std::size_t>(rewardIndex)];
+  const SpinReward reward = spinRewards[chosen];
   std::string caption;
   switch (reward.type) {
     case ETypeSpinRW::coin:

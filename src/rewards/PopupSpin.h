@@ -8,6 +8,7 @@
 // Opening runs each time the popup's object is shown (Init). Built with the adverts it asks
 // (which must outlive it); the wheel's segments come from the wheel file (SpinWheelFile.h).
 
+#include <optional>
 #include <string>
 #include <vector>
 

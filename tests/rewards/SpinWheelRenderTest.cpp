@@ -58,7 +58,9 @@ class SpinWheelRender : public SpinTest {
     }
     for (const auto& [a, ca] : colours)
       for (const auto& [b, cb] : colours) {
-        if (a < b) EXPECT_GT(Distance(ca, cb), 0.2f) << a << " and " << b << " look alike at the probe";
+        if (a < b) {
+          EXPECT_GT(Distance(ca, cb), 0.2f) << a << " and " << b << " look alike at the probe";
+        }
       }
     return colours;
   }

@@ -601,6 +601,7 @@ void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width,
   if (x1 <= x0 || y1 <= y0) return;
   const std::uint8_t mod[4] = {b, g, r, a};
   const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+  const float fw = static_cast<float>(width), fh = static_cast<float>(height);
   auto turnedRows = [&](int from, int to) {
     for (int row = from; row < to; ++row) {
       auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
@@ -608,9 +609,9 @@ void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width,
       float u = map.u0 + map.dudx * (static_cast<float>(x0) + 0.5f) + map.dudy * (static_cast<float>(row) + 0.5f);
       float v = map.v0 + map.dvdx * (static_cast<float>(x0) + 0.5f) + map.dvdy * (static_cast<float>(row) + 0.5f);
       for (int x = x0; x < x1; ++x, u += map.dudx, v += map.dvdx) {
-        if (u < 0 || v < 0) continue;
-        const int tu = static_cast<int>(u), tv = static_cast<int>(v);
-        if (tu >= width || tv >= height) continue;
+        // Compared as floats first: a texel far outside must not be cast to int.
+        if (!(u >= 0 && v >= 0 && u < fw && v < fh)) continue;
+        const int tu = std::min(static_cast<int>(u), width - 1), tv = std::min(static_cast<int>(v), height - 1);
         const Uint32 texel =
             reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + tv * pitch)[tu];
         dst[x] = plain ? CopyPixel(texel, dst[x]) : BlendPixel(texel, dst[x], mod);
