@@ -18,6 +18,8 @@
 #include "platform/clock/DateTime.h"
 #include "player_data/PersistedKeys.h"
 #include "rewards/PopupDailyBonus.h"
+#include "rewards/PopupSpin.h"
+#include "rewards/SpinWheelFile.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LeaderboardPanel.h"
@@ -59,7 +61,6 @@ StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "shop") return s.shop;
   if (name == "options") return s.options;
   if (name == "skin-progress") return s.skinProgress;
-  if (name == "spin") return s.spin;
   if (name == "rate") return s.rate;
   if (name == "exit") return s.exit;
   if (name == "not-enough-coins") return s.notEnoughCoins;
@@ -87,6 +88,27 @@ bool OpenRewardOffer(const GameScreens& s, const std::string& name) {
     return true;
   }
   return false;
+}
+
+// The lucky wheel on the demonstration record: "spin" with the day's free spin, "spin-wait" with
+// it taken (the coin and advert buttons), "spin-turning" a second into a turn, "spin-reward" the
+// prize shown after the turn.
+bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std::string& error) {
+  std::optional<SpinWheelData> wheel = ReadSpinWheel(SpinWheelPath(AssetsDirectory()), AssetsDirectory() + "/art", error);
+  if (!wheel) return false;
+  popup.SetWheel(*wheel);
+  PlayerData& record = PlayerDataManager::Instance()._playerData;
+  if (name == "spin-wait") {
+    record.spinCount = 0;
+    record.timeFreeSpin = DateTime::Now();
+  }
+  popup.gameObject().SetActive(true);
+  host.StepSeconds(0.8);
+  if (name == "spin-turning" || name == "spin-reward") {
+    popup.FreeSpin();
+    host.StepSeconds(name == "spin-reward" ? PopupSpin::kTurnDuration + 0.5 : 0.2);
+  }
+  return true;
 }
 
 }  // namespace
@@ -132,7 +154,8 @@ const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
       "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
-      "spin", "free-coins", "free-coins-wait", "rate", "exit", "not-enough-coins", "save-failed"};
+      "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
+      "not-enough-coins", "save-failed"};
   return names;
 }
 
@@ -198,6 +221,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     scene.screens.leaderboard->Open();
   } else if (name == "daily-bonus" || name == "daily-bonus-wait") {
     OpenDailyBonus(scene, name == "daily-bonus-wait");
+  } else if (name.starts_with("spin")) {
+    if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
   } else if (!OpenRewardOffer(scene.screens, name)) {
     if (StandInPanel* panel = StandInByName(scene.screens, name)) panel->ShowPanel();
   }

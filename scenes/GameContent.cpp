@@ -51,6 +51,9 @@ std::optional<GameContent> LoadGameContent(const std::string& assetsDir, std::st
   std::optional<AdsAccount> account = ReadAdsAccount(assetsDir + "/ads/ads.json", error);
   if (!account) return std::nullopt;
   content->adsAccount = std::move(*account);
+  std::optional<SpinWheelData> wheel = ReadSpinWheel(SpinWheelPath(assetsDir), assetsDir + "/art", error);
+  if (!wheel) return std::nullopt;
+  content->spinWheel = std::move(*wheel);
   return content;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ads/AdsAccount.h"
 #include "gameplay/LevelConfig.h"
+#include "rewards/SpinWheelFile.h"
 
 namespace woffin {
 
@@ -19,11 +20,13 @@ struct GameContent {
   std::vector<std::string> normalFiles;
   std::vector<std::string> bonusFiles;
   AdsAccount adsAccount;
+  SpinWheelData spinWheel;
 };
 
-// Reads `<assetsDir>/levels/catalogue.json` and every level it names, and
-// `<assetsDir>/ads/ads.json`. Refused: an unreadable or malformed catalogue, an empty normal or
-// bonus list, a listed level file that is missing or malformed, an unusable account file.
+// Reads `<assetsDir>/levels/catalogue.json` and every level it names, `<assetsDir>/ads/ads.json`
+// and the lucky wheel `<assetsDir>/rewards/spin.json`. Refused: an unreadable or malformed
+// catalogue, an empty normal or bonus list, a listed level file that is missing or malformed, an
+// unusable account file, a wheel file that SpinWheelFile.h refuses.
 std::optional<GameContent> LoadGameContent(const std::string& assetsDir, std::string& error);
 
 // Only the catalogue's levels (no account file): the level tools, the tests and the screen

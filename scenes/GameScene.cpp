@@ -19,6 +19,7 @@
 #include "scenes/ui/PlayScene.h"
 #include "services/RemoteConfig.h"
 #include "ui/LoseLevelPanel.h"
+#include "rewards/PopupSpin.h"
 #include "ui/MainMenu.h"
 #include "ui/UIHandler.h"
 
@@ -50,6 +51,7 @@ void BuildGameScene(Engine& /*engine*/, const GameSceneSetup& setup) {
   // The pages the screens link to are settings of the account file.
   scene.screens.menu->policyLink = setup.content->adsAccount.privacyPolicyLink;
   scene.screens.fail->moreGameLink = setup.content->adsAccount.moreGamesLink;
+  scene.screens.spin->SetWheel(setup.content->spinWheel);
 }
 
 GameSceneParts FindGameScene(Engine& engine) {

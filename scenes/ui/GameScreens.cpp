@@ -11,6 +11,7 @@
 #include "rewards/DailyBonusUtility.h"
 #include "rewards/PopupDailyBonus.h"
 #include "scenes/ui/DailyBonusScreen.h"
+#include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
@@ -76,7 +77,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
-  s.spin = &BuildStandIn(root, "LuckySpin", "Lucky spin", "The lucky wheel\nis coming soon.");
+  s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");

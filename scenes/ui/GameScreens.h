@@ -2,8 +2,9 @@
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
-// free-coin and ad-free period offers, the daily bonus, and the titled stand-ins of the screens
-// still to come, and over them all the toast that says the player's progress could not be saved.
+// free-coin and ad-free period offers, the daily bonus, the lucky wheel, and the titled stand-ins
+// of the screens still to come, and over them all the toast that says the player's progress could
+// not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -23,6 +24,7 @@ class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
 class RemoveAdsPanel;
+class PopupSpin;
 class StandInPanel;
 class UIHandler;
 class UiStateControl;
@@ -43,7 +45,7 @@ struct GameScreens {
   StandInPanel* skinProgress = nullptr;
   RemoveAdsPanel* removeAds = nullptr;
   PopupDailyBonus* dailyBonus = nullptr;
-  StandInPanel* spin = nullptr;
+  PopupSpin* spin = nullptr;
   FreeCoinPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;
   StandInPanel* exit = nullptr;

@@ -16,6 +16,7 @@ FinalGameUI& BuildFinalPanel(GameObject& root);
 PopupSelectLevel& BuildSelectLevelPopup(GameObject& root);
 LeaderboardPanel& BuildLeaderboard(GameObject& root);
 SaveFailedToast& BuildSaveFailedToast(GameObject& root);
+PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts);
 StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
                            const std::string& note);
 

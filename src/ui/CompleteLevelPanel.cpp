@@ -27,18 +27,6 @@ namespace {
 
 constexpr float kCanvasUnitsPerWorldUnit = 100;
 
-Tween CountText(const Object& target, Text* text, int from, int to, float duration, const char* prefix) {
-  auto value = std::make_shared<int>(from);
-  const std::string p = prefix;
-  return Tweens::To<int>(
-      target, [value] { return *value; },
-      [value, text, p](int v) {
-        *value = v;
-        text->SetText(p + std::to_string(v));
-      },
-      to, duration);
-}
-
 // A copy of a coin image under the same parent, hidden, at local position zero.
 RectTransform* CopyCoinImage(const RectTransform& original) {
   BuildScope scope(original.gameObject().engine());

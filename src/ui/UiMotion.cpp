@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace woffin {
 
@@ -37,6 +38,17 @@ Tween JumpAnchored(RectTransform& element, Vector2 end, float height, float dura
         *start = rt->anchoredPosition();
         *progress = 0;
       });
+}
+
+Tween CountText(const Object& target, Text* text, int from, int to, float duration, const std::string& prefix) {
+  auto value = std::make_shared<int>(from);
+  return Tweens::To<int>(
+      target, [value] { return *value; },
+      [value, text, prefix](int v) {
+        *value = v;
+        text->SetText(prefix + std::to_string(v));
+      },
+      to, duration);
 }
 
 }  // namespace woffin

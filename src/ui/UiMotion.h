@@ -3,12 +3,16 @@
 // element's anchored position, and the anchored position that puts an element over a point of
 // another element.
 
+#include <string>
+
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tween.h"
 
 namespace woffin {
 
+class Object;
 class RectTransform;
+class Text;
 
 // The anchored position at which `element`'s pivot lies on `canvasPoint` (canvas units).
 Vector2 AnchoredPositionAt(const RectTransform& element, Vector2 canvasPoint);
@@ -18,5 +22,9 @@ Vector2 CanvasPositionOf(const RectTransform& target);
 // One arc from the element's anchored position (read when the tween starts) to `end`, rising
 // `height` canvas units above the straight line at its middle; bound to the element's object.
 Tween JumpAnchored(RectTransform& element, Vector2 end, float height, float duration);
+
+// Counts the number shown in `text` from `from` to `to` over `duration`, in plain decimal after
+// `prefix`; bound to `target`.
+Tween CountText(const Object& target, Text* text, int from, int to, float duration, const std::string& prefix = "");
 
 }  // namespace woffin

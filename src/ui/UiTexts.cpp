@@ -6,6 +6,10 @@ std::string UiTexts::GetCharacter(int number) {
   switch (number) {
     case kLevelWord: return "Level";
     case kBonusLevel: return "Bonus Level";
+    case kSpinCoins: return "Coins";
+    case kSpinSkin: return "A new skin!";
+    case kSpinHints: return "Hints";
+    case kSpinTicket: return "Spins";
     default: return "";
   }
 }

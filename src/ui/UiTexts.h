@@ -1,7 +1,8 @@
 #pragma once
 // Texts of the screens by their number in the language tables ("Level" is text 1, the
-// bonus-level label text 40). The game has no language tables yet: every number gives its English
-// words, and a number without words gives an empty text.
+// bonus-level label text 40, the lucky wheel's prizes 25 to 28). The game has no language
+// tables yet: every number gives its English words, and a number without words gives an empty
+// text.
 
 #include <string>
 
@@ -11,6 +12,11 @@ class UiTexts {
  public:
   static constexpr int kLevelWord = 1;
   static constexpr int kBonusLevel = 40;
+  // The captions of the lucky wheel's prizes: coins, a skin, hints, a spin.
+  static constexpr int kSpinCoins = 25;
+  static constexpr int kSpinSkin = 26;
+  static constexpr int kSpinHints = 27;
+  static constexpr int kSpinTicket = 28;
 
   static std::string GetCharacter(int number);
 };

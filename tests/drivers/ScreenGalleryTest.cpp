@@ -12,6 +12,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "gameplay/LevelHandler.h"
 #include "drivers/ScreenGallery.h"
+#include "rewards/PopupSpin.h"
 
 namespace woffin {
 namespace {
@@ -25,6 +26,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"shop", "Shop"},            {"options", "Options"},         {"remove-ads", "RemoveAds"},
       {"daily-bonus", "DailyBonus"}, {"daily-bonus-wait", "DailyBonus"},
       {"spin", "LuckySpin"},       {"free-coins", "FreeCoins"},
+      {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"}, {"spin-reward", "LuckySpin"},
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
       {"save-failed", "SaveFailedToast/Panel"}};
@@ -66,6 +68,30 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
   const bool levelScreen = GetParam() == "level" || GetParam() == "complete" || GetParam() == "fail" ||
                            GetParam() == "bonus" || GetParam() == "final" || GetParam() == "save-failed";
   EXPECT_EQ(screen.scene.levels->currentLevel() != nullptr, levelScreen) << "a level under the level's screens only";
+}
+
+TEST(ScreenGallerySpin, EachWheelScreenShowsItsState) {
+  struct Case {
+    const char* name;
+    bool freeShown, paidShown, turning, prizeShown;
+  } cases[] = {{"spin", true, false, false, false},
+               {"spin-wait", false, true, false, false},
+               {"spin-turning", true, false, true, false},
+               {"spin-reward", false, true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    PreparedScreen screen;
+    std::string error;
+    ASSERT_TRUE(PrepareScreen(host, c.name, screen, error)) << error;
+    GameObject& popup = screen.scene.screens.spin->gameObject();
+    EXPECT_EQ(popup.Find("Frame/Free")->activeSelf(), c.freeShown);
+    EXPECT_EQ(popup.Find("Frame/Coin")->activeSelf(), c.paidShown);
+    EXPECT_EQ(popup.Find("Frame/Ads")->activeSelf(), c.paidShown);
+    EXPECT_EQ(screen.scene.screens.spin->spinning, c.turning);
+    EXPECT_EQ(popup.Find("TakeReward")->activeSelf(), c.prizeShown);
+    EXPECT_EQ(screen.scene.screens.spin->spinRewards.size(), 8u) << "the shipped wheel is on it";
+  }
 }
 
 TEST(ScreenGalleryNames, UnknownNameIsRefusedWithTheListNamed) {

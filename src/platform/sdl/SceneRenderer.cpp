@@ -902,6 +902,8 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, const Affine2& map, const 
       // drawn
     } else if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     else SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  } else if (whole && BlendTurnedDirectly(texture, map, c)) {
+    // drawn
   } else {
     const Vector2 tl = map.Apply({u0 - 0.5f, 0.5f - v0}), tr = map.Apply({u1 - 0.5f, 0.5f - v0}),
                   br = map.Apply({u1 - 0.5f, 0.5f - v1}), bl = map.Apply({u0 - 0.5f, 0.5f - v1});
@@ -937,6 +939,40 @@ bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, con
     CopyWithAlpha(targetSurface_, pixels, pitch, w, h, dst.x, dst.y, inside);  // SDL's own bytes
   else
     BlendCopy(targetSurface_, pixels, pitch, w, h, dst.x, dst.y, inside, mod.r, mod.g, mod.b, mod.a);
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+bool SceneRenderer::BlendTurnedDirectly(SDL_Texture* texture, const Affine2& map, const SDL_Color& mod) {
+  if (!blendDirectly_ || targetSurface_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
+    return false;
+  if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+  // The unit square (y up) onto the pixels, inverted: a pixel's centre to its texel.
+  const Affine2 inverse = map.Inverse();
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  TexelMap texels;
+  texels.u0 = fw * (inverse.tx + 0.5f), texels.dudx = fw * inverse.a, texels.dudy = fw * inverse.c;
+  texels.v0 = fh * (0.5f - inverse.ty), texels.dvdx = -fh * inverse.b, texels.dvdy = -fh * inverse.d;
+  const Vector2 a = map.Apply({-0.5f, -0.5f}), b = map.Apply({0.5f, -0.5f}), p = map.Apply({0.5f, 0.5f}),
+                d = map.Apply({-0.5f, 0.5f});
+  const int left = static_cast<int>(std::floor(std::min({a.x, b.x, p.x, d.x})));
+  const int top = static_cast<int>(std::floor(std::min({a.y, b.y, p.y, d.y})));
+  const int right = static_cast<int>(std::ceil(std::max({a.x, b.x, p.x, d.x})));
+  const int bottom = static_cast<int>(std::ceil(std::max({a.y, b.y, p.y, d.y})));
+  texels.bounds = {left, top, right - left, bottom - top};
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_Rect clip{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  BlendTurned(targetSurface_, pixels, pitch, w, h, texels, {clip.x, clip.y, clip.w, clip.h}, mod.r, mod.g, mod.b,
+              mod.a);
   SDL_UnlockTexture(texture);
   return true;
 }

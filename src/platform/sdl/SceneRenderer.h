@@ -142,6 +142,9 @@ class SceneRenderer {
   // A UI picture's raster: the drawn one, or, while preparing, the one made ahead
   // (TextureCache::Prepare).
   SDL_Texture* UiRaster(const std::string& id, float width, float height);
+  // A UI picture drawn turned (rotated or sheared), blended straight into the software target
+  // (BlendTurned) instead of SDL's textured triangles; false when it cannot be.
+  bool BlendTurnedDirectly(SDL_Texture* texture, const Affine2& map, const SDL_Color& mod);
   void DrawImage(const Image& image, const Affine2& map, const Rect& rect, float alpha);
   void DrawSlicedImage(const Image& image, const std::string& sprite, const Affine2& map, const Rect& rect,
                        const Color& color);

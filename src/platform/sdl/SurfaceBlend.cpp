@@ -590,6 +590,39 @@ WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int p
       [&mod](Uint32 s, Uint32 d) { return BlendPixel(s, d, mod); });
 }
 
+void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, const TexelMap& map,
+                 const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || a == 0 || width <= 0 ||
+      height <= 0)
+    return;
+  const int x0 = std::max({0, clip.x, map.bounds.x}), y0 = std::max({0, clip.y, map.bounds.y});
+  const int x1 = std::min({surface->w, clip.x + clip.width, map.bounds.x + map.bounds.width});
+  const int y1 = std::min({surface->h, clip.y + clip.height, map.bounds.y + map.bounds.height});
+  if (x1 <= x0 || y1 <= y0) return;
+  const std::uint8_t mod[4] = {b, g, r, a};
+  const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+  const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+  auto turnedRows = [&](int from, int to) {
+    for (int row = from; row < to; ++row) {
+      auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
+      // The texel under the centre of pixel (x0, row), then a step along the row per pixel.
+      float u = map.u0 + map.dudx * (static_cast<float>(x0) + 0.5f) + map.dudy * (static_cast<float>(row) + 0.5f);
+      float v = map.v0 + map.dvdx * (static_cast<float>(x0) + 0.5f) + map.dvdy * (static_cast<float>(row) + 0.5f);
+      for (int x = x0; x < x1; ++x, u += map.dudx, v += map.dvdx) {
+        // Compared as floats first: a texel far outside must not be cast to int.
+        if (!(u >= 0 && v >= 0 && u < fw && v < fh)) continue;
+        const int tu = std::min(static_cast<int>(u), width - 1), tv = std::min(static_cast<int>(v), height - 1);
+        const Uint32 texel =
+            reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + tv * pitch)[tu];
+        dst[x] = plain ? CopyPixel(texel, dst[x]) : BlendPixel(texel, dst[x], mod);
+      }
+    }
+  };
+  SDL_LockSurface(surface);
+  InStrips(y0, y1, std::int64_t{x1 - x0} * (y1 - y0), turnedRows);
+  SDL_UnlockSurface(surface);
+}
+
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? surface

@@ -64,6 +64,24 @@ void BlendCopy(SDL_Surface* surface, const void* pixels, int pitch, int width, i
 void CopyWithAlpha(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, int x, int y,
                    const FillRect& clip);
 
+// Where a turned (rotated, possibly scaled) picture lands: for the centre (x, y) of a target
+// pixel, the texel (u, v) = (u0 + dudx x + dudy y, v0 + dvdx x + dvdy y), in texels from the
+// picture's top-left; `bounds` holds every pixel the picture may cover.
+struct TexelMap {
+  float u0 = 0, dudx = 1, dudy = 0;
+  float v0 = 0, dvdx = 0, dvdy = 1;
+  FillRect bounds;
+};
+
+// Blends a `width` x `height` straight-alpha ARGB8888 picture (`pitch` bytes a row) placed by
+// `map`, each target pixel taking its nearest texel, modulated by (r, g, b, a) / 255, over the
+// part inside the surface and `clip`: CopyWithAlpha's blend when unmodulated, BlendCopy's
+// otherwise. SDL's software renderer draws a turned picture as two textured triangles a pixel at a
+// time, which for a large turning picture (the lucky wheel) costs most of a frame; this reads
+// each covered pixel once, a large picture's rows in strips shared among threads.
+void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, const TexelMap& map,
+                 const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
 // An ARGB8888 texture of the surface's pixels that can be locked (a streaming texture), so that
 // BlendCopy and CopyWithAlpha can read it; null when it cannot be made.
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface);

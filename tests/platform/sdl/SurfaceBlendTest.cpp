@@ -442,5 +442,60 @@ TEST(SurfaceBlend, SharedCopiesGiveTheBytesOfBandByBand) {
   }
 }
 
+// A turned picture, each pixel taking its nearest texel: turned by a quarter or half turn (where
+// every pixel's centre falls inside one texel) it gives the very bytes of the upright copy of the
+// picture turned in memory, modulated or not; placed upright, those of the upright copy.
+TEST(SurfaceBlend, TurnedPicturesGiveTheCopyOfThePictureTurnedInMemory) {
+  constexpr int kW = 64, kH = 40, kSide = 60;
+  enum class Turn { None, Quarter, Half };
+  struct Case {
+    const char* name;
+    Turn turn;
+    int w, h, x, y;  // the source, and the top-left of the turned copy
+    FillRect clip;
+    int a;
+  } cases[] = {
+      {"upright", Turn::None, 21, 13, 5, 4, {0, 0, kW, kH}, 255},
+      {"upright, faded", Turn::None, 21, 13, 5, 4, {0, 0, kW, kH}, 120},
+      {"a quarter turn clockwise", Turn::Quarter, 23, 11, 9, 3, {0, 0, kW, kH}, 255},
+      {"a quarter turn, cut by the edges", Turn::Quarter, 30, 17, 50, -6, {0, 0, kW, kH}, 255},
+      {"a half turn, clipped, faded", Turn::Half, 33, 19, 2, 7, {10, 9, 20, 11}, 200},
+  };
+  std::vector<Uint32> before(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) before[static_cast<size_t>(i)] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+  for (const Case& c : cases) {
+    const std::vector<Uint32> source = Source(c.w, c.h);
+    // The picture as it shows once turned, and where each of its pixels comes from.
+    const bool quarter = c.turn == Turn::Quarter;
+    const int tw = quarter ? c.h : c.w, th = quarter ? c.w : c.h;
+    std::vector<Uint32> turned(static_cast<size_t>(tw * th));
+    for (int ty = 0; ty < th; ++ty)
+      for (int tx = 0; tx < tw; ++tx) {
+        const int u = c.turn == Turn::None ? tx : quarter ? ty : c.w - 1 - tx;
+        const int v = c.turn == Turn::None ? ty : quarter ? c.h - 1 - tx : c.h - 1 - ty;
+        turned[static_cast<size_t>(ty * tw + tx)] = source[static_cast<size_t>(v * c.w + u)];
+      }
+    TexelMap map;
+    map.bounds = {c.x, c.y, tw, th};
+    if (c.turn == Turn::None) {
+      map = {static_cast<float>(-c.x), 1, 0, static_cast<float>(-c.y), 0, 1, map.bounds};
+    } else if (quarter) {
+      map = {static_cast<float>(-c.y), 0, 1, static_cast<float>(c.x + c.h), -1, 0, map.bounds};
+    } else {
+      map = {static_cast<float>(c.x + c.w), -1, 0, static_cast<float>(c.y + c.h), 0, -1, map.bounds};
+    }
+    SDL_Surface* ours = SurfaceOf(before, kW, kH);
+    SDL_Surface* want = SurfaceOf(before, kW, kH);
+    ASSERT_TRUE(ours != nullptr && want != nullptr) << SDL_GetError();
+    const auto a = static_cast<std::uint8_t>(c.a);
+    BlendTurned(ours, source.data(), c.w * 4, c.w, c.h, map, c.clip, 255, 255, 255, a);
+    if (c.a == 255) CopyWithAlpha(want, turned.data(), tw * 4, tw, th, c.x, c.y, c.clip);
+    else BlendCopy(want, turned.data(), tw * 4, tw, th, c.x, c.y, c.clip, 255, 255, 255, a);
+    EXPECT_EQ(DifferingPixels(ours, want, c.name), 0) << c.name;
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(want);
+  }
+}
+
 }  // namespace
 }  // namespace woffin
