@@ -446,7 +446,7 @@ TEST(SurfaceBlend, SharedCopiesGiveTheBytesOfBandByBand) {
 // every pixel's centre falls inside one texel) it gives the very bytes of the upright copy of the
 // picture turned in memory, modulated or not; placed upright, those of the upright copy.
 TEST(SurfaceBlend, TurnedPicturesGiveTheCopyOfThePictureTurnedInMemory) {
-  constexpr int kW = 64, kH = 40, kSide = 60;
+  constexpr int kW = 64, kH = 40;
   enum class Turn { None, Quarter, Half };
   struct Case {
     const char* name;
