@@ -7,6 +7,7 @@
 #include "platform/tween/Tweens.h"
 #include "player_data/PersistedKeys.h"
 #include "player_data/PlayerDataManager.h"
+#include "skins/GameSkins.h"
 #include "ui/PlayerRecord.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
@@ -256,12 +257,16 @@ void PopupSpin::GetRandomSkinReward(int skinRandom) {
 }
 
 void PopupSpin::ChangeItemSkin() {
-  // The skin catalogue's pictures are not known here yet: a skin segment shows the picture the
-  // wheel file gives it.
+  // A skin segment shows the icon the skin catalogue gives its skin (the shop's and the skin
+  // progress's picture); the wheel file's picture only when the catalogue has no such skin.
   for (int segment : {kSkinSegment1, kSkinSegment2}) {
     const auto i = static_cast<std::size_t>(segment);
-    if (i < itemRW.size() && i < itemIcons.size())
-      if (Image* icon = IconOf(itemRW[i])) icon->SetSprite(itemIcons[i]);
+    if (i >= itemRW.size() || i >= itemIcons.size()) continue;
+    Image* icon = IconOf(itemRW[i]);
+    if (icon == nullptr) continue;
+    const SpinRewardSkin& skin = segment == kSkinSegment1 ? skin1 : skin2;
+    const std::optional<SkinUnit> unit = CurrentSkinConfig().GetSkinByTypeAndIndex(skin.typeSkin, skin.id);
+    icon->SetSprite(unit && !unit->icon.empty() ? unit->icon : itemIcons[i]);
   }
 }
 

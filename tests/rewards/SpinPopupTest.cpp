@@ -6,6 +6,7 @@
 #include "SpinFixture.h"
 #include "platform/ui/Button.h"
 #include "player_data/PersistedKeys.h"
+#include "skins/GameSkins.h"
 
 namespace woffin::spin_test {
 namespace {
@@ -187,6 +188,12 @@ TEST_F(SpinTest, SkinSegmentsOfferUnownedSkinsKeptBetweenOpenings) {
   Open();
   EXPECT_EQ(spin().skin1, (SpinRewardSkin{ETypeSkin::House, 1}));
   const SpinRewardSkin redrawn = spin().skin2;
+  // Each skin segment shows its skin's icon from the skin catalogue.
+  const auto iconOn = [&](int segment) {
+    return spin().itemRW[static_cast<std::size_t>(segment)]->children()[0]->GetComponent<Image>()->sprite();
+  };
+  EXPECT_EQ(iconOn(1), CurrentSkinConfig().GetSkinByTypeAndIndex(ETypeSkin::House, 1)->icon);
+  EXPECT_EQ(iconOn(3), CurrentSkinConfig().GetSkinByTypeAndIndex(redrawn.typeSkin, redrawn.id)->icon);
   EXPECT_LE(record.manager.GetDataSkin(redrawn.typeSkin, redrawn.id), 0);
   EXPECT_NE(redrawn, spin().skin1);
   EXPECT_EQ(SkinFromJson(record.preferences.GetString(keys::rw_skin_2)), redrawn);
