@@ -14,6 +14,7 @@
 #include "scenes/GameCatalogue.h"
 #include "skins/GameSkins.h"
 #include "skins/SkinConfigFile.h"
+#include "support/CommandRun.h"
 
 namespace woffin {
 namespace {
@@ -227,21 +228,8 @@ TEST_F(BadCatalogueAssets, TheGameCatalogueIsRefusedAtStartAndTheGoodOneInstalle
 
 #ifdef WOFFIN_GAME_BINARY
 // The game binary on these assets: its exit status and what it printed.
-struct GameRun {
-  int status = -1;
-  std::string output;
-};
-
-GameRun RunGame(const std::filesystem::path& assets, const std::string& arguments) {
-  GameRun run;
-  const std::string command = "WOFFIN_ASSETS=" + assets.string() + " " + WOFFIN_GAME_BINARY + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  return run;
+testing::CommandRun RunGame(const std::filesystem::path& assets, const std::string& arguments) {
+  return testing::RunCommandLine("WOFFIN_ASSETS=" + assets.string() + " " + WOFFIN_GAME_BINARY + " " + arguments);
 }
 
 // The game exits 1 with the refusal before anything starts; so does a level screenshot, which
@@ -257,7 +245,7 @@ TEST_F(BadCatalogueAssets, TheGameExitsWithTheRefusal) {
   for (const std::string& arguments :
        {"--headless --run-for 0" + data, "--screenshot " + (assets / "shot.png").string() + " --level " + level + data}) {
     SCOPED_TRACE(arguments);
-    const GameRun run = RunGame(assets.path(), arguments);
+    const testing::CommandRun run = RunGame(assets.path(), arguments);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find(refusal), std::string::npos) << run.output;
   }

@@ -7,31 +7,18 @@
 #ifdef WOFFIN_GAME_BINARY
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "support/CommandRun.h"
 #include "support/TempDirectory.h"
 
 namespace woffin {
 namespace {
 
-struct GameExit {
-  int status = -1;
-  std::string output;  // standard output and error together
-};
-
-GameExit RunWithLimits(const std::string& limits, const std::string& arguments) {
-  GameExit run;
-  const std::string command = limits + "exec " + WOFFIN_GAME_BINARY + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  return run;
+testing::CommandRun RunWithLimits(const std::string& limits, const std::string& arguments) {
+  return testing::RunCommandLine(limits + "exec " + WOFFIN_GAME_BINARY + " " + arguments);
 }
 
 TEST(UnstoredExit, ARunThatCouldNotStoreTheRecordNamesEachFileAndFails) {
@@ -52,7 +39,7 @@ TEST(UnstoredExit, ARunThatCouldNotStoreTheRecordNamesEachFileAndFails) {
     SCOPED_TRACE(c.name);
     testing::TempDirectory dir;
     const auto data = dir / "data";
-    const GameExit run = RunWithLimits(c.limits, std::string(c.arguments) + " --data-dir " + data.string());
+    const testing::CommandRun run = RunWithLimits(c.limits, std::string(c.arguments) + " --data-dir " + data.string());
     EXPECT_EQ(run.status, c.status) << run.output;
     if (c.played != nullptr) {
       EXPECT_NE(run.output.find(c.played), std::string::npos) << run.output;

@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/Offscreen.h"
+#include "support/CommandRun.h"
 
 namespace woffin::desktop_test {
 
@@ -51,22 +52,11 @@ inline SDL_Event MouseEvent(Uint32 type, int x, int y) {
 }
 
 #ifdef WOFFIN_GAME_BINARY
-struct GameRun {
-  int status = -1;
-  std::string output;  // standard output and error together
-};
+using GameRun = testing::CommandRun;
 
 // Runs the game binary with `arguments` (a shell command line) until it ends.
 inline GameRun RunGame(const std::string& arguments) {
-  GameRun run;
-  std::string command = WOFFIN_GAME_BINARY;
-  command.append(" ").append(arguments).append(" 2>&1");
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  run.status = pclose(pipe);
-  return run;
+  return testing::RunCommandLine(std::string(WOFFIN_GAME_BINARY) + " " + arguments);
 }
 #endif
 
