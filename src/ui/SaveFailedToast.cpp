@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/stores/StoreWriter.h"
 #include "platform/time/Time.h"
@@ -24,6 +26,8 @@ void SaveFailedToast::Update() {
   }
   failing_ = failing;
   if (shownFor_ < 0) return;
+  // Under a full-screen advert the toast cannot be seen: its time waits for the advert to end.
+  if (gameObject().engine().input().heldByOverlay()) return;
   shownFor_ += Time::unscaledDeltaTime();
   if (shownFor_ >= kShowSeconds) return Hide();
   const float fromEdge = std::min(shownFor_, kShowSeconds - shownFor_);  // fades in and out

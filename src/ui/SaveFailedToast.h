@@ -2,7 +2,8 @@
 // Tells the player, on whatever screen is up, that their progress is not being kept: a short
 // toast ("Progress could not be saved") shown when a save of the record fails. It shows once
 // while the failure lasts (the writer keeps trying: platform/stores/StoreWriter.h), goes as
-// soon as a write succeeds, and a later failure shows it again. It takes no presses.
+// soon as a write succeeds, and a later failure shows it again. It takes no presses, and its time
+// on screen waits while a full-screen advert covers the game (Input::heldByOverlay).
 
 #include <functional>
 

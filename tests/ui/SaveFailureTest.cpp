@@ -170,5 +170,22 @@ TEST_F(SaveFailureTest, TheGamePlaysOnTellsThePlayerOnceAndStoresTheNewestStateW
   EXPECT_FALSE(ToastShown());
 }
 
+// A failure while a full-screen advert covers the game: the toast's time waits under the advert,
+// so that the player sees it whole once the advert has gone.
+TEST_F(SaveFailureTest, AToastUnderAnAdvertWaitsForTheAdvertToEnd) {
+  InputState& input = host_->engine().input();
+  input.HoldForOverlay();
+  Block();
+  SaveCoins(10);
+  host_->StepSeconds(SaveFailedToast::kShowSeconds * 2);
+  EXPECT_TRUE(ToastShown()) << "still to be seen";
+  input.ReleaseOverlay();
+  host_->StepSeconds(SaveFailedToast::kShowSeconds / 2);
+  EXPECT_TRUE(ToastShown());
+  EXPECT_EQ(toast_->showCount(), 1);
+  host_->StepSeconds(SaveFailedToast::kShowSeconds);
+  EXPECT_FALSE(ToastShown()) << "its time runs once the advert has gone";
+}
+
 }  // namespace
 }  // namespace woffin
