@@ -213,6 +213,27 @@ TEST_F(StoreFaultTest, AFifoOrADeviceInPlaceOfAStoreFileIsRefusedWithoutBlocking
   EXPECT_EQ(ReadText(dir_ / "outside.json"), kOutsideRecord);
 }
 
+// A store file with a second name elsewhere (a hard link the player made) is read as the
+// player's record, but never written through: the first save replaces this name alone, and the
+// other name keeps its text and its mode.
+TEST_F(StoreFaultTest, AHardLinkedStoreFileIsReadButItsOtherNameNeverWritten) {
+  const auto outside = dir_ / "outside.json";
+  WriteText(outside, kOutsideRecord);
+  ::chmod(outside.c_str(), 0644);
+  const auto path = dir_ / kPreferencesFileName;
+  ASSERT_EQ(::link(outside.c_str(), path.c_str()), 0);
+  {
+    FilePreferencesStore store(path);
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    store.SetInt("coins", 8);
+    store.Flush();
+  }
+  EXPECT_EQ(ReadText(outside), kOutsideRecord);
+  EXPECT_EQ(ModeOf(outside), 0644u);
+  EXPECT_NE(ReadText(path).find(R"("coins":8)"), std::string::npos);
+  EXPECT_EQ(ModeOf(path), 0600u);
+}
+
 // ---- unreadable text that cannot be kept aside stays where it is
 
 TEST_F(StoreFaultTest, WhenTheCopyCannotBeMadeTheFileIsLeftAsItIsAndTheStoreRunsInMemory) {
