@@ -31,10 +31,15 @@ constexpr double kLongestWait = 24 * 3600;
 constexpr std::size_t kLongestScript = 1 << 20;
 constexpr std::size_t kLongestLine = 4096;
 
-// The line as a message may show it: control bytes written as \xNN.
+// At most this much of a line is shown in a message: a line too long is named, not echoed.
+constexpr std::size_t kShownLine = 160;
+
+// The line as a message may show it: control bytes written as \xNN, and a long line cut short
+// with its length said.
 std::string Printable(const std::string& line) {
   std::string out;
-  for (const char c : line) {
+  for (std::size_t i = 0; i < line.size() && i < kShownLine; ++i) {
+    const char c = line[i];
     if (IsControlByte(c)) {
       const auto byte = static_cast<unsigned char>(c);
       static constexpr char kHex[] = "0123456789abcdef";
@@ -45,6 +50,7 @@ std::string Printable(const std::string& line) {
       out += c;
     }
   }
+  if (line.size() > kShownLine) out += "... (" + std::to_string(line.size()) + " bytes)";
   return out;
 }
 constexpr double kLongestClockMove = 3660.0 * 24 * 3600;  // ten years, whichever way

@@ -104,7 +104,7 @@ TEST(ScriptDriver, TheFirstFailingLineStopsTheRunAndIsNamed) {
       {"a control byte", "tap Canvas/PlayButton\nwait 1\x1b[2J\n",
        "menu.txt:2:7: wait 1\\x1b[2J: a control byte in the line", 1},
       {"a line too long", "tap " + std::string(5000, 'x') + "\n",
-       "menu.txt:1:4097: tap " + std::string(5000, 'x') + ": longer than 4096 bytes", 0},
+       "menu.txt:1:4097: tap " + std::string(156, 'x') + "... (5004 bytes): longer than 4096 bytes", 0},
       {"a clock move in a run without a clock", "clock +60\n",
        "menu.txt:1:1: clock +60: this run has no clock to move", 0},
   };
