@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/log/Log.h"
+
 namespace woffin {
 
 namespace {
@@ -47,7 +49,17 @@ std::shared_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
   const std::filesystem::path file = folder / kLockFileName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) {
-    error = "cannot open the lock file " + file.string() + ": " + std::strerror(errno);
+    const int failure = errno;
+    if (failure == EACCES || failure == EROFS || failure == EPERM) {
+      // A folder this run cannot write to: nothing of this run reaches the disk, so it can harm
+      // no other game's files. It plays on unlocked, and every save fails and is told.
+      Log::Warning("the data folder " + folder.string() + " cannot be written (" + std::strerror(failure) +
+                   "): this run plays on, but nothing it changes can be saved");
+      std::shared_ptr<DataFolderLock> unlocked(new DataFolderLock(key, -1));
+      Held()[key] = unlocked;
+      return unlocked;
+    }
+    error = "cannot open the lock file " + file.string() + ": " + std::strerror(failure);
     return nullptr;
   }
   struct stat info {};

@@ -21,7 +21,9 @@ class DataFolderLock {
   const std::filesystem::path& folder() const { return folder_; }
 
   // The lock of an existing folder; null with `error` set when another process holds it
-  // ("another game is using the data folder …") or the lock file cannot be made.
+  // ("another game is using the data folder …") or the lock file cannot be made. A folder this
+  // process may not write to gives a lock that holds nothing (warned): its run can store nothing
+  // there, so it harms no other game's files, and its saves fail as on a full disk.
   static std::shared_ptr<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string& error);
 
  private:

@@ -7,10 +7,15 @@
 #ifdef WOFFIN_GAME_BINARY
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "platform/assets/AssetsDirectory.h"
 #include "support/CommandRun.h"
 #include "support/TempDirectory.h"
 
@@ -49,6 +54,43 @@ TEST(UnstoredExit, ARunThatCouldNotStoreTheRecordNamesEachFileAndFails) {
       EXPECT_EQ(run.output.find(line) != std::string::npos, c.status != 0) << file << "\n" << run.output;
     }
   }
+}
+
+// A data folder this run may not write to (another user's, a read-only disk): the game plays on
+// and says so, and exits 3 naming each store file. As root, which writes anywhere, the run is
+// another user's, in a folder under the system's own temporary folder that it may enter but not
+// write to.
+TEST(UnstoredExit, AFolderThatCannotBeWrittenPlaysOnAndFails) {
+  std::string pattern = "/tmp/woffin-unwritable-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path root = pattern, data = root / "data";
+  std::filesystem::create_directory(data);
+  std::string asAnother;
+  if (::geteuid() == 0) {
+    ::chmod(root.c_str(), 0755);
+    ::chmod(data.c_str(), 0755);
+    asAnother = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // That user must reach the game and its assets (a checkout in a private folder is out of reach).
+    const std::string reach = asAnother + "sh -c 'test -x " + WOFFIN_GAME_BINARY + " && test -r " + AssetsDirectory() +
+                              "/levels/catalogue.json'";
+    if (testing::RunCommandLine(reach).status != 0) {
+      std::filesystem::remove_all(root);
+      GTEST_SKIP() << "another user cannot reach the game binary or its assets from here";
+    }
+  } else {
+    ::chmod(data.c_str(), 0500);
+  }
+  const testing::CommandRun run =
+      testing::RunCommandLine(asAnother + WOFFIN_GAME_BINARY + " --headless --run-for 2 --data-dir " + data.string());
+  EXPECT_EQ(run.status, 3) << run.output;
+  EXPECT_NE(run.output.find("the data folder " + data.string() + " cannot be written"), std::string::npos) << run.output;
+  for (const char* file : {"preferences.json", "savefile.json"}) {
+    EXPECT_NE(run.output.find("woffin: could not store " + (data / file).string() + ": "), std::string::npos)
+        << file << "\n" << run.output;
+  }
+  ::chmod(data.c_str(), 0700);
+  std::error_code ec;
+  std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace
