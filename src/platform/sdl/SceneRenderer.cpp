@@ -102,7 +102,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureLibrary& pictures, F
       textures_(renderer, pictures),
       poseRasters_(renderer, [this](const std::string& id, const Affine2& map) { DrawPicture(id, map, {1, 1, 1, 1}); }),
       worldLayer_(std::make_unique<WorldLayer>(renderer)),
-      sliced_(renderer, pictures) {}
+      sliced_(renderer, pictures),
+      turned_(renderer) {}
 
 std::uint64_t SceneRenderer::worldLayerRedraws() const { return worldLayer_->redraws(); }
 
@@ -969,6 +970,12 @@ bool SceneRenderer::BlendTurnedDirectly(SDL_Texture* texture, const Affine2& map
   int pitch = 0;
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  if (turnedSamplesEnabled_) {
+    if (SDL_Texture* sample = turned_.Sample(texture, pixels, pitch, w, h, map, texels, frame_)) {
+      SDL_UnlockTexture(texture);
+      return BlendDirectly(sample, {left, top, right - left, bottom - top}, mod);
+    }
+  }
   SDL_Rect clip{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
   BlendTurned(targetSurface_, pixels, pitch, w, h, texels, {clip.x, clip.y, clip.w, clip.h}, mod.r, mod.g, mod.b,
@@ -1018,6 +1025,7 @@ SDL_Texture* SceneRenderer::TextTexture(const std::string& text, int pixelSize, 
 
 void SceneRenderer::EndFrame() {
   ++frame_;
+  turned_.Forget(frame_);
   textures_.EndFrame();
   fits_.EndFrame();
   sliced_.EndFrame();

@@ -22,6 +22,7 @@
 #include "platform/sdl/Rig.h"
 #include "platform/sdl/SurfaceBlend.h"
 #include "platform/sdl/TextFitCache.h"
+#include "platform/sdl/TurnedSamples.h"
 #include "platform/sdl/Toasts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -77,6 +78,10 @@ class SceneRenderer {
   void SetPreparingTime(std::chrono::microseconds within) { prepareWithin_ = within; }
   // Whether the last look over the hidden UI found everything it needs made (after a frame).
   bool hiddenUiPrepared() const { return passes_ > 0 && !prepareBehind_; }
+  // Whether turned UI pictures that hold still are drawn from upright copies (TurnedSamples.h; on
+  // by default; off, turned every frame: the same pixels, more slowly).
+  void SetTurnedSamplesEnabled(bool enabled) { turnedSamplesEnabled_ = enabled; }
+  const TurnedSamples& turnedSamples() const { return turned_; }
   // Whether posed dogs are drawn from composed rasters (on by default; off, part by part).
   void SetPoseRastersEnabled(bool enabled) { poseRastersEnabled_ = enabled; }
   // Times the world layer was redrawn, and pixels of the world redrawn in the last frame
@@ -220,6 +225,8 @@ class SceneRenderer {
   std::map<std::tuple<std::string, int, bool, std::uint32_t, int, int>, TextEntry> texts_;
   TextFitCache fits_;
   SlicedTextures sliced_;
+  TurnedSamples turned_;
+  bool turnedSamplesEnabled_ = true;
   static constexpr std::uint64_t kNeverDrawn = ~std::uint64_t{0};
   struct SlicedSize {
     int width = 0, height = 0;

@@ -605,10 +605,13 @@ void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width,
   auto turnedRows = [&](int from, int to) {
     for (int row = from; row < to; ++row) {
       auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
-      // The texel under the centre of pixel (x0, row), then a step along the row per pixel.
-      float u = map.u0 + map.dudx * (static_cast<float>(x0) + 0.5f) + map.dudy * (static_cast<float>(row) + 0.5f);
-      float v = map.v0 + map.dvdx * (static_cast<float>(x0) + 0.5f) + map.dvdy * (static_cast<float>(row) + 0.5f);
-      for (int x = x0; x < x1; ++x, u += map.dudx, v += map.dvdx) {
+      // The texel under the centre of each pixel, computed afresh for each (not stepped along the
+      // row), so that SampleTurned takes the very same texels whatever part it samples.
+      const float centreY = static_cast<float>(row) + 0.5f;
+      const float uRow = map.u0 + map.dudy * centreY, vRow = map.v0 + map.dvdy * centreY;
+      for (int x = x0; x < x1; ++x) {
+        const float centreX = static_cast<float>(x) + 0.5f;
+        const float u = uRow + map.dudx * centreX, v = vRow + map.dvdx * centreX;
         // Compared as floats first: a texel far outside must not be cast to int.
         if (!(u >= 0 && v >= 0 && u < fw && v < fh)) continue;
         const int tu = std::min(static_cast<int>(u), width - 1), tv = std::min(static_cast<int>(v), height - 1);
@@ -621,6 +624,27 @@ void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width,
   SDL_LockSurface(surface);
   InStrips(y0, y1, std::int64_t{x1 - x0} * (y1 - y0), turnedRows);
   SDL_UnlockSurface(surface);
+}
+
+void SampleTurned(void* out, int outPitch, const FillRect& area, const void* pixels, int pitch, int width, int height,
+                  const TexelMap& map) {
+  if (out == nullptr || width <= 0 || height <= 0) return;
+  const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+  for (int j = 0; j < area.height; ++j) {
+    auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(out) + j * outPitch);
+    const float row = static_cast<float>(area.y + j) + 0.5f;
+    for (int i = 0; i < area.width; ++i) {
+      // The same texel BlendTurned takes for this pixel, computed the same way.
+      const float x = static_cast<float>(area.x + i) + 0.5f;
+      const float u = (map.u0 + map.dudy * row) + map.dudx * x, v = (map.v0 + map.dvdy * row) + map.dvdx * x;
+      if (!(u >= 0 && v >= 0 && u < fw && v < fh)) {
+        dst[i] = 0;
+        continue;
+      }
+      const int tu = std::min(static_cast<int>(u), width - 1), tv = std::min(static_cast<int>(v), height - 1);
+      dst[i] = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + tv * pitch)[tu];
+    }
+  }
 }
 
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {

@@ -82,6 +82,13 @@ struct TexelMap {
 void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, const TexelMap& map,
                  const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
+// Writes into `out` (`outPitch` bytes a row), for each pixel of `area` (target pixels), the
+// nearest texel of the picture as `map` places it, or a transparent pixel where none is: the
+// turned picture as an upright straight-alpha copy of `area`, which CopyWithAlpha or BlendCopy
+// then blend exactly as BlendTurned would blend the picture itself.
+void SampleTurned(void* out, int outPitch, const FillRect& area, const void* pixels, int pitch, int width, int height,
+                  const TexelMap& map);
+
 // An ARGB8888 texture of the surface's pixels that can be locked (a streaming texture), so that
 // BlendCopy and CopyWithAlpha can read it; null when it cannot be made.
 SDL_Texture* LockableTexture(SDL_Renderer* renderer, SDL_Surface* surface);
