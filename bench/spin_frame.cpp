@@ -14,6 +14,7 @@
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Pictures.h"
 #include "player_data/PlayerDataManager.h"
 #include "rewards/PopupSpin.h"
@@ -33,6 +34,12 @@ void BM_SpinWheelFrame(benchmark::State& state) {
   PopupSpin& spin = *screen.scene.screens.spin;
   OffscreenRenderer frame(1080, 1920, AssetsDirectory() + "/art");
   frame.Render(host.engine());  // rasterise and lay out once
+  // The hidden panels and popups prepared, as behind the game's first level: the frames timed
+  // are the wheel's own.
+  for (int i = 0; i < 600 && !frame.scene().hiddenUiPrepared(); ++i) {
+    host.Step();
+    frame.Render(host.engine());
+  }
   if (!frame.ok() || !frame.pictures().problems().empty() || !spin.spinning) {
     state.SkipWithError("the art cannot be drawn, or the wheel does not turn");
     return;
