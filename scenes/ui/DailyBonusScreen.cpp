@@ -65,9 +65,7 @@ void BuildPack(GameObject& packs, int day) {
 PopupDailyBonus& BuildDailyBonusPopup(GameObject& root, IUiAdverts& adverts) {
   GameObject& popup = Popup(root, "DailyBonus", "Daily bonus", {980, 1560}, colors::gold);
   auto& group = popup.AddComponent<CanvasGroup>();
-  auto& zoom = popup.AddComponent<ZoomOutInPopup>();
-  zoom.Bg = popup.Find("Dim");
-  zoom.mainContent = popup.Find("Frame");
+  ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
 
   GameObject& total = Box(frame, "Total", {0.5f, 0.5f}, {0, 560}, {440, 90});

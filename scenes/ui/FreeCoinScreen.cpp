@@ -48,9 +48,7 @@ FreeCoinUnit& BuildFreeCoinStep(GameObject& row, int index, int coins) {
 
 FreeCoinPanel& BuildFreeCoinPopup(GameObject& root, IUiAdverts& adverts) {
   GameObject& popup = Popup(root, "FreeCoins", "Free coins", {960, 1180}, colors::gold);
-  auto& zoom = popup.AddComponent<ZoomOutInPopup>();
-  zoom.Bg = popup.Find("Dim");
-  zoom.mainContent = popup.Find("Frame");
+  ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   auto& panel = popup.AddComponent<FreeCoinPanel>(adverts);
 

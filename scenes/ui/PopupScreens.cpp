@@ -19,13 +19,6 @@ namespace {
 
 constexpr Vector2 kItemSize{150, 150};
 
-// The popup's entrance: the frame grows in over its dim.
-void ZoomIn(GameObject& popup) {
-  auto& zoom = popup.AddComponent<ZoomOutInPopup>();
-  zoom.Bg = popup.Find("Dim");
-  zoom.mainContent = popup.Find("Frame");
-}
-
 // A level item: a look for an open level, the current one and a locked one, the number on the
 // first two, and three stars shown when passed.
 void BuildItem(GameObject& item) {

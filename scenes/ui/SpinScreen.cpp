@@ -55,9 +55,7 @@ GameObject& BuildTakeReward(GameObject& popup, PopupSpin& component) {
 
 PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts) {
   GameObject& popup = Popup(root, "LuckySpin", "Lucky spin", {1000, 1600}, colors::purple);
-  auto& zoom = popup.AddComponent<ZoomOutInPopup>();
-  zoom.Bg = popup.Find("Dim");
-  zoom.mainContent = popup.Find("Frame");
+  ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   auto& component = popup.AddComponent<PopupSpin>(adverts);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/ZoomOutInPopup.h"
+
 namespace woffin::ui_kit {
 
 namespace {
@@ -125,5 +127,12 @@ GameObject& Popup(GameObject& parent, const std::string& name, const std::string
 }
 
 GameObject& FrameOf(GameObject& popup) { return *popup.Find("Frame"); }
+
+ZoomOutInPopup& ZoomIn(GameObject& popup) {
+  auto& zoom = popup.AddComponent<ZoomOutInPopup>();
+  zoom.Bg = popup.Find("Dim");
+  zoom.mainContent = popup.Find("Frame");
+  return zoom;
+}
 
 }  // namespace woffin::ui_kit

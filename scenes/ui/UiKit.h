@@ -13,6 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace woffin {
+class ZoomOutInPopup;
+}
+
 namespace woffin::ui_kit {
 
 inline constexpr float kMinTouch = 110;
@@ -60,5 +64,7 @@ GameObject& Badge(GameObject& parent, const std::string& name, Vector2 position,
 GameObject& Popup(GameObject& parent, const std::string& name, const std::string& title, Vector2 size,
                   Color ribbon = colors::blue);
 GameObject& FrameOf(GameObject& popup);
+// The popup's entrance and exit: its frame grows in over its dim, and shrinks away.
+ZoomOutInPopup& ZoomIn(GameObject& popup);
 
 }  // namespace woffin::ui_kit
