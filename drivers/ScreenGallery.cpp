@@ -29,6 +29,7 @@
 #include "ads/AdsHelper.h"
 #include "platform/clock/DateTime.h"
 #include "rewards/FreeCoinPanel.h"
+#include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
 
 namespace woffin {
@@ -63,11 +64,10 @@ StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "skin-progress") return s.skinProgress;
   if (name == "rate") return s.rate;
   if (name == "exit") return s.exit;
-  if (name == "not-enough-coins") return s.notEnoughCoins;
   return nullptr;
 }
 
-// The free-coin and ad-free offers, available or counting down: the waiting states are stored
+// The free-coin, not-enough-coins and ad-free offers, available or counting down: the waiting states are stored
 // as the panels leave them (a series finished now; two adverts watched, 14:25 of the period left).
 bool OpenRewardOffer(const GameScreens& s, const std::string& name) {
   SaveFileStore& store = Stores::SaveFile();
@@ -81,6 +81,10 @@ bool OpenRewardOffer(const GameScreens& s, const std::string& name) {
   }
   if (name == "free-coins" || name == "free-coins-wait") {
     s.freeCoins->ShowPanel();
+    return true;
+  }
+  if (name == "not-enough-coins") {
+    s.notEnoughCoins->Show();
     return true;
   }
   if (name == "remove-ads" || name == "remove-ads-running") {

@@ -5,8 +5,10 @@
 #include "platform/ui/EventSystem.h"
 #include "rewards/DailyCoinUtility.h"
 #include "rewards/FreeCoinPanel.h"
+#include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/FreeCoinScreen.h"
+#include "scenes/ui/NotEnoughCoinsScreen.h"
 #include "scenes/ui/RemoveAdsScreen.h"
 #include "rewards/DailyBonusUtility.h"
 #include "rewards/PopupDailyBonus.h"
@@ -79,7 +81,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
-  s.notEnoughCoins = &BuildStandIn(root, "NotEnoughCoins", "Not enough coins", "Win levels to earn coins.");
+  s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
   s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
   s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses

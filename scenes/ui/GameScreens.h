@@ -20,6 +20,7 @@ class InGameOverlay;
 class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
+class NotEnoughtCoinPanel;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
@@ -49,7 +50,7 @@ struct GameScreens {
   FreeCoinPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;
   StandInPanel* exit = nullptr;
-  StandInPanel* notEnoughCoins = nullptr;
+  NotEnoughtCoinPanel* notEnoughCoins = nullptr;
   SaveFailedToast* saveFailed = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "skins/GameSkins.h"
 #include "ui/PlayerRecord.h"
-#include "ui/StandInPanel.h"
+#include "ui/NotEnoughCoinsOffer.h"
 #include "ui/UIHandler.h"
 #include "ui/UiMotion.h"
 #include "ui/UiSound.h"
@@ -98,7 +98,7 @@ void PopupSpin::SpinByCoin() {
   if (spinning) return;
   if (PlayerRecord().coins < kSpinPrice) {
     if (UIHandler* hub = UIHandler::instance.get(); hub != nullptr && hub->_notEnoughtCoinPanel)
-      hub->_notEnoughtCoinPanel->ShowPanel();
+      hub->_notEnoughtCoinPanel->Show();
     PlayUiSfx(AudioClipId::nope);
     return;
   }

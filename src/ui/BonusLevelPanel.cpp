@@ -3,15 +3,9 @@
 #include "gameplay/LevelBonusUtility.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "ui/UiMotion.h"
 
 namespace woffin {
-
-namespace {
-Tween FadeGroup(CanvasGroup& group, float end, float duration) {
-  CanvasGroup* g = &group;
-  return Fade(group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, end, duration);
-}
-}  // namespace
 
 void BonusLevelPanel::OnEnable() {
   if (_canvasGroup) _canvasGroup->SetAlpha(0);

@@ -27,6 +27,7 @@ class FinalGameUI;
 class InGameOverlay;
 class LoseLevelPanel;
 class MainMenu;
+class NotEnoughCoinsOffer;
 class RemoveAdsOffer;
 class StandInPanel;
 class UiStateControl;
@@ -60,7 +61,7 @@ class UIHandler : public Component, public ILevelScreens {
   Ref<FinalGameUI> _finalGameUI;
   Ref<Button> _finalPanelButton;  // declared; not wired by the hub
   std::vector<Ref<Text>> listTxtVersion;
-  Ref<StandInPanel> _notEnoughtCoinPanel;
+  Ref<NotEnoughCoinsOffer> _notEnoughtCoinPanel;
   Ref<RemoveAdsOffer> removeAds;
   std::vector<Ref<Button>> _removeADsButtons;
   float _delay = 3;

@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -40,13 +41,18 @@ Tween JumpAnchored(RectTransform& element, Vector2 end, float height, float dura
       });
 }
 
+Tween FadeGroup(CanvasGroup& group, float end, float duration) {
+  CanvasGroup* g = &group;
+  return Fade(group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, end, duration);
+}
+
 Tween CountText(const Object& target, Text* text, int from, int to, float duration, const std::string& prefix) {
   auto value = std::make_shared<int>(from);
   return Tweens::To<int>(
       target, [value] { return *value; },
       [value, text, prefix](int v) {
         *value = v;
-        text->SetText(prefix + std::to_string(v));
+        if (text != nullptr) text->SetText(prefix + std::to_string(v));
       },
       to, duration);
 }

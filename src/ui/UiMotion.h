@@ -1,7 +1,7 @@
 #pragma once
 // Motions of UI elements that the tween facility has only for world objects: a jump of an
-// element's anchored position, and the anchored position that puts an element over a point of
-// another element.
+// element's anchored position, the anchored position that puts an element over a point of
+// another element, a canvas group's fade and a counting label.
 
 #include <string>
 
@@ -10,6 +10,7 @@
 
 namespace woffin {
 
+class CanvasGroup;
 class Object;
 class RectTransform;
 class Text;
@@ -23,8 +24,11 @@ Vector2 CanvasPositionOf(const RectTransform& target);
 // `height` canvas units above the straight line at its middle; bound to the element's object.
 Tween JumpAnchored(RectTransform& element, Vector2 end, float height, float duration);
 
+// Fades `group`'s opacity to `end` over `duration`; bound to the group.
+Tween FadeGroup(CanvasGroup& group, float end, float duration);
+
 // Counts the number shown in `text` from `from` to `to` over `duration`, in plain decimal after
-// `prefix`; bound to `target`.
+// `prefix`; bound to `target`. Without a text only the count runs (its start and end callbacks).
 Tween CountText(const Object& target, Text* text, int from, int to, float duration, const std::string& prefix = "");
 
 }  // namespace woffin

@@ -5,6 +5,7 @@
 
 #include "SpinFixture.h"
 #include "platform/ui/Button.h"
+#include "rewards/NotEnoughtCoinPanel.h"
 #include "player_data/PersistedKeys.h"
 #include "skins/GameSkins.h"
 
@@ -135,9 +136,11 @@ TEST_F(SpinTest, ACoinSpinCostsAHundredAndNeedsThem) {
   player().coins = 99;
   Tap(Path("Frame/Coin"));
   EXPECT_TRUE(Shown("Screens/NotEnoughCoins"));
+  EXPECT_EQ(TextAt("Screens/NotEnoughCoins/Frame/Total/Coins"), "99");
   EXPECT_EQ(player().coins, 99);
   EXPECT_FALSE(spin().spinning);
   Tap("Screens/NotEnoughCoins/Frame/Close");
+  Seconds(NotEnoughtCoinPanel::kFade + 0.05);  // its dim takes presses until it has faded out
   player().coins = 100;
   OnlySegment(2);
   Tap(Path("Frame/Coin"));
