@@ -93,7 +93,9 @@ TEST_F(NotEnoughCoinsTest, CreditsEveryRewardedAdvertAndNothingElse) {
     Seconds(1.5);
     EXPECT_EQ(player().coins, c.coins);
     EXPECT_EQ(Shown(kPopup), c.open);
-    if (c.open) EXPECT_EQ(TextAt(kCoins), std::to_string(c.coins));
+    if (c.open) {
+      EXPECT_EQ(TextAt(kCoins), std::to_string(c.coins));
+    }
     adverts.pendingReward = nullptr;
     if (Shown(kPopup)) Tap(kClose);
     Seconds(0.4);
