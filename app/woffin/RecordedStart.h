@@ -29,7 +29,7 @@ class RecordedStart {
   RecordedStart& operator=(const RecordedStart&) = delete;
 
   // --record: the folder the session will use (--data-dir, else the player's own), locked, and
-  // its store files as they are now; the seed (--seed, else the time) and the clock's now.
+  // its store files as they are now; the random seed (--seed, else the time) and the clock's now.
   bool Record(const Options& options, std::string& error);
   // --replay FILE: the recording read; the folder (--data-dir, else a new temporary one) locked,
   // refused when it holds a store file, and given the recording's store files.
