@@ -210,7 +210,7 @@ void PopupSpin::CheckFreeSpin() {
   PlayerDataManager& manager = PlayerDataManager::Instance();
   PlayerData& record = manager._playerData;
   const DateTime now = DateTime::Now();
-  if (record.timeFreeSpin < now && record.timeFreeSpin.Date() < now.Date()) {
+  if (FreeSpinDue(record.timeFreeSpin, now)) {
     record.spinCount += 1;
     record.timeFreeSpin = now;
     manager.SaveDataPlayer();
@@ -219,6 +219,10 @@ void PopupSpin::CheckFreeSpin() {
   if (btnCoin) btnCoin->gameObject().SetActive(record.spinCount <= 0);
   if (btnADs) btnADs->gameObject().SetActive(record.spinCount <= 0);
   if (txtCountSpin) txtCountSpin->SetText(std::to_string(record.spinCount));
+}
+
+bool PopupSpin::FreeSpinDue(const DateTime& lastFreeSpin, const DateTime& now) {
+  return lastFreeSpin < now && lastFreeSpin.Date() < now.Date();
 }
 
 void PopupSpin::UpdateCoin(int amount) {

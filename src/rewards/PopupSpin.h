@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/DateTime.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Component.h"
@@ -80,6 +81,9 @@ class PopupSpin : public Component {
   static int RewardIndexOf(const std::vector<SpinReward>& rewards, float v);
   void ClaimReward();
   void CheckFreeSpin();
+  // Whether a free spin is due at `now` after the last one granted at `lastFreeSpin`: on a later
+  // local calendar day, and never while the clock stands at or before that grant.
+  static bool FreeSpinDue(const DateTime& lastFreeSpin, const DateTime& now);
   void UpdateCoin(int amount);
   // 1 redraws segment 1's skin, 2 segment 3's, 0 both.
   void GetRandomSkinReward(int skinRandom);

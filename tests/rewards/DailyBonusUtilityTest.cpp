@@ -1,8 +1,10 @@
-// The daily bonus's availability across the calendar and a clock that moves, its reward table
-// and the wrapping calendar position.
+// The daily offers' availability across the calendar and a clock that moves (one table for the
+// daily bonus, the free spin, the free coins and the ad-free offer), the daily bonus's reward
+// table and its wrapping calendar position.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,11 @@
 #include "platform/stores/MemorySaveFileStore.h"
 #include "platform/stores/Stores.h"
 #include "player_data/PersistedKeys.h"
+#include "ads/AdsHelper.h"
 #include "rewards/DailyBonusUtility.h"
+#include "rewards/DailyCoinUtility.h"
+#include "rewards/PopupSpin.h"
+#include "rewards/RemoveAdsPanel.h"
 #include "tests/rewards/CalendarReading.h"
 
 namespace woffin {
@@ -28,6 +34,8 @@ class DailyBonusUtilityTest : public ::testing::Test {
   void Forget() {
     saveFile.DeleteKey(keys::currentDailyBonusDay);
     saveFile.DeleteKey(keys::lastReceiveDailyBonusTime);
+    saveFile.DeleteKey(DailyCoinUtility::kLastTimeFinish);
+    saveFile.DeleteKey(AdsHelper::kRemainingTimeRemoveAds);
   }
 
   // The clock reads `local` under `offsetMinutes`.
@@ -46,7 +54,27 @@ class DailyBonusUtilityTest : public ::testing::Test {
   ScopedClock clockInPlace{clock};
 };
 
-TEST_F(DailyBonusUtilityTest, AvailableOncePerLocalCalendarDayAcrossTheCalendarAndAMovingClock) {
+// The four offers that come back once a day (the daily bonus, the lucky wheel's free spin, the
+// free coins, the ad-free offer's adverts) on one calendar: each is taken at the same moment,
+// then read as the clock moves across midnight, a month's and a year's end, leap days, summer
+// time and a clock set back; all four open again at the same readings.
+TEST_F(DailyBonusUtilityTest, EveryDailyOfferOpensOncePerLocalCalendarDayAcrossTheCalendarAndAMovingClock) {
+  DateTime lastFreeSpin = DateTime::MinValue();
+  struct Offer {
+    const char* name;
+    std::function<void()> take;  // at the clock's reading
+    std::function<bool()> open;
+  };
+  const std::vector<Offer> offers = {
+      {"daily bonus", [] { DailyBonusUtility::SaveLastReceiveTimeAsPresent(); }, [] { return DailyBonusUtility::Available(); }},
+      {"free spin", [&] { lastFreeSpin = DateTime::Now(); },
+       [&] { return PopupSpin::FreeSpinDue(lastFreeSpin, DateTime::Now()); }},
+      {"free coins", [] { Stores::SaveFile().SaveLong(DailyCoinUtility::kLastTimeFinish, DateTime::Now().ticks()); },
+       [] { return DailyCoinUtility::Available(); }},
+      {"ad-free offer",
+       [] { Stores::SaveFile().SaveLong(AdsHelper::kRemainingTimeRemoveAds, DateTime::Now().ticks()); },
+       [] { return RemoveAdsPanel::Avalible(); }},
+  };
   struct Reading {
     DateTime local;
     int offsetMinutes;
@@ -103,16 +131,19 @@ TEST_F(DailyBonusUtilityTest, AvailableOncePerLocalCalendarDayAcrossTheCalendarA
         {At(2027, 1, 2, 10, 0, 1), 0, false},
         {At(2027, 1, 3), 0, true}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Forget();
-    SetLocal(c.claim, c.claimOffset);
-    EXPECT_TRUE(DailyBonusUtility::Available()) << "first start: never claimed";
-    ClaimAt(c.claim, c.claimOffset);
-    EXPECT_FALSE(DailyBonusUtility::Available()) << "just claimed";
-    for (const Reading& r : c.readings) {
-      SetLocal(r.local, r.offsetMinutes);
-      EXPECT_EQ(DailyBonusUtility::Available(), r.available) << r.local.ToString();
+  for (const Offer& offer : offers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(offer.name) + ", " + c.name);
+      Forget();
+      lastFreeSpin = DateTime::MinValue();
+      SetLocal(c.claim, c.claimOffset);
+      EXPECT_TRUE(offer.open()) << "first start: never taken";
+      offer.take();
+      EXPECT_FALSE(offer.open()) << "just taken";
+      for (const Reading& r : c.readings) {
+        SetLocal(r.local, r.offsetMinutes);
+        EXPECT_EQ(offer.open(), r.available) << r.local.ToString();
+      }
     }
   }
 }
