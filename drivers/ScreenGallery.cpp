@@ -15,6 +15,7 @@
 #include "platform/assets/AssetsDirectory.h"
 #include "gameplay/LevelHandler.h"
 #include "scenes/ui/LoadingScreen.h"
+#include "platform/clock/Clock.h"
 #include "platform/clock/DateTime.h"
 #include "player_data/PersistedKeys.h"
 #include "rewards/PopupDailyBonus.h"
@@ -134,6 +135,10 @@ bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
 
 struct DemonstrationRecord::Parts {
   explicit Parts(StaticGameCatalogue shipped) : catalogue(std::move(shipped)) {}
+  // The record's clock stands at one moment, so that a screen's countdowns and dates, and so
+  // its picture, are the same whenever it is drawn. First in, last out: the record reads it.
+  ManualClock clock{*DateTime::FromParts(2027, 1, 2, 18, 0, 0)};
+  ScopedClock clockInPlace{clock};
   StaticGameCatalogue catalogue;
   MemoryPreferencesStore preferences;
   MemorySaveFileStore saveFile;

@@ -12,6 +12,8 @@
 #include "player_data/PlayerDataManager.h"
 #include "gameplay/LevelHandler.h"
 #include "drivers/ScreenGallery.h"
+#include "platform/ui/Text.h"
+#include "rewards/PopupDailyBonus.h"
 #include "rewards/PopupSpin.h"
 
 namespace woffin {
@@ -92,6 +94,18 @@ TEST(ScreenGallerySpin, EachWheelScreenShowsItsState) {
     EXPECT_EQ(popup.Find("TakeReward")->activeSelf(), c.prizeShown);
     EXPECT_EQ(screen.scene.screens.spin->spinRewards.size(), 8u) << "the shipped wheel is on it";
   }
+}
+
+// The demonstration record stands at one moment (18:00), so a countdown's picture is the same
+// whenever it is drawn: six hours to the midnight at which the daily bonus opens again.
+TEST(ScreenGalleryClock, ACountdownReadsTheSameWheneverItIsDrawn) {
+  HeadlessHost host;
+  PreparedScreen screen;
+  std::string error;
+  ASSERT_TRUE(PrepareScreen(host, "daily-bonus-wait", screen, error)) << error;
+  GameObject* time = screen.scene.screens.dailyBonus->gameObject().Find("Frame/Countdown/Time");
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->GetComponent<Text>()->text(), "06:00:00");
 }
 
 TEST(ScreenGalleryNames, UnknownNameIsRefusedWithTheListNamed) {
