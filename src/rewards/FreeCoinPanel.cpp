@@ -7,6 +7,7 @@
 #include "platform/clock/DateTime.h"
 #include "platform/stores/Stores.h"
 #include "platform/tween/Tweens.h"
+#include "ui/UiMotion.h"
 #include "rewards/DailyCoinUtility.h"
 #include "rewards/WholeSecondCountdown.h"
 #include "ui/PlayerRecord.h"
@@ -79,15 +80,7 @@ void FreeCoinPanel::Claim() {
   if (k < 1 || k > static_cast<int>(stepReward.size())) return;  // a series already complete
   const int r = stepReward[static_cast<std::size_t>(k - 1)];
   const int c = PlayerRecord().coins;
-  auto shown = std::make_shared<int>(c);
-  Ref<Text> text = _totalCoinText;
-  Tweens::To<int>(
-      *this, [shown] { return *shown; },
-      [shown, text](int v) {
-        *shown = v;
-        ShowFreeCoinBalance(text, v);
-      },
-      c + r, kCountDuration)
+  CountText(*this, _totalCoinText.get(), c, c + r, kCountDuration)
       .SetDelay(kCountDelay)
       .OnStart([r] { PlayerDataManager::Instance().ChangPlayerCoin(r); });
   if (k > 2 && btnClaim) btnClaim->SetActive(false);

@@ -6,7 +6,7 @@
 #include "core/EventDispatcher.h"
 #include "core/GameEvent.h"
 #include "platform/clock/DateTime.h"
-#include "platform/tween/Tweens.h"
+#include "ui/UiMotion.h"
 #include "player_data/PlayerDataManager.h"
 #include "rewards/DailyBonusUtility.h"
 #include "services/TrackingClass.h"
@@ -14,16 +14,6 @@
 #include "ui/UiSound.h"
 
 namespace woffin {
-
-namespace {
-
-Tween FadeGroup(CanvasGroup& group, float alpha) {
-  CanvasGroup* g = &group;
-  return Fade(
-      group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha, PopupDailyBonus::kFadeDuration);
-}
-
-}  // namespace
 
 void PopupDailyBonus::Show() { gameObject().SetActive(true); }
 
@@ -41,7 +31,7 @@ void PopupDailyBonus::OnEnable() {
   if (CanvasGroup* group = canvasGroup.get()) {
     group->SetBlocksRaycasts(true);
     group->SetAlpha(0);
-    FadeGroup(*group, 1);
+    FadeGroup(*group, 1, kFadeDuration);
   }
   if (claim) claim->onClick() += Delegate<>::Bind(this, &PopupDailyBonus::ClaimButtonPressed);
   if (claimx2) claimx2->onClick() += Delegate<>::Bind(this, &PopupDailyBonus::X2BonusPressed);
@@ -64,7 +54,7 @@ void PopupDailyBonus::Close() {
   }
   // A closing popup takes no more presses: what lies under it answers at once.
   group->SetBlocksRaycasts(false);
-  FadeGroup(*group, 0).OnComplete([self] {
+  FadeGroup(*group, 0, kFadeDuration).OnComplete([self] {
     if (self) self->SetActive(false);
   });
 }
@@ -132,15 +122,8 @@ void PopupDailyBonus::UpdateCoin(int amount) {
   PlayerDataManager::Instance().ChangPlayerCoin(amount);
   Text* text = totalCoinText.get();
   if (text == nullptr) return;
-  shownCoins_ = from;
   text->SetText(std::to_string(from));
-  Tweens::To<int>(
-      *text, [this] { return shownCoins_; },
-      [this, text](int v) {
-        shownCoins_ = v;
-        text->SetText(std::to_string(v));
-      },
-      from + amount, kCoinCountDuration);
+  CountText(*text, text, from, from + amount, kCoinCountDuration);
 }
 
 void PopupDailyBonus::WriteCountdown(std::int64_t seconds) {

@@ -67,7 +67,6 @@ class PopupDailyBonus : public Component {
 
   IUiAdverts& adverts_;
   RoutineHandle countdown_{};
-  int shownCoins_ = 0;
 };
 
 }  // namespace woffin
