@@ -55,7 +55,10 @@ MainMenu& BuildMainMenu(GameObject& root) {
   Localised(MakeButton(menu, "Options", "Options", {0.5f, 0}, {-330, 330}, {300, 130}, colors::grey, 46), texts::kOptions);
   Localised(MakeButton(menu, "NoAds", "No ads", {0.5f, 0}, {0, 330}, {300, 130}, colors::red, 46), texts::kNoAds);
   Localised(MakeButton(menu, "Privacy", "Privacy", {0.5f, 0}, {330, 330}, {300, 130}, colors::blue, 46), texts::kPrivacy);
-  Localised(Label(menu, "Version", "Version:", {0.5f, 0}, {0, 215}, {800, 60}, 34, colors::white, false), texts::kVersion, Services::appInfo().version()).SetOutlineWidth(3);
+  const std::string version = Services::appInfo().version();
+  Localised(Label(menu, "Version", "Version: " + version, {0.5f, 0}, {0, 215}, {800, 60}, 34, colors::white, false),
+            texts::kVersion, version)
+      .SetOutlineWidth(3);
 
   auto& component = menu.AddComponent<MainMenu>();
   component._playButton = &play;

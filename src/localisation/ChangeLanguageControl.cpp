@@ -43,6 +43,8 @@ void ChangeLanguageControl::Bind(Text& text, int number, const std::string& valu
   }
   TextLocalize& entry = listTextLocalize[static_cast<std::size_t>(number - 1)];
   if (entry.valueEng.empty()) entry.valueEng = valueEng;
+  // Another language's words may be longer: they wrap between words, besides shrinking.
+  text.SetWrap(true);
   entry.listText.push_back({&text, std::move(argument)});
   text.SetText(FormatText(LocalisedText(number), entry.listText.back().argument));
 }

@@ -47,6 +47,7 @@ void SelectLanguage::SpawnButton() {
   if (manager == nullptr || !manager->database || !btnLanguageTemplate) return;
   for (std::size_t i = 0; i < manager->database->listLanguage.size(); ++i) {
     GameObject& copy = btnLanguageTemplate.Instantiate(listBtnTransform.get());
+    copy.SetName(std::string(LanguageName(static_cast<ELanguage>(i))));  // "German": a path for scripts and tests
     BtnLanguage* button = copy.GetComponent<BtnLanguage>();
     if (button == nullptr) continue;
     button->selectLanguage = this;
