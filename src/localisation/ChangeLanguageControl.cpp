@@ -4,9 +4,20 @@
 
 namespace woffin {
 
+namespace {
+
+// Another language's words may be longer than the English ones: a text of several words may
+// wrap between them (besides shrinking); a single word only shrinks, never breaks.
+void ShowWords(Text& widget, std::string words) {
+  widget.SetWrap(words.find(' ') != std::string::npos);
+  widget.SetText(std::move(words));
+}
+
+}  // namespace
+
 void TextLocalize::ChangeText(const std::string& text) {
   for (const LocalizedWidget& widget : listText)
-    if (Text* t = widget.text.get()) t->SetText(FormatText(text, widget.argument));
+    if (Text* t = widget.text.get()) ShowWords(*t, FormatText(text, widget.argument));
 }
 
 void ChangeLanguageControl::Awake() { Instance = this; }
@@ -43,10 +54,8 @@ void ChangeLanguageControl::Bind(Text& text, int number, const std::string& valu
   }
   TextLocalize& entry = listTextLocalize[static_cast<std::size_t>(number - 1)];
   if (entry.valueEng.empty()) entry.valueEng = valueEng;
-  // Another language's words may be longer: they wrap between words, besides shrinking.
-  text.SetWrap(true);
   entry.listText.push_back({&text, std::move(argument)});
-  text.SetText(FormatText(LocalisedText(number), entry.listText.back().argument));
+  ShowWords(text, FormatText(LocalisedText(number), entry.listText.back().argument));
 }
 
 const TextLocalize* ChangeLanguageControl::EntryOf(int number) const {
