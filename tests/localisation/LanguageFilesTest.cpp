@@ -60,6 +60,8 @@ struct BadTable {
   const char* message;  // the part of the error that names the language, the number and the fault
 };
 
+void PrintTo(const BadTable& bad, std::ostream* out) { *out << bad.what; }
+
 class LanguageFileRefusals : public ::testing::TestWithParam<BadTable> {};
 
 TEST_P(LanguageFileRefusals, AreNamedByFileLanguageAndNumber) {
