@@ -69,19 +69,30 @@ class EveryScreenEveryLanguage : public ::testing::TestWithParam<std::string> {
   }
   void TearDown() override { LanguageManager::runLanguage.reset(); }
 
+  // The screen of this case prepared in each of `languages` in turn, each in a fresh host, then
+  // handed to `check`.
+  void InEach(const std::vector<ELanguage>& languages, const std::function<void(HeadlessHost&)>& check) {
+    for (ELanguage language : languages) {
+      SCOPED_TRACE(std::string(LanguageName(language)));
+      LanguageManager::runLanguage = language;
+      HeadlessHost host;
+      PreparedScreen screen;
+      std::string error;
+      if (!PrepareScreen(host, GetParam(), screen, error)) {
+        ADD_FAILURE() << error;
+        continue;
+      }
+      check(host);
+    }
+  }
+
   static OffscreenRenderer* renderer_;
 };
 OffscreenRenderer* EveryScreenEveryLanguage::renderer_ = nullptr;
 
 TEST_P(EveryScreenEveryLanguage, FitsItsRectanglesWithEveryGlyphInTheFonts) {
   ASSERT_TRUE(renderer_->ok());
-  for (ELanguage language : kLanguages) {
-    SCOPED_TRACE(std::string(LanguageName(language)));
-    LanguageManager::runLanguage = language;
-    HeadlessHost host;
-    PreparedScreen screen;
-    std::string error;
-    ASSERT_TRUE(PrepareScreen(host, GetParam(), screen, error)) << error;
+  InEach(std::vector<ELanguage>(kLanguages.begin(), kLanguages.end()), [](HeadlessHost& host) {
     int drawn = 0;
     renderer_->scene().SetTextObserver([&](const SceneRenderer::DrawnText& text) {
       ++drawn;
@@ -92,17 +103,12 @@ TEST_P(EveryScreenEveryLanguage, FitsItsRectanglesWithEveryGlyphInTheFonts) {
     renderer_->Render(host.engine());
     renderer_->scene().SetTextObserver(nullptr);
     EXPECT_GT(drawn, 0) << "the screen drew texts";
-  }
+  });
 }
 
 TEST_P(EveryScreenEveryLanguage, LeavesNoWordedTextUnbound) {
-  for (ELanguage language : {ELanguage::English, ELanguage::German, ELanguage::Vietnamese}) {
-    SCOPED_TRACE(std::string(LanguageName(language)));
-    LanguageManager::runLanguage = language;
-    HeadlessHost host;
-    PreparedScreen screen;
-    std::string error;
-    ASSERT_TRUE(PrepareScreen(host, GetParam(), screen, error)) << error;
+  InEach({ELanguage::English, ELanguage::German, ELanguage::Vietnamese}, [](HeadlessHost& host) {
+    const ELanguage language = *LanguageManager::runLanguage;
     const ChangeLanguageControl* control = ChangeLanguageControl::Instance.get();
     ASSERT_NE(control, nullptr);
     const LanguageDatabase& database = *LanguageManager::Instance->database;
@@ -120,7 +126,7 @@ TEST_P(EveryScreenEveryLanguage, LeavesNoWordedTextUnbound) {
         EXPECT_EQ(entry.valueEng, FormatText(database.GetCharacter(ELanguage::English, entry.id + 1),
                                              entry.listText.front().argument))
             << "text " << entry.id + 1;
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, EveryScreenEveryLanguage, ::testing::ValuesIn(ScreenNames()),
