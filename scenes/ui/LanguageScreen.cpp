@@ -36,7 +36,8 @@ void BuildLanguageButtonTemplate(GameObject& root) {
 }  // namespace
 
 SelectLanguage& BuildLanguagePicker(GameObject& root) {
-  GameObject& popup = Localised(Popup(root, "SelectLanguage", "Language", kPickerFrame, colors::blue), texts::kLanguage);
+  GameObject& popup = Localised(Popup(root, "SelectLanguage", "Language", kPickerFrame, colors::blue),
+                                texts::kLanguage);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
   GameObject& buttons = Box(frame, "Buttons", {0.5f, 1}, {0, -150}, {kPickerFrame.x - 80, 3 * kLanguageCell.y + 60}, {0.5f, 1});

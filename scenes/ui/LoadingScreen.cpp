@@ -25,7 +25,8 @@ LoadingScene& BuildLoadingScreen() {
   BuildLanguageControl(root);
   const std::string* background = ChosenLook(CurrentSkinConfig().listSpriteBG, SkinChoice::Background);
   AddImage(Fill(root, "Garden"), colors::white, background != nullptr ? *background : "").SetPreserveAspect(false);
-  Localised(Label(root, "Title", "Woffin", {0.5f, 0.5f}, {0, 420}, {900, 240}, 200, colors::white), texts::kGameName).SetOutlineWidth(15);
+  Localised(Label(root, "Title", "Woffin", {0.5f, 0.5f}, {0, 420}, {900, 240}, 200, colors::white),
+            texts::kGameName).SetOutlineWidth(15);
 
   GameObject& bar = Box(root, "Bar", {0.5f, 0.5f}, {0, -160}, {kBarWidth, 70});
   // The frame hugs the fill's stretch, so the fill starts at the frame's left end.

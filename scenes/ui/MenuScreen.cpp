@@ -24,7 +24,8 @@ MainMenu& BuildMainMenu(GameObject& root) {
   Image& backdrop = AddImage(Fill(menu, "Backdrop"), colors::white, "", true);
   backdrop.SetPreserveAspect(false);
 
-  Text& title = Localised(Label(menu, "Title", "Woffin", {0.5f, 1}, {0, -250}, {900, 220}, 190, colors::white), texts::kGameName);
+  Text& title = Localised(Label(menu, "Title", "Woffin", {0.5f, 1}, {0, -250}, {900, 220}, 190, colors::white),
+                          texts::kGameName);
   title.SetOutlineWidth(14);
   GameObject& mascot = Box(menu, "Mascot", {0.5f, 0.5f}, {0, 330}, {440, 430});
   Image& mascotPicture = AddImage(mascot, colors::white, "");
@@ -36,7 +37,8 @@ MainMenu& BuildMainMenu(GameObject& root) {
   Text& counter = Label(menu, "LevelCounter", "Level 1", {0.5f, 0.5f}, {0, 60}, {700, 120}, 84, colors::white);
   counter.SetOutlineWidth(7);
 
-  Button& play = Localised(MakeButton(menu, "Play", "PLAY", {0.5f, 0.5f}, {0, -150}, {500, 210}, colors::green, 100), texts::kPlay);
+  Button& play = Localised(MakeButton(menu, "Play", "PLAY", {0.5f, 0.5f}, {0, -150}, {500, 210}, colors::green, 100),
+                           texts::kPlay);
   play.gameObject().AddComponent<PlayButtonAnimation>();
 
   GameObject& group = Box(menu, "Buttons", {0.5f, 0}, {0, 560}, {1040, 170});
@@ -52,9 +54,11 @@ MainMenu& BuildMainMenu(GameObject& root) {
     if (i == 2 || i == 3) badges[i - 2] = &Badge(b.gameObject(), "Badge", {-16, -16}, 56, colors::red, "!");
   }
 
-  Localised(MakeButton(menu, "Options", "Options", {0.5f, 0}, {-330, 330}, {300, 130}, colors::grey, 46), texts::kOptions);
+  Localised(MakeButton(menu, "Options", "Options", {0.5f, 0}, {-330, 330}, {300, 130}, colors::grey, 46),
+            texts::kOptions);
   Localised(MakeButton(menu, "NoAds", "No ads", {0.5f, 0}, {0, 330}, {300, 130}, colors::red, 46), texts::kNoAds);
-  Localised(MakeButton(menu, "Privacy", "Privacy", {0.5f, 0}, {330, 330}, {300, 130}, colors::blue, 46), texts::kPrivacy);
+  Localised(MakeButton(menu, "Privacy", "Privacy", {0.5f, 0}, {330, 330}, {300, 130}, colors::blue, 46),
+            texts::kPrivacy);
   const std::string version = Services::appInfo().version();
   Localised(Label(menu, "Version", "Version: " + version, {0.5f, 0}, {0, 215}, {800, 60}, 34, colors::white, false),
             texts::kVersion, version)

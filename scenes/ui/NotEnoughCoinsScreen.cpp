@@ -12,7 +12,8 @@ namespace woffin {
 using namespace ui_kit;
 
 NotEnoughtCoinPanel& BuildNotEnoughCoinsPopup(GameObject& root, IUiAdverts& adverts) {
-  GameObject& popup = Localised(Popup(root, "NotEnoughCoins", "Not enough coins", {900, 820}, colors::gold), texts::kNotEnoughCoins);
+  GameObject& popup = Localised(Popup(root, "NotEnoughCoins", "Not enough coins", {900, 820}, colors::gold),
+                                texts::kNotEnoughCoins);
   GameObject& frame = FrameOf(popup);
   auto& panel = popup.AddComponent<NotEnoughtCoinPanel>(adverts);
   panel._canvasGroup = &popup.AddComponent<CanvasGroup>();
@@ -27,7 +28,8 @@ NotEnoughtCoinPanel& BuildNotEnoughCoinsPopup(GameObject& root, IUiAdverts& adve
                              {-190, 110}, {340, 140}, colors::green, 60);
   Localised(Badge(claim.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
   claim.onClick() += Delegate<>::Bind(&panel, &NotEnoughtCoinPanel::Claim);
-  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {190, 110}, {320, 140}, colors::red, 56), texts::kClose);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {190, 110}, {320, 140}, colors::red, 56),
+                            texts::kClose);
   close.onClick() += Delegate<>::Bind(&panel, &NotEnoughtCoinPanel::Close);
   popup.SetActive(false);
   return panel;

@@ -53,14 +53,18 @@ InGameOverlay& BuildOverlay(GameObject& root, IUiAdverts& adverts) {
   AddImage(coinIcon, colors::white, "ui/coin");
   Text& coinText = Label(coins, "CoinText", "0", {0.5f, 0.5f}, {45, 0}, {190, 90}, 56, colors::gold);
 
-  Localised(MakeButton(band, "Restart", "Retry", {0.5f, 1}, {-425, kRowTwo}, kLevelButton, colors::green, 44), texts::kRetry);
+  Localised(MakeButton(band, "Restart", "Retry", {0.5f, 1}, {-425, kRowTwo}, kLevelButton, colors::green, 44),
+            texts::kRetry);
   BuildHintButton(band, -255);
-  Button& skip = Localised(MakeButton(band, "Skip", "Skip", {0.5f, 1}, {-85, kRowTwo}, kLevelButton, colors::purple, 44), texts::kSkip);
+  Button& skip = Localised(MakeButton(band, "Skip", "Skip", {0.5f, 1}, {-85, kRowTwo}, kLevelButton, colors::purple,
+                                      44), texts::kSkip);
   Localised(Badge(skip.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
-  Localised(MakeButton(band, "Options", "Setup", {0.5f, 1}, {85, kRowTwo}, kLevelButton, colors::grey, 44), texts::kSetup);
+  Localised(MakeButton(band, "Options", "Setup", {0.5f, 1}, {85, kRowTwo}, kLevelButton, colors::grey, 44),
+            texts::kSetup);
   Button& free = MakeButton(band, "FreeCoins", "+50", {0.5f, 1}, {255, kRowTwo}, kLevelButton, colors::gold, 48);
   Localised(Badge(free.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
-  Button& noAds = Localised(MakeButton(band, "NoAds", "No ads", {0.5f, 1}, {425, kRowTwo}, kLevelButton, colors::red, 40), texts::kNoAds);
+  Button& noAds = Localised(MakeButton(band, "NoAds", "No ads", {0.5f, 1}, {425, kRowTwo}, kLevelButton, colors::red,
+                                       40), texts::kNoAds);
 
   auto& component = overlay.AddComponent<InGameOverlay>(adverts);
   component._text = &level;

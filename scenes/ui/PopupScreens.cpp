@@ -56,7 +56,8 @@ void BuildItem(GameObject& item) {
 }  // namespace
 
 PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
-  GameObject& popup = Localised(Popup(root, "SelectLevel", "Select level", {980, 1440}, colors::purple), texts::kSelectLevel);
+  GameObject& popup = Localised(Popup(root, "SelectLevel", "Select level", {980, 1440}, colors::purple),
+                                texts::kSelectLevel);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   GameObject& grid = Box(frame, "Grid", {0.5f, 1}, {0, -130}, {830, 1000}, {0.5f, 1});
@@ -66,7 +67,8 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
   layout.sizeToContent = false;  // the grid keeps the frame's box; its rows run down from the top
   Button& previous = MakeButton(frame, "Previous", "<", {0.5f, 0}, {-330, 110}, {150, 130}, colors::blue, 80);
   Button& next = MakeButton(frame, "Next", ">", {0.5f, 0}, {330, 110}, {150, 130}, colors::blue, 80);
-  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56), texts::kClose);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56),
+                            texts::kClose);
   auto& component = popup.AddComponent<PopupSelectLevel>();
   component.itemLVTemplate = Template("ItemLevel", BuildItem);
   component.groupButton = {&previous.gameObject(), &next.gameObject()};
@@ -77,13 +79,15 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
 }
 
 LeaderboardPanel& BuildLeaderboard(GameObject& root) {
-  GameObject& popup = Localised(Popup(root, "Leaderboard", "Leaderboard", {900, 1200}, colors::green), texts::kLeaderboard);
+  GameObject& popup = Localised(Popup(root, "Leaderboard", "Leaderboard", {900, 1200}, colors::green),
+                                texts::kLeaderboard);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   GameObject& rows = Box(frame, "Rows", {0.5f, 1}, {0, -140}, {800, 800}, {0.5f, 1});
   GameObject& note = Box(frame, "Empty", {0.5f, 0.5f}, {0, 60}, {760, 120});
   Localised(AddText(note, "No scores yet", 58, colors::woodDark, true), texts::kNoScores);
-  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {360, 130}, colors::red, 56), texts::kClose);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {360, 130}, colors::red, 56),
+                            texts::kClose);
   auto& component = popup.AddComponent<LeaderboardPanel>();
   component.rows = &rows;
   component.emptyNote = &note;
@@ -98,7 +102,8 @@ StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std:
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   Localised(Label(frame, "Note", note, {0.5f, 0.5f}, {0, 110}, {760, 200}, 56, colors::woodDark), noteText);
-  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60), texts::kClose);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60),
+                            texts::kClose);
   auto& component = popup.AddComponent<StandInPanel>();
   component.title = popup.Find("Frame/Ribbon/Title")->GetComponent<Text>();
   component.closeButton = &close;

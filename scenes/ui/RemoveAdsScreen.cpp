@@ -33,7 +33,8 @@ RemoveAdsPanel& BuildRemoveAdsPopup(GameObject& root, IUiAdverts& adverts) {
         colors::woodDark, false), texts::kAdFreeMinutes);
 
   GameObject& left = Box(body, "Left", {0.5f, 1}, {0, -400}, {600, 70});
-  Localised(Label(left, "Caption", "Left today:", {0.5f, 0.5f}, {-50, 0}, {360, 70}, 46, colors::ink), texts::kLeftToday);
+  Localised(Label(left, "Caption", "Left today:", {0.5f, 0.5f}, {-50, 0}, {360, 70}, 46, colors::ink),
+            texts::kLeftToday);
   panel.numberLeft = &Label(left, "Number", "3", {0.5f, 0.5f}, {170, 0}, {100, 70}, 60, colors::red);
 
   GameObject& bar = Box(body, "Bar", {0.5f, 1}, {0, -500}, {kRemoveAdsBar, 80});
@@ -57,10 +58,12 @@ RemoveAdsPanel& BuildRemoveAdsPopup(GameObject& root, IUiAdverts& adverts) {
 
   panel.timeCountDownText = &Label(body, "Countdown", std::string(RemoveAdsPanel::kZero), {0.5f, 1}, {0, -610},
                                    {600, 90}, 64, colors::woodDark);
-  Button& watch = Localised(MakeButton(body, "Watch", "Watch", {0.5f, 0}, {-200, 90}, {360, 140}, colors::green, 58), texts::kWatch);
+  Button& watch = Localised(MakeButton(body, "Watch", "Watch", {0.5f, 0}, {-200, 90}, {360, 140}, colors::green, 58),
+                            texts::kWatch);
   Localised(Badge(watch.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
   watch.onClick() += Delegate<>::Bind(&panel, &RemoveAdsPanel::WatchAds);
-  Button& close = Localised(MakeButton(body, "Close", "Close", {0.5f, 0}, {200, 90}, {320, 140}, colors::red, 56), texts::kClose);
+  Button& close = Localised(MakeButton(body, "Close", "Close", {0.5f, 0}, {200, 90}, {320, 140}, colors::red, 56),
+                            texts::kClose);
   close.onClick() += Delegate<>::Bind(&panel, &RemoveAdsPanel::Close);
   popup.SetActive(false);
   return panel;

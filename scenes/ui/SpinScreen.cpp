@@ -46,7 +46,8 @@ GameObject& BuildTakeReward(GameObject& popup, PopupSpin& component) {
   component.icon_RW_teked = &AddImage(Box(frame, "Icon", {0.5f, 0.5f}, {0, 90}, {220, 220}), colors::white);
   component.icon_RW_teked->SetPreserveAspect(true);
   component.txtReward = &Label(frame, "Caption", "", {0.5f, 0.5f}, {0, -80}, {680, 100}, 60, colors::woodDark);
-  Button& collect = Localised(MakeButton(frame, "Collect", "Collect", {0.5f, 0}, {0, 110}, {380, 140}, colors::green, 60), texts::kCollect);
+  Button& collect = Localised(MakeButton(frame, "Collect", "Collect", {0.5f, 0}, {0, 110}, {380, 140}, colors::green,
+                                         60), texts::kCollect);
   collect.onClick() += Delegate<>::Bind(&component, &PopupSpin::ClosePopup);
   shown.SetActive(false);
   return shown;
@@ -55,7 +56,8 @@ GameObject& BuildTakeReward(GameObject& popup, PopupSpin& component) {
 }  // namespace
 
 PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts) {
-  GameObject& popup = Localised(Popup(root, "LuckySpin", "Lucky spin", {1000, 1600}, colors::purple), texts::kLuckySpin);
+  GameObject& popup = Localised(Popup(root, "LuckySpin", "Lucky spin", {1000, 1600}, colors::purple),
+                                texts::kLuckySpin);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   auto& component = popup.AddComponent<PopupSpin>(adverts);
@@ -75,12 +77,14 @@ PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts) {
   AddImage(Box(wheel, "Cap", {0.5f, 0.5f}, {0, 0}, {150, 150}), colors::white, "rewards/spin_cap");
   AddImage(Box(wheel, "Pointer", {0.5f, 1}, {0, 30}, {110, 143}), colors::white, "rewards/spin_pointer");
 
-  component.btnFree = &Localised(MakeButton(frame, "Free", "Free spin", {0.5f, 0}, {0, 130}, {460, 150}, colors::green, 60), texts::kFreeSpin);
+  component.btnFree = &Localised(MakeButton(frame, "Free", "Free spin", {0.5f, 0}, {0, 130}, {460, 150},
+                                            colors::green, 60), texts::kFreeSpin);
   GameObject& count = Badge(component.btnFree->gameObject(), "Count", {-10, -10}, 80, colors::red, "0");
   component.txtCountSpin = count.Find("Text")->GetComponent<Text>();
   component.btnCoin = &MakeButton(frame, "Coin", "100", {0.5f, 0}, {-200, 130}, {360, 150}, colors::gold, 60);
   AddImage(Box(component.btnCoin->gameObject(), "CoinIcon", {0, 0.5f}, {70, 0}, {80, 80}), colors::white, "ui/coin");
-  component.btnADs = &Localised(MakeButton(frame, "Ads", "Spin", {0.5f, 0}, {200, 130}, {360, 150}, colors::blue, 60), texts::kSpin);
+  component.btnADs = &Localised(MakeButton(frame, "Ads", "Spin", {0.5f, 0}, {200, 130}, {360, 150}, colors::blue, 60),
+                                texts::kSpin);
   AddImage(Box(component.btnADs->gameObject(), "AdIcon", {0, 0.5f}, {70, 0}, {80, 80}), colors::white, "ui/icon_advert");
   Button& close = MakeButton(frame, "Close", "", {1, 1}, {-40, -40}, {kMinTouch, kMinTouch}, colors::red);
   AddImage(Fill(close.gameObject(), "Cross"), colors::white, "ui/close");
