@@ -127,3 +127,39 @@ TEST_F(LanguagePicker, ClosesWithAFade) {
 
 }  // namespace
 }  // namespace woffin::ui_test
+
+namespace woffin::ui_test {
+namespace {
+
+// The authoring operation: every English text as an empty entry, one entry appended, one English
+// text refreshed.
+TEST(GenerateListText, MakesAppendsAndRefreshesEntriesFromTheEnglishTable) {
+  HeadlessHost host;
+  const auto database = ShippedLanguages();
+  ChangeLanguageControl* control = nullptr;
+  {
+    BuildScope scope(host.engine());
+    control = &GameObject::Create("Control").AddComponent<ChangeLanguageControl>();
+  }
+  control->database = database.get();
+  control->GenerateListText(-1);
+  ASSERT_EQ(static_cast<int>(control->listTextLocalize.size()), database->CharacterCount());
+  EXPECT_EQ(control->listTextLocalize[0].id, 0);
+  EXPECT_EQ(control->listTextLocalize[0].valueEng, "Level");
+  EXPECT_EQ(control->listTextLocalize[39].valueEng, "Bonus Level");
+  EXPECT_TRUE(control->listTextLocalize[39].listText.empty());
+
+  control->listTextLocalize.resize(3);
+  control->GenerateListText(4);  // the list holds fewer than 4: text 4 is appended as entry 3
+  ASSERT_EQ(control->listTextLocalize.size(), 4u);
+  EXPECT_EQ(control->listTextLocalize[3].id, 3);
+  EXPECT_EQ(control->listTextLocalize[3].valueEng, database->GetCharacter(ELanguage::English, 4));
+
+  control->listTextLocalize[1].valueEng = "stale";
+  control->GenerateListText(2);  // present: its English text is refreshed
+  EXPECT_EQ(control->listTextLocalize.size(), 4u);
+  EXPECT_EQ(control->listTextLocalize[1].valueEng, database->GetCharacter(ELanguage::English, 2));
+}
+
+}  // namespace
+}  // namespace woffin::ui_test
