@@ -11,13 +11,15 @@
 
 #include <iosfwd>
 
+#include "gameplay/HintGuide.h"
+
 namespace woffin {
 
 class HeadlessHost;
 
 struct CampaignSettings {
   int levels = 1;
-  float fingerSpeed = 12;  // world units per second while drawing
+  float fingerSpeed = kFingerSpeed;  // world units per second while drawing
   float timeout = 30;      // game seconds after the last line before a level counts as lost
   bool acceptBonus = false;  // the bonus offer's Play (a rewarded advert) rather than No thanks
 };

@@ -41,12 +41,13 @@ int Validate(const Arguments& args) {
   for (const std::string& file : files) {
     const LevelVerdict verdict = ValidateLevel(file, NormalNumber(catalogue, file));
     if (verdict.ok) {
-      std::printf("%s: won, difficulty %s\n", file.c_str(), verdict.difficulty->Describe().c_str());
+      std::printf("%s: won, timing window %s, difficulty %s\n", file.c_str(), verdict.DescribeTiming().c_str(),
+                  verdict.difficulty->Describe().c_str());
     } else {
       for (const std::string& problem : verdict.problems) std::printf("%s\n", problem.c_str());
       if (verdict.difficulty)
-        std::printf("%s: refused, though won by its hints, difficulty %s\n", file.c_str(),
-                    verdict.difficulty->Describe().c_str());
+        std::printf("%s: refused, though won by its hints, timing window %s, difficulty %s\n", file.c_str(),
+                    verdict.DescribeTiming().c_str(), verdict.difficulty->Describe().c_str());
       ++refused;
     }
   }
