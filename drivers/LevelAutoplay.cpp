@@ -276,6 +276,76 @@ TimingWindow MeasureTimingWindow(const std::string& file, float margin, const Au
   return window;
 }
 
+namespace {
+
+// The lines with one bend for the way from `from` to `to`: a bend beside each piece whose body
+// lies near the straight way, on either side of it, far enough out for the dog to pass.
+std::vector<std::vector<Vector3>> OneBendLines(const LevelDocument& level, Vector3 from, Vector3 to) {
+  std::vector<std::vector<Vector3>> lines;
+  const float dx = to.x - from.x, dy = to.y - from.y;
+  const float length = std::hypot(dx, dy);
+  if (length <= 0) return lines;
+  const Vector2 along{dx / length, dy / length};
+  const Vector2 across{-along.y, along.x};
+  for (const LevelPiece& piece : level.pieces) {
+    if (std::holds_alternative<UnitPiece>(piece) || std::holds_alternative<ToiletPiece>(piece) ||
+        std::holds_alternative<CoinBlockPiece>(piece))
+      continue;
+    for (const FootprintBox& box : FootprintOf(piece).body) {
+      const Vector2 lo = box.Min(), hi = box.Max();
+      const Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+      const float t = (centre.x - from.x) * along.x + (centre.y - from.y) * along.y;
+      if (t <= 0 || t >= length) continue;
+      const float off = (centre.x - from.x) * across.x + (centre.y - from.y) * across.y;
+      const float reach = std::hypot(hi.x - lo.x, hi.y - lo.y) / 2 + 0.9f;  // the half diagonal and a dog
+      if (std::abs(off) > reach) continue;  // clear of the straight way already
+      for (const float side : {-1.0f, 1.0f}) {
+        const float aside = off + side * reach;
+        const Vector3 bend{from.x + along.x * t + across.x * aside, from.y + along.y * t + across.y * aside, from.z};
+        if (std::abs(bend.x) > 4.9f || bend.y < -7.8f || bend.y > 6.4f) continue;
+        lines.push_back({from, bend, to});
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+SimpleStrategies CountSimpleWins(const std::string& file, const AutoplaySettings& settings) {
+  SimpleStrategies count;
+  LevelLoadResult loaded = LoadLevelFile(file);
+  if (!loaded) return count;
+  AutoplaySettings quick = settings;
+  quick.measureGaps = false;
+  const std::vector<std::vector<Vector3>> hints = LevelRun(*loaded.level, quick).HintPaths();
+  const double loop = TrafficLoop(loaded.level->document);
+  for (std::size_t dog = 0; dog < hints.size(); ++dog) {
+    if (hints[dog].size() < 2) continue;
+    std::vector<std::vector<Vector3>> lines{{hints[dog].front(), hints[dog].back()}};
+    for (auto& line : OneBendLines(loaded.level->document, hints[dog].front(), hints[dog].back())) lines.push_back(line);
+    for (const std::vector<Vector3>& line : lines) {
+      std::vector<std::vector<Vector3>> paths = hints;
+      paths[dog] = line;
+      // This dog's line drawn last, so its release is the one that starts the walk.
+      std::rotate(paths.begin() + static_cast<long>(dog), paths.begin() + static_cast<long>(dog) + 1, paths.end());
+      ++count.tried;
+      if (LevelRun(*loaded.level, quick).Play(paths).won) {
+        ++count.won;
+        continue;
+      }
+      if (loop <= 0) continue;
+      ++count.tried;
+      for (double moment = 0; moment < loop; moment += kSimpleWaitStep)
+        if (LevelRun(*loaded.level, quick).Play(paths, LineRelease{.asHintHands = false, .lastAtMoment = moment}).won) {
+          ++count.won;
+          break;
+        }
+    }
+  }
+  return count;
+}
+
 double TimingWindow::Share() const {
   if (wins.empty()) return 1;
   return static_cast<double>(std::count(wins.begin(), wins.end(), true)) / static_cast<double>(wins.size());

@@ -80,6 +80,19 @@ struct TimingWindow {
 };
 TimingWindow MeasureTimingWindow(const std::string& file, float margin, const AutoplaySettings& settings = {});
 
+// The simple lines a person tries first, counted on one level: for each dog in turn (the others
+// drawn on their hints), a straight line to its hint's home and a line with one bend beside each
+// obstacle in the way (a bend either side of it), each let go at once and, on a level with
+// traffic, also after waiting for the traffic (the best moment of its loop, tried every
+// kSimpleWaitStep). `won` counts those that win the level.
+struct SimpleStrategies {
+  int tried = 0;
+  int won = 0;
+  double Share() const { return tried > 0 ? static_cast<double>(won) / tried : 0; }
+};
+inline constexpr double kSimpleWaitStep = 0.25;
+SimpleStrategies CountSimpleWins(const std::string& file, const AutoplaySettings& settings = {});
+
 // Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).
 LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySettings& settings = {});
 

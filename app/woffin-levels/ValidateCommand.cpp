@@ -9,6 +9,8 @@
 
 #include "Commands.h"
 #include "level_file/LevelCatalogue.h"
+#include "level_file/LevelDocumentReader.h"
+#include "level_file/LevelIdeas.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/log/Log.h"
 #include "drivers/LevelValidator.h"
@@ -50,6 +52,17 @@ int Validate(const Arguments& args) {
                     verdict.DescribeTiming().c_str(), verdict.difficulty->Describe().c_str());
       ++refused;
     }
+  }
+  // The whole catalogue also keeps the rules of its order.
+  if (args.empty()) {
+    std::vector<LevelDocument> documents;
+    for (const std::string& file : catalogue->normal)
+      if (LevelDocumentResult read = ReadLevelDocument(file); read.document) documents.push_back(std::move(*read.document));
+    if (documents.size() == catalogue->normal.size())
+      for (const std::string& problem : CheckCatalogueOrder(documents)) {
+        std::printf("%s: order: %s\n", catalogue->path.c_str(), problem.c_str());
+        ++refused;
+      }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("%zu levels: %zu valid, %d refused (%.1f s)\n", files.size(), files.size() - static_cast<std::size_t>(refused),

@@ -67,8 +67,26 @@ def lane_levels():
     return L
 
 
+def finale():
+    """The last level: four lanes of three rows, every kind of row a lane can hold, two gates."""
+    return [("more_lane4_finale", lanes("Four dogs, four troubles",
+        [(MALE, None), (FEMALE, None), (FEMALE, None), (MALE, None)],
+        [(MALE, HOUSE), (FEMALE, CABIN), (BOTH, HOUSE), (MALE, CABIN)],
+        [[(-4.0, M4[0], 1.5, "spikes"), (-0.9, N4[0], 1.5, "rocks"), (1.9, M4[0], 1.1, "gate", (N4[0], 0.75), "blue")],
+         [(-4.0, N4[1], 1.5, "rocks"), (-0.9, M4[1], 1.5, "spikes"), (1.9, N4[1], 1.0, "wall")],
+         [(-4.0, M4[2], 1.5, "spikes"), (-0.9, N4[2], 1.5, "spikes"), (1.9, M4[2], 1.0, "hedge")],
+         [(-4.0, N4[3], 1.5, "rocks"), (-0.9, M4[3], 1.5, "spikes"), (1.9, N4[3], 1.1, "gate", (M4[3], 0.75), "yellow")]],
+        hedge_top=2.4))]
+
+
 def timing():
     L = []
+    # A road between the dog and its lever, a gate after: cross when the car has passed.
+    L.append(("more_roadlever", level("Lever across the road", [
+        dog(FEMALE, 0, -6.3), home(FEMALE, HOUSE, 0, 3.8),
+        barrier(-3.45, 1.0, 3.9, 0.6), barrier(3.45, 1.0, 3.9, 0.6),
+        gates(R, 0, 1.0, 3, 0.6, -3.4, -0.6), car(7.5, -3.0, -7.5, -3.0, 4),
+        guide(R, [(0, -6.3), (-2.2, -4.6), (-3.4, -0.6), (0, -0.3), (0, 3.8)], release=0.1)]), (5,)))
     # A road under a wall with one gap: wait for the car before letting go.
     L.append(("more_road", level("Wait for the car", [
         dog(MALE, -3, -6.3), home(MALE, HOUSE, 3, 3.8),
