@@ -54,6 +54,7 @@ int Validate(const Arguments& args) {
     }
   }
   // The whole catalogue also keeps the rules of its order.
+  int orderProblems = 0;
   if (args.empty()) {
     std::vector<LevelDocument> documents;
     for (const std::string& file : catalogue->normal)
@@ -61,14 +62,15 @@ int Validate(const Arguments& args) {
     if (documents.size() == catalogue->normal.size())
       for (const std::string& problem : CheckCatalogueOrder(documents)) {
         std::printf("%s: order: %s\n", catalogue->path.c_str(), problem.c_str());
-        ++refused;
+        ++orderProblems;
       }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("%zu levels: %zu valid, %d refused (%.1f s)\n", files.size(), files.size() - static_cast<std::size_t>(refused),
               refused, seconds);
   std::fflush(stdout);
-  return refused == 0 ? 0 : 1;
+  if (orderProblems > 0) std::printf("the catalogue's order breaks %d rule(s)\n", orderProblems);
+  return refused == 0 && orderProblems == 0 ? 0 : 1;
 }
 
 }  // namespace woffin::levels

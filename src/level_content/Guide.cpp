@@ -90,14 +90,14 @@ void Guide::Update() {
   if (!_timedHand || hand == nullptr || loop <= 0) return;
   // The hand lifts at the release moment of every whole number of loops long enough for it to
   // draw the line and rest on the home.
-  const double draw = Length(_TestPos) / kFingerSpeed;
+  const double draw = Length(_handPath) / kFingerSpeed;
   const double cycle = loop * std::ceil((draw + kHandRestSeconds) / loop);
   const double until = *UntilRelease(cycle);
-  Vector3 at = _TestPos.front();  // waiting on the dog for the traffic
+  Vector3 at = _handPath.front();  // waiting on the dog for the traffic
   if (until <= draw) {
-    at = Along(_TestPos, static_cast<float>((draw - until) * kFingerSpeed));
+    at = Along(_handPath, static_cast<float>((draw - until) * kFingerSpeed));
   } else if (cycle - until < kHandRestSeconds) {
-    at = _TestPos.back();  // just lifted: it rests on the home
+    at = _handPath.back();  // just lifted: it rests on the home
   }
   hand->transform().SetPosition(at);
 }
@@ -116,8 +116,12 @@ void Guide::OnTrailUpdate() {
 void Guide::OnTrailComplete() {
   if (GameObject* hand = iconHand.get()) {
     hand->SetActive(true);
-    if (SecondsUntilRelease() && !_TestPos.empty()) {
-      _timedHand = true;  // moved by Update with the traffic
+    if (SecondsUntilRelease() && !_TestPos.empty() && !_pathVector3.empty()) {
+      // From the dog along the hint line to the home, moved by Update with the traffic.
+      _handPath = {_pathVector3.front()};
+      _handPath.insert(_handPath.end(), _TestPos.begin(), _TestPos.end());
+      _handPath.push_back(_pathVector3.back());
+      _timedHand = true;
     } else if (CurrentLevel() <= kLastLevelWithHand && !_TestPos.empty()) {
       animTut = DOPath(hand->transform(), _TestPos, kHandSpeed, PathType::Linear)
                     .SetSpeedBased()

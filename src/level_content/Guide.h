@@ -95,6 +95,7 @@ class Guide : public HintGuide {
   Tween animTut;
   std::optional<float> _release;
   bool _timedHand = false;
+  std::vector<Vector3> _handPath;  // the timed hand's way: the dog, the hint line, the home
 };
 
 }  // namespace woffin

@@ -135,6 +135,8 @@ struct TimedCase {
   const char* problem;  // empty: valid
 };
 
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.label; }
+
 class TimedLevelTest : public LevelValidatorTest, public ::testing::WithParamInterface<TimedCase> {};
 
 TEST_P(TimedLevelTest, ALineWhoseMomentMattersShowsOneInsideAWindowOfASecond) {
