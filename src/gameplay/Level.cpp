@@ -6,8 +6,13 @@
 #include "gameplay/CoinCounter.h"
 #include "gameplay/HintGuide.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 
 namespace woffin {
+
+void Level::Awake() { _createdAt = Time::time(); }
+
+double Level::TimeAlive() const { return Time::time() - _createdAt; }
 
 void Level::OnEnable() {
   _eventAlreadyIsHappened = false;

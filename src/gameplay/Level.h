@@ -24,6 +24,13 @@ class Level : public Component {
   // Level template value: true shows the hint guides from the start.
   void SetGuidesEnabledOnStart(bool enabled) { _guidesEnabledOnStart = enabled; }
   bool GuidesEnabledOnStart() const { return _guidesEnabledOnStart; }
+  // Level template value: the loop of the level's cars and swarms in seconds
+  // (level_file/TrafficLoop.h), 0 when it has none.
+  void SetTrafficLoop(double seconds) { _trafficLoop = seconds; }
+  double TrafficLoopSeconds() const { return _trafficLoop; }
+  // Game seconds since this copy was created: the clock its cars and swarms move by, since they
+  // start with the level.
+  double TimeAlive() const;
 
   // The very list objects the drawing controller is given.
   const UnitList& Units() const { return _units; }
@@ -46,6 +53,7 @@ class Level : public Component {
   // stopped dog again.
   bool TakeContactVibration();
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -60,6 +68,8 @@ class Level : public Component {
   bool _eventAlreadyIsHappened = false;
   bool _guidesEnabledOnStart = false;
   bool _contactVibrated = false;
+  double _trafficLoop = 0;
+  double _createdAt = 0;
 };
 
 }  // namespace woffin

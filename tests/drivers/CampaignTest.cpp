@@ -128,5 +128,24 @@ TEST(Campaign, TakingTheBonusOffersWithEveryAdvertFilledAsksForNoMissingAdvert) 
   }
 }
 
+// Every normal level of the catalogue, in order, drawn at a finger's speed and each line let go as
+// its hint's hand does: the timed levels (a road, a swarm) are won by waiting for the moment the
+// hand shows, not by a moment the campaign picks; then the first random level past the end.
+TEST(Campaign, WinsEveryCatalogueLevelLettingGoAsTheHintsHandsDo) {
+  std::string error;
+  const auto content = LoadGameContent(AssetsDirectory(), error);
+  ASSERT_TRUE(content) << error;
+  const int count = static_cast<int>(content->levels._levels.size());
+  ShippedGame game(*content);
+  CampaignSettings settings;
+  settings.levels = count + 1;
+  std::ostringstream out;
+  const CampaignResult result = RunCampaign(game.host(), settings, out);
+  EXPECT_EQ(result.won, count + 1) << out.str();
+  EXPECT_EQ(result.lost, 0) << out.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "level " + std::to_string(count) + ": won"), lines.end()) << out.str();
+}
+
 }  // namespace
 }  // namespace woffin::testing

@@ -119,3 +119,40 @@ TEST_F(GuideTest, AGreenGuideUsesTheFourthGradient) {
 
 }  // namespace
 }  // namespace woffin::testing
+
+namespace woffin::testing {
+namespace {
+
+// A line to let go when a car has passed (release 3 s into each 4 s drive): on any level, the
+// hand waits on the dog, draws the 9.5 units at a finger's speed so as to lift at the home at
+// 3 s of every loop, and rests there a moment.
+TEST_F(GuideTest, TheHandOfATimedLineWaitsForTheTrafficAndLiftsAtItsReleaseMoment) {
+  record.manager._playerData.currentLV = 20;
+  LoadContent(LevelText()
+                  .Dog("Male", 0, -6)
+                  .Home("Male", 0, 3.5f)
+                  .Object(R"({"Guide": {"color": "blue", "points": [[0, -6], [0, 3.5]], "release": 3}})")
+                  .Object(R"({"Car": {"position": [-7.5, -1], "end": [7.5, -1], "duration": 4}})"));
+  Frames(1);
+  Guide& guide = dynamic_cast<Guide&>(*level->Guides()[0]);
+  level->ShowGuides();
+  const auto at = [&](double levelTime) {
+    Seconds(static_cast<float>(levelTime - level->TimeAlive()));
+    return guide.Hand()->transform().position();
+  };
+  const double draw = 9.5 / kFingerSpeed;
+  EXPECT_NEAR(at(1.0).y, -6, 0.01) << "waiting on the dog";
+  EXPECT_TRUE(guide.HandLoops());
+  EXPECT_NEAR(at(3 - draw / 2).y, -1.25f, 0.15f) << "halfway, drawing at a finger's speed";
+  EXPECT_NEAR(at(3.2).y, 3.5f, 0.01) << "lifted at the home";
+  EXPECT_NEAR(at(5.0).y, -6, 0.01) << "waiting again for the next loop";
+  ASSERT_TRUE(guide.SecondsUntilRelease());
+  EXPECT_NEAR(*guide.SecondsUntilRelease(), 2.0, 0.02);
+  EXPECT_NEAR(at(7 - draw / 4).y, 3.5f - 9.5f / 4, 0.15f) << "the same in every loop";
+  level->TurnOffTut();
+  EXPECT_FALSE(guide.HandLoops());
+  EXPECT_FALSE(guide.Hand()->activeSelf());
+}
+
+}  // namespace
+}  // namespace woffin::testing
