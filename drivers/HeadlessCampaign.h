@@ -2,8 +2,8 @@
 // Plays levels through the real sequence and screens on a headless engine, the way a player
 // would: for each spawned level a finger draws its hint paths, then the clock runs until the
 // level's outcome, and the finger taps the real buttons of the screens that follow (the complete
-// panel's Continue, the skin-progress panel's Close, the bonus offer's Play or No thanks, the
-// fail panel's Retry) until the next spawn. Adverts are answered by whatever advert SDK is
+// panel's Continue, the skin-progress panel's Next or No thanks, the bonus offer's Play or No
+// thanks, the fail panel's Retry) until the next spawn. Adverts are answered by whatever advert SDK is
 // installed.
 //
 // One line per level ("level 8: won", "bonus level: won", "level 3: lost: <why>") and, as they

@@ -32,6 +32,8 @@
 #include "rewards/FreeCoinPanel.h"
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
+#include "skins/GetSkinPanel.h"
+#include "skins/NewSkinPanel.h"
 
 namespace woffin {
 
@@ -62,7 +64,6 @@ void OpenDailyBonus(PlayScene& scene, bool claimedToday) {
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "shop") return s.shop;
   if (name == "options") return s.options;
-  if (name == "skin-progress") return s.skinProgress;
   if (name == "rate") return s.rate;
   if (name == "exit") return s.exit;
   return nullptr;
@@ -116,6 +117,15 @@ bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std
   return true;
 }
 
+// The skin-progress panel over the level, settled: "skin-progress" after the third win of five
+// (the bar at 3/5), "skin-progress-claim" after the fifth (5/5, the skin offered for an advert).
+void OpenSkinProgress(HeadlessHost& host, GetSkinPanel& panel, const std::string& name) {
+  PlayerDataManager::Instance()._playerData.levelCompleteCounts = name == "skin-progress" ? 2 : 4;
+  panel.gameObject().SetActive(true);
+  panel.ShowPanel();
+  host.StepSeconds(GetSkinPanel::kFadeIn + GetSkinPanel::kSkipAfterClaim + GetSkinPanel::kButtonGrow + 0.2);
+}
+
 }  // namespace
 
 bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
@@ -162,7 +172,8 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
+      "skin-progress", "skin-progress-claim", "skin-card", "shop", "options", "remove-ads", "remove-ads-running",
+      "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
       "not-enough-coins", "save-failed"};
   return names;
@@ -217,6 +228,10 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     host.StepSeconds(1);
     return true;
   }
+  if (name == "skin-progress" || name == "skin-progress-claim") {
+    OpenSkinProgress(host, *scene.screens.skinProgress, name);
+    return true;
+  }
   if (name == "final") {
     hub.ShowFinalPanel();
     host.StepSeconds(0.8);
@@ -230,6 +245,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     scene.screens.leaderboard->Open();
   } else if (name == "daily-bonus" || name == "daily-bonus-wait") {
     OpenDailyBonus(scene, name == "daily-bonus-wait");
+  } else if (name == "skin-card") {
+    scene.screens.newSkin->TryOpen();  // the first card the popup offers
   } else if (name.starts_with("spin")) {
     if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
   } else if (!OpenRewardOffer(scene.screens, name)) {

@@ -15,6 +15,7 @@
 #include "scenes/ui/DailyBonusScreen.h"
 #include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/SkinProgressScreen.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
@@ -28,6 +29,8 @@
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiStateControl.h"
+#include "skins/GetSkinPanel.h"
+#include "skins/NewSkinPanel.h"
 
 namespace woffin {
 
@@ -72,7 +75,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.fail = &BuildFailPanel(root);
   s.bonus = &BuildBonusPanel(root, adverts);
   s.final = &BuildFinalPanel(root);
-  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.");
+  s.skinProgress = &BuildSkinProgressPanel(root, adverts);
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
   s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
@@ -82,8 +85,11 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
+  s.newSkin = &BuildNewSkinPopup(root, adverts);
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
   s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
+  // Over the skin-progress panel, which stays open beneath it.
+  s.noInternet = &BuildStandIn(root, "NoInternet", "No internet", "Connect to the internet\nto go on.");
   s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);
@@ -101,8 +107,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.complete->popupRate = s.rate;
   s.complete->TargetCoinPosition = root.Find("Overlay/Band/Coins/CoinIcon")->GetComponent<RectTransform>();
   s.overlay->_ui = &hub;
-  // The skin-progress reward comes with the skins: until then its end moves straight on.
-  s.skinProgress->Closed += Delegate<>::Bind(&hub, &UIHandler::OnNextButtonClick);
+  s.skinProgress->uIHandler = &hub;
+  s.skinProgress->popupNoInternet = &s.noInternet->gameObject();
 
   GameObject& menu = s.menu->gameObject();
   hub._levelHandler = levels;
@@ -145,7 +151,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
                        &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
-                       &s.options->gameObject()};
+                       &s.newSkin->gameObject(),    &s.options->gameObject()};
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

@@ -6,6 +6,7 @@ std::string UiTexts::GetCharacter(int number) {
   switch (number) {
     case kLevelWord: return "Level";
     case kBonusLevel: return "Bonus Level";
+    case kAllSkinsOwned: return "Every skin is yours!";
     case kSpinCoins: return "Coins";
     case kSpinSkin: return "A new skin!";
     case kSpinHints: return "Hints";

@@ -23,6 +23,7 @@
 #include "rewards/FreeCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/GameScreens.h"
+#include "skins/GetSkinPanel.h"
 #include "support/CountingAdSurfaces.h"
 #include "support/ServicesPlayerRecord.h"
 #include "support/TapWidget.h"
