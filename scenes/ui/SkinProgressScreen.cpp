@@ -16,7 +16,7 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vector2 kProgressFrame{900, 1240};
+constexpr Vector2 kProgressFrame{900, 1120};
 constexpr float kBarWidth = 700;
 constexpr Vector2 kCardSize{620, 720};
 constexpr Vector2 kNewSkinFrame{780, 1080};
@@ -42,9 +42,9 @@ GetSkinPanel& BuildSkinProgressPanel(GameObject& root, IRewardedAdverts& adverts
   GameObject& frame = FrameOf(popup);
   auto& panel = popup.AddComponent<GetSkinPanel>(adverts);
   panel._canvasGroup = &group;
-  panel.petIcon = &RewardPicture(frame, {0, 250}, 460);
+  panel.petIcon = &RewardPicture(frame, {0, 220}, 460);
 
-  GameObject& bar = Box(frame, "Bar", {0.5f, 0.5f}, {0, -50}, {kBarWidth, 96});
+  GameObject& bar = Box(frame, "Bar", {0.5f, 0.5f}, {0, -80}, {kBarWidth, 96});
   Image& barFrame = AddImage(bar, colors::white, "ui/bar_frame");
   barFrame.SetPreserveAspect(false);
   barFrame.SetSliceBorder({40, 30, 40, 30});
@@ -64,13 +64,13 @@ GetSkinPanel& BuildSkinProgressPanel(GameObject& root, IRewardedAdverts& adverts
   icon.SetPreserveAspect(true);
   panel.newSkinIcon = &icon;
 
-  panel.currentPos = {0, -230, 0};
-  panel.claimPos = {0, -420, 0};
-  Button& claim = MakeButton(frame, "Claim", "Claim", {0.5f, 0.5f}, {0, -230}, {540, 150}, colors::green, 70);
+  panel.currentPos = {0, -250, 0};
+  panel.claimPos = {0, -415, 0};
+  Button& claim = MakeButton(frame, "Claim", "Claim", {0.5f, 0.5f}, {0, -250}, {540, 150}, colors::green, 70);
   Badge(claim.gameObject(), "AdMark", {-20, -20}, 70, colors::red, "AD");
   claim.onClick() += Delegate<>::Bind(&panel, &GetSkinPanel::ClaimSkin);
   panel.claimBtn = &claim;
-  Button& skip = MakeButton(frame, "Skip", "Next", {0.5f, 0.5f}, {0, -230}, {420, 124}, colors::grey, 54);
+  Button& skip = MakeButton(frame, "Skip", "Next", {0.5f, 0.5f}, {0, -250}, {420, 124}, colors::grey, 54);
   skip.onClick() += Delegate<>::Bind(&panel, &GetSkinPanel::SkipSkin);
   panel.loseBtn = &skip;
   panel.loseBtnLabel = skip.gameObject().Find("Label")->GetComponent<Text>();
