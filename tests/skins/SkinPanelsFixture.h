@@ -30,6 +30,7 @@
 #include "skins/GetSkinPanel.h"
 #include "skins/NewSkinPanel.h"
 #include "support/CountingAdSurfaces.h"
+#include "support/ScriptedAdverts.h"
 #include "support/TapWidget.h"
 #include "support/TestCatalogue.h"
 
@@ -62,20 +63,6 @@ inline SkinConfig SmallCatalogue() {
   config.listSkinBackground = list(ETypeSkin::Background, kBackgrounds);
   return config;
 }
-
-struct PendingAdverts final : IRewardedAdverts {
-  std::vector<std::string> rewarded;
-  std::function<void()> pendingReward;
-  void ShowRewardVideo(std::function<void()> done, const std::string& placement) override {
-    rewarded.push_back(placement);
-    pendingReward = std::move(done);
-  }
-  void Grant() {
-    auto pay = std::move(pendingReward);
-    pendingReward = nullptr;
-    if (pay) pay();
-  }
-};
 
 struct CountingHub final : ISkinProgressHub {
   int nexts = 0;
@@ -142,7 +129,7 @@ class SkinPanelsTest : public ::testing::Test {
   MemorySaveFileStore saveFile;
   PlayerDataManager manager{preferences, saveFile, catalogue};
   HeadlessHost host;
-  PendingAdverts adverts;
+  testing::ScriptedAdverts adverts;
   CountingHub hub;
   GetSkinPanel* panel = nullptr;
   NewSkinPanel* popup = nullptr;
