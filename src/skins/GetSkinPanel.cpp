@@ -66,9 +66,10 @@ bool GetSkinPanel::IsUnlockAllSkin() {
   return IsUnlockAllSkinCharacter() && IsUnlockAllSkinHouse() && IsUnlockAllSkinBG();
 }
 
-bool GetSkinPanel::PendingOwned() {
+bool GetSkinPanel::PendingOnOffer() {
   const TryNewSkin& pending = Manager()._playerData.nextSkinReward;
-  return Manager().GetDataSkin(pending.typeSkin, pending.idSkin) > 0;
+  if (pending.idSkin < 0 || pending.idSkin >= CountOf(pending.typeSkin)) return false;
+  return Manager().GetDataSkin(pending.typeSkin, pending.idSkin) <= 0;
 }
 
 void GetSkinPanel::Awake() {
@@ -94,7 +95,7 @@ void GetSkinPanel::StopButtonsAndBar() {
 }
 
 void GetSkinPanel::ShowPanel() {
-  if (PendingOwned()) GetRandomSkinReward();  // bought in the shop meanwhile, say
+  if (!PendingOnOffer()) GetRandomSkinReward();  // bought in the shop meanwhile, say
   StopButtonsAndBar();
   if (loseBtn) loseBtn->transform().SetLocalScale(Vector3::zero());
   if (claimBtn) claimBtn->transform().SetLocalScale(Vector3::zero());
@@ -116,15 +117,16 @@ void GetSkinPanel::ShowPanel() {
 
 void GetSkinPanel::ShowUnlockSkin() {
   AdSurfaces::current().ShowBannerRectangle();
-  if (PendingOwned()) {
+  if (!PendingOnOffer()) {
     GetRandomSkinReward();
     ShowRewardIcons();
   }
   PlayerDataManager& manager = Manager();
   const int n = manager._playerData.levelCompleteCounts;
   const int a = NextMultiple(n);
-  // The draw keeps an owned reward only when nothing is left to draw: every skin is owned.
-  const bool everySkinOwned = PendingOwned();
+  // The draw leaves a reward that cannot be offered only when nothing is left to draw: every
+  // skin is owned.
+  const bool everySkinOwned = !PendingOnOffer();
   if (n + 1 == a && !everySkinOwned) {
     const TryNewSkin pending = manager._playerData.nextSkinReward;
     if (loseBtn) PlaceButton(*loseBtn, claimPos);

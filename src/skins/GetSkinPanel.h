@@ -97,7 +97,9 @@ class GetSkinPanel : public Component {
   // reward when there is none.
   void DrawAmong(std::span<const ETypeSkin> kinds);
   static bool IsUnlockAllOf(ETypeSkin kind);
-  static bool PendingOwned();
+  // The pending reward is a skin of the catalogue that is not owned. One outside the catalogue (a
+  // record written against a longer one) is drawn again like an owned one.
+  static bool PendingOnOffer();
   // The pending reward's icon in both images.
   void ShowRewardIcons();
   void StopButtonsAndBar();

@@ -182,11 +182,23 @@ TEST_F(SkinProgressPanelTest, SkippingAClaimStepLosesTheSkinAndAnyOtherStepKeeps
   }
 }
 
-TEST_F(SkinProgressPanelTest, ARewardOwnedMeanwhileIsReplacedWhenThePanelOpens) {
-  Own(ETypeSkin::Character, 2);  // bought in the shop, say
-  ShowAfter(1, 0.1);
-  EXPECT_FALSE(Owned(player().nextSkinReward));
-  EXPECT_EQ(Dog(), IconOf(player().nextSkinReward.typeSkin, player().nextSkinReward.idSkin));
+TEST_F(SkinProgressPanelTest, ARewardThatCannotBeOfferedIsReplacedWhenThePanelOpens) {
+  const struct {
+    const char* name;
+    TryNewSkin pending;
+  } cases[] = {{"bought in the shop meanwhile", {false, ETypeSkin::Character, 2}},
+               {"past the catalogue's end", {false, ETypeSkin::House, kHouses + 3}}};
+  Own(ETypeSkin::Character, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager.ChangeDataNextSkin(false, c.pending.typeSkin, c.pending.idSkin);
+    ShowAfter(1, 0.1);
+    const TryNewSkin now = player().nextSkinReward;
+    EXPECT_LT(now.idSkin, now.typeSkin == ETypeSkin::Character ? kCharacters : kHouses);
+    EXPECT_FALSE(Owned(now));
+    EXPECT_EQ(Dog(), IconOf(now.typeSkin, now.idSkin));
+    panel->gameObject().SetActive(false);
+  }
 }
 
 TEST_F(SkinProgressPanelTest, OfflineAfterFiveWinsTheNoInternetPopupStopsTheWayOn) {
