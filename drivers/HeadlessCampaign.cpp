@@ -113,7 +113,7 @@ class Campaign {
       return true;
     }
     if (CompleteLevelPanel* panel = hub->_completePanel.get())
-      if (Button* b = LiveButton(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Close")) {
+      if (Button* b = LiveButton(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Skip")) {
         Tap(*b);
         return true;
       }

@@ -3,8 +3,8 @@
 // would: for each spawned level a finger draws its hint paths at a finger's speed, letting each go
 // as its hint's hand does (a timed line at its release moment), then the clock runs until the
 // level's outcome, and the finger taps the real buttons of the screens that follow (the complete
-// panel's Continue, the skin-progress panel's Close, the bonus offer's Play or No thanks, the
-// fail panel's Retry) until the next spawn. Adverts are answered by whatever advert SDK is
+// panel's Continue, the skin-progress panel's Next or No thanks, the bonus offer's Play or No
+// thanks, the fail panel's Retry) until the next spawn. Adverts are answered by whatever advert SDK is
 // installed.
 //
 // One line per level ("level 8: won", "bonus level: won", "level 3: lost: <why>") and, as they

@@ -17,6 +17,7 @@
 #include "scenes/ui/DailyBonusScreen.h"
 #include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/SkinProgressScreen.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
@@ -30,6 +31,8 @@
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiStateControl.h"
+#include "skins/GetSkinPanel.h"
+#include "skins/NewSkinPanel.h"
 
 namespace woffin {
 
@@ -77,8 +80,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.fail = &BuildFailPanel(root);
   s.bonus = &BuildBonusPanel(root, adverts);
   s.final = &BuildFinalPanel(root);
-  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.",
-                                texts::kSkinProgress, texts::kSkinProgressNote);
+  s.skinProgress = &BuildSkinProgressPanel(root, adverts);
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
   s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.", texts::kShop, texts::kShopNote);
@@ -89,10 +91,14 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
+  s.newSkin = &BuildNewSkinPopup(root, adverts);
   s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.", texts::kRateTitle,
                         texts::kRateNote);
   s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.", texts::kExitTitle,
                         texts::kExitNote);
+  // Over the skin-progress panel, which stays open beneath it.
+  s.noInternet = &BuildStandIn(root, "NoInternet", "No internet connection!", "Connect to the internet\nto go on.",
+                              texts::kNoInternet, texts::kConnectToGoOn);
   // Over the options panel that opens it.
   s.language = &BuildLanguagePicker(root);
   BuildLanguageButton(FrameOf(s.options->gameObject()), *s.language, {0.5f, 0}, {0, 290});
@@ -115,8 +121,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.overlay->_ui = &hub;
   s.languageControl->mainMenu = s.menu;
   s.languageControl->inGameOverlay = s.overlay;
-  // The skin-progress reward comes with the skins: until then its end moves straight on.
-  s.skinProgress->Closed += Delegate<>::Bind(&hub, &UIHandler::OnNextButtonClick);
+  s.skinProgress->uIHandler = &hub;
+  s.skinProgress->popupNoInternet = &s.noInternet->gameObject();
 
   GameObject& menu = s.menu->gameObject();
   hub._levelHandler = levels;
@@ -159,7 +165,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
                        &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
-                       &s.language->gameObject(),   &s.options->gameObject()};
+                       &s.newSkin->gameObject(),    &s.language->gameObject(),   &s.options->gameObject()};
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

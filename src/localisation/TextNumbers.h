@@ -78,5 +78,6 @@ inline constexpr int kRateTitle = 69;  // Enjoying Woffin?
 inline constexpr int kRateNote = 70;  // Rating the game
 inline constexpr int kExitTitle = 71;  // Leaving?
 inline constexpr int kExitNote = 72;  // Leaving comes with the options.
+inline constexpr int kConnectToGoOn = 73;  // Connect to the internet to go on.
 
 }  // namespace woffin::texts
