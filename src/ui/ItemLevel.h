@@ -35,7 +35,7 @@ class ItemLevel : public Component {
   Ref<RectTransform> padlock;  // the lock of the locked look, shaken when a locked level is tapped
 
   static constexpr float kShakeDuration = 0.4f;
-  static constexpr float kShakeAmplitude = 14;  // canvas units, sideways
+  static constexpr float kShakeAmplitude = 22;  // canvas units, sideways (the padlock is 70 wide)
   static constexpr int kShakeSwings = 3;
 
   void Init(int idLv, int scoreLv, ETypeLevel type);
