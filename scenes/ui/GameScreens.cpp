@@ -8,6 +8,8 @@
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/FreeCoinScreen.h"
+#include "scenes/ui/LanguageScreen.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/NotEnoughCoinsScreen.h"
 #include "scenes/ui/RemoveAdsScreen.h"
 #include "rewards/DailyBonusUtility.h"
@@ -32,6 +34,7 @@
 namespace woffin {
 
 using namespace screen_parts;
+using ui_kit::FrameOf;
 
 namespace {
 
@@ -64,6 +67,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   root.AddComponent<Canvas>().SetSortingOrder(kScreensSortingOrder);
   root.AddComponent<RectTransform>();
   GameObject::Create("EventSystem", parent).AddComponent<EventSystem>();
+  // Before the screens: their builders bind their texts to it.
+  s.languageControl = &BuildLanguageControl(root);
 
   // Draw order: the overlay under the menu, the panels over both, the popups on top.
   s.overlay = &BuildOverlay(root, adverts);
@@ -72,18 +77,25 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.fail = &BuildFailPanel(root);
   s.bonus = &BuildBonusPanel(root, adverts);
   s.final = &BuildFinalPanel(root);
-  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.");
+  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.",
+                                texts::kSkinProgress, texts::kSkinProgressNote);
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
-  s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
-  s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
+  s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.", texts::kShop, texts::kShopNote);
+  s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.",
+                           texts::kOptions, texts::kOptionsNote);
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
-  s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
-  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
+  s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.", texts::kRateTitle,
+                        texts::kRateNote);
+  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.", texts::kExitTitle,
+                        texts::kExitNote);
+  // Over the options panel that opens it.
+  s.language = &BuildLanguagePicker(root);
+  BuildLanguageButton(FrameOf(s.options->gameObject()), *s.language, {0.5f, 0}, {0, 290});
   s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);
@@ -101,6 +113,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.complete->popupRate = s.rate;
   s.complete->TargetCoinPosition = root.Find("Overlay/Band/Coins/CoinIcon")->GetComponent<RectTransform>();
   s.overlay->_ui = &hub;
+  s.languageControl->mainMenu = s.menu;
+  s.languageControl->inGameOverlay = s.overlay;
   // The skin-progress reward comes with the skins: until then its end moves straight on.
   s.skinProgress->Closed += Delegate<>::Bind(&hub, &UIHandler::OnNextButtonClick);
 
@@ -145,7 +159,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
                        &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
-                       &s.options->gameObject()};
+                       &s.language->gameObject(),   &s.options->gameObject()};
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

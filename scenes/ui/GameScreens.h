@@ -2,9 +2,9 @@
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
-// free-coin and ad-free period offers, the daily bonus, the lucky wheel, and the titled stand-ins
-// of the screens still to come, and over them all the toast that says the player's progress could
-// not be saved.
+// free-coin and ad-free period offers, the daily bonus, the lucky wheel, the language picker
+// (opened from the options), and the titled stand-ins of the screens still to come, and over
+// them all the toast that says the player's progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -13,6 +13,7 @@
 namespace woffin {
 
 class BonusLevelPanel;
+class ChangeLanguageControl;
 class CompleteLevelPanel;
 class FreeCoinPanel;
 class FinalGameUI;
@@ -24,6 +25,7 @@ class NotEnoughtCoinPanel;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
+class SelectLanguage;
 class RemoveAdsPanel;
 class PopupSpin;
 class StandInPanel;
@@ -50,6 +52,8 @@ struct GameScreens {
   FreeCoinPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;
   StandInPanel* exit = nullptr;
+  SelectLanguage* language = nullptr;
+  ChangeLanguageControl* languageControl = nullptr;
   NotEnoughtCoinPanel* notEnoughCoins = nullptr;
   SaveFailedToast* saveFailed = nullptr;
 };

@@ -31,7 +31,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"}, {"spin-reward", "LuckySpin"},
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
-      {"save-failed", "SaveFailedToast/Panel"}};
+      {"save-failed", "SaveFailedToast/Panel"}, {"language", "SelectLanguage"}};
   return objects;
 }
 
