@@ -149,9 +149,12 @@ class Campaign {
 
   void PlayOne(Level& level) {
     const GameSceneParts parts = FindGameScene(host_.engine());
+    // A bonus level stands in for the current normal level, which the win then passes: say so,
+    // so that the output names every level the player moved past.
+    const std::string current = "level " + std::to_string(PlayerDataManager::Instance()._playerData.currentLV);
     const std::string label = LevelBonusUtility::onBonusLevel
-                                  ? std::string("bonus level")
-                                  : "level " + std::to_string(PlayerDataManager::Instance()._playerData.currentLV);
+                                  ? "bonus level \"" + level.gameObject().name() + "\" in place of " + current
+                                  : current;
     bool won = false;
     bool lost = false;
     level.LevelComplete += Delegate<>::Keyed(this, [&won] { won = true; });

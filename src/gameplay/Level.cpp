@@ -27,6 +27,7 @@ void Level::OnEnable() {
   for (const Ref<Unit>& unit : *_units) {
     unit->GetUnitMovement()->IsReached += Delegate<>::Bind(this, &Level::AddReachedUnit);
     unit->WasCollision += Delegate<>::Bind(this, &Level::LoseLevel);
+    unit->StartedMovement += Delegate<>::Bind(this, &Level::HideGuides);
   }
   for (ChasingHazard* e : enemies) _enemies->emplace_back(e);
 
@@ -39,6 +40,7 @@ void Level::OnDisable() {
     if (!unit) continue;
     unit->GetUnitMovement()->IsReached -= Delegate<>::Bind(this, &Level::AddReachedUnit);
     unit->WasCollision -= Delegate<>::Bind(this, &Level::LoseLevel);
+    unit->StartedMovement -= Delegate<>::Bind(this, &Level::HideGuides);
   }
 }
 
@@ -49,6 +51,14 @@ void Level::SetCoinCounter(CoinCounter* counter) { _coinCounter = counter; }
 void Level::ShowGuides() {
   for (const Ref<HintGuide>& guide : _guides)
     if (guide) guide->gameObject().SetActive(true);
+}
+
+void Level::HideGuides() {
+  for (const Ref<HintGuide>& guide : _guides)
+    if (guide) {
+      guide->StopAnimTut();
+      guide->gameObject().SetActive(false);
+    }
 }
 
 void Level::TurnOffTut() {

@@ -44,6 +44,9 @@ class Level : public Component {
   bool EventAlreadyIsHappened() const { return _eventAlreadyIsHappened; }
 
   void ShowGuides();
+  // Hides every hint guide with its line and hand: the dogs have started walking, and a hint
+  // drawn over their walk would only hide what happens. Called when a character starts moving.
+  void HideGuides();
   void TurnOffTut();
   void AddReachedUnit();
   void LoseLevel();

@@ -57,6 +57,36 @@ TEST_F(GuideTest, TheTrailRunsAQuarterSecondPerPathEntryThenTheHandLoopsOnLevelF
   EXPECT_EQ(guide.TestPos().size(), points) << "the line no longer grows";
 }
 
+// The hint line stays while the player draws and goes when the dogs start walking: with two
+// dogs, the first accepted line leaves it, the second (which starts the walk) clears it.
+TEST_F(GuideTest, TheHintClearsWhenTheDogsStartWalking) {
+  record.manager._playerData.currentLV = 3;
+  LoadContent(LevelText()
+                  .Dog("Male", -3, -6)
+                  .Home("Male", -3, 6)
+                  .Dog("Female", 3, -6)
+                  .Home("Female", 3, 6)
+                  .Hint({{-3, -6}, {-3, 6}})
+                  .Hint({{3, -6}, {3, 6}}, "blue"));
+  Frames(1);
+  level->ShowGuides();
+  Seconds(1);
+  ASSERT_EQ(level->Guides().size(), 2u);
+  auto shown = [this] {
+    int n = 0;
+    for (const Ref<HintGuide>& guide : level->Guides()) n += guide->gameObject().activeInHierarchy();
+    return n;
+  };
+  EXPECT_EQ(shown(), 2);
+  Draw({{-3, -6, 0}, {-3, 6, 0}});
+  ASSERT_TRUE(UnitAt(0).PathAlreadyExist());
+  EXPECT_EQ(shown(), 2) << "still drawing: the hint stays";
+  Draw({{3, -6, 0}, {3, 6, 0}});
+  EXPECT_EQ(shown(), 0) << "walking: the hint is gone";
+  for (const Ref<HintGuide>& guide : level->Guides())
+    EXPECT_FALSE(dynamic_cast<Guide&>(*guide).Hand()->activeInHierarchy());
+}
+
 TEST_F(GuideTest, OnLevelSixTheHandIsShownAndHiddenAgainAtOnce) {
   Guide& guide = Load({{0, -6}, {0, 6}}, 6);
   level->ShowGuides();
