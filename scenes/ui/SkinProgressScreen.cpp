@@ -10,6 +10,7 @@
 #include "skins/SkinPanel.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/TextNumbers.h"
+#include "scenes/ui/Localised.h"
 
 namespace woffin {
 
@@ -37,7 +38,7 @@ Image& RewardPicture(GameObject& parent, Vector2 position, float size) {
 }  // namespace
 
 GetSkinPanel& BuildSkinProgressPanel(GameObject& root, IRewardedAdverts& adverts) {
-  GameObject& popup = Popup(root, "SkinProgress", "New skin", kProgressFrame, colors::gold);
+  GameObject& popup = Localised(Popup(root, "SkinProgress", "New skin", kProgressFrame, colors::gold), texts::kNewSkin);
   auto& group = popup.AddComponent<CanvasGroup>();
   group.SetAlpha(0);
   GameObject& frame = FrameOf(popup);
@@ -67,17 +68,17 @@ GetSkinPanel& BuildSkinProgressPanel(GameObject& root, IRewardedAdverts& adverts
 
   panel.currentPos = {0, -250, 0};
   panel.claimPos = {0, -415, 0};
-  Button& claim = MakeButton(frame, "Claim", "Claim", {0.5f, 0.5f}, {0, -250}, {540, 150}, colors::green, 70);
-  Badge(claim.gameObject(), "AdMark", {-20, -20}, 70, colors::red, "AD");
+  Button& claim =
+      Localised(MakeButton(frame, "Claim", "Claim", {0.5f, 0.5f}, {0, -250}, {540, 150}, colors::green, 70), texts::kClaim);
+  Localised(Badge(claim.gameObject(), "AdMark", {-20, -20}, 70, colors::red, "AD"), texts::kAdMark);
   claim.onClick() += Delegate<>::Bind(&panel, &GetSkinPanel::ClaimSkin);
   panel.claimBtn = &claim;
-  Button& skip = MakeButton(frame, "Skip", "Next", {0.5f, 0.5f}, {0, -250}, {420, 124}, colors::grey, 54);
+  // Its label is set in the current language each time the panel opens.
+  Button& skip =
+      MakeButton(frame, "Skip", LocalisedText(texts::kNext), {0.5f, 0.5f}, {0, -250}, {420, 124}, colors::grey, 54);
   skip.onClick() += Delegate<>::Bind(&panel, &GetSkinPanel::SkipSkin);
   panel.loseBtn = &skip;
   panel.loseBtnLabel = skip.gameObject().Find("Label")->GetComponent<Text>();
-  panel.skipCaption = "No thanks";
-  panel.nextCaption = "Next";
-  panel.allSkinsOwnedCaption = LocalisedText(texts::kEverySkinOwned);
   popup.transform().SetLocalScale(Vector3::zero());
   popup.SetActive(false);
   return panel;
@@ -100,7 +101,7 @@ Template SkinCardTemplate(int index, IRewardedAdverts& adverts) {
     GameObject& label = Fill(button.gameObject(), "Label");
     Text& caption = AddText(label, "", 60, colors::white, true);
     caption.SetOutlineWidth(4);
-    GameObject& adMark = Badge(button.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD");
+    GameObject& adMark = Localised(Badge(button.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
 
     auto& type = card.AddComponent<SkinType>();
     type._gender = unit.gender;
@@ -116,19 +117,21 @@ Template SkinCardTemplate(int index, IRewardedAdverts& adverts) {
     panel._buyedName = unit.config.skinName;
     panel._activeName = "active" + unit.config.skinName;
     panel._adsLogo = &adMark;
-    panel._used = "USED";
-    panel._use = "SELECT";
-    panel._getIt = "GET IT";
+    // The card is made when the popup opens: its labels are in the language of that moment.
+    panel._used = LocalisedText(texts::kUsed);
+    panel._use = LocalisedText(texts::kSelect);
+    panel._getIt = LocalisedText(texts::kGetIt);
   });
 }
 
 NewSkinPanel& BuildNewSkinPopup(GameObject& root, IRewardedAdverts& adverts) {
-  GameObject& popup = Popup(root, "NewSkin", "New skin!", kNewSkinFrame, colors::gold);
+  GameObject& popup = Localised(Popup(root, "NewSkin", "New skin!", kNewSkinFrame, colors::gold), texts::kNewSkinTitle);
   popup.AddComponent<CanvasGroup>();
   auto& panel = popup.AddComponent<NewSkinPanel>();
   const int skins = static_cast<int>(CurrentSkinConfig().listSkinCharacter.size());
   for (int i = kStarterSkins; i < skins; ++i) panel._dataSkins._skinPanels.push_back(SkinCardTemplate(i, adverts));
-  Button& close = MakeButton(FrameOf(popup), "Close", "No thanks", {0.5f, 0}, {0, 90}, {400, 112}, colors::grey, 50);
+  Button& close = Localised(
+      MakeButton(FrameOf(popup), "Close", "No thanks", {0.5f, 0}, {0, 90}, {400, 112}, colors::grey, 50), texts::kNoThanks);
   close.onClick() += Delegate<>::Bind(&panel, &NewSkinPanel::Close);
   popup.SetActive(false);
   return panel;

@@ -80,4 +80,11 @@ inline constexpr int kExitTitle = 71;  // Leaving?
 inline constexpr int kExitNote = 72;  // Leaving comes with the options.
 inline constexpr int kConnectToGoOn = 73;  // Connect to the internet to go on.
 
+inline constexpr int kNewSkin = 74;  // New skin
+inline constexpr int kNewSkinTitle = 75;  // New skin!
+inline constexpr int kNext = 76;  // Next
+inline constexpr int kGetIt = 77;  // GET IT
+inline constexpr int kSelect = 78;  // SELECT
+inline constexpr int kUsed = 79;  // USED
+
 }  // namespace woffin::texts

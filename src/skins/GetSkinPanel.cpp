@@ -1,5 +1,8 @@
 #include "skins/GetSkinPanel.h"
 
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
+
 #include <span>
 #include <vector>
 
@@ -133,16 +136,16 @@ void GetSkinPanel::ShowUnlockSkin() {
     manager.ChangeDataNextSkin(true, pending.typeSkin, pending.idSkin);
     if (claimBtn) DOScale(claimBtn->transform(), 1.0f, kButtonGrow);
     if (loseBtn) DOScale(loseBtn->transform(), 1.0f, kButtonGrow).SetDelay(kSkipAfterClaim);
-    if (loseBtnLabel) loseBtnLabel->SetText(skipCaption);
+    if (loseBtnLabel) loseBtnLabel->SetText(LocalisedText(texts::kNoThanks));
     isReadyRandom = true;
   } else {
     if (loseBtn) {
       DOScale(loseBtn->transform(), 1.0f, kButtonGrow).SetDelay(kSkipAfter);
       PlaceButton(*loseBtn, currentPos);
     }
-    if (loseBtnLabel) loseBtnLabel->SetText(nextCaption);
+    if (loseBtnLabel) loseBtnLabel->SetText(LocalisedText(texts::kNext));
   }
-  if (unlockSkinProcess) unlockSkinProcess->SetText(everySkinOwned ? allSkinsOwnedCaption : ProgressText(n));
+  if (unlockSkinProcess) unlockSkinProcess->SetText(everySkinOwned ? LocalisedText(texts::kEverySkinOwned) : ProgressText(n));
   if (Image* bar = unlockSkillFillBar.get()) {
     bar->SetFillAmount(0);
     const float filled = everySkinOwned ? 1.0f : static_cast<float>(n + 1) / static_cast<float>(a);

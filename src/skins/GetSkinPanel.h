@@ -62,12 +62,9 @@ class GetSkinPanel : public Component {
   Ref<GameObject> popupNoInternet;
   bool isReadyRandom = false;
   Ref<CanvasGroup> _canvasGroup;
-  // Set by the scene builder: the bar's caption once every skin is owned, and the skip button's
-  // label and caption on a claim step and on any other step.
-  std::string allSkinsOwnedCaption;
+  // The skip button's label: "No thanks" on a claim step, "Next" on any other, in the current
+  // language when the panel opens.
   Ref<Text> loseBtnLabel;
-  std::string skipCaption;
-  std::string nextCaption;
 
   void ShowPanel();
   void ShowUnlockSkin();
