@@ -591,6 +591,34 @@ WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int p
       [&mod](Uint32 s, Uint32 d) { return BlendPixel(s, d, mod); });
 }
 
+void CutAway(std::vector<BlendBox>& boxes, const FillRect& hole) {
+  if (hole.width <= 0 || hole.height <= 0) return;
+  std::vector<BlendBox> kept;
+  kept.reserve(boxes.size());
+  const int hx1 = hole.x + hole.width, hy1 = hole.y + hole.height;
+  for (const BlendBox& box : boxes) {
+    const FillRect& r = box.rect;
+    const int x1 = r.x + r.width, y1 = r.y + r.height;
+    if (r.x >= hx1 || hole.x >= x1 || r.y >= hy1 || hole.y >= y1) {
+      kept.push_back(box);
+      continue;
+    }
+    // Above and below the hole across the box's width, then left and right of it beside it.
+    const int top = std::max(r.y, hole.y), bottom = std::min(y1, hy1);
+    const FillRect parts[4] = {{r.x, r.y, r.width, top - r.y},
+                               {r.x, bottom, r.width, y1 - bottom},
+                               {r.x, top, std::max(r.x, hole.x) - r.x, bottom - top},
+                               {std::min(x1, hx1), top, x1 - std::min(x1, hx1), bottom - top}};
+    for (const FillRect& part : parts) {
+      if (part.width <= 0 || part.height <= 0) continue;
+      BlendBox piece = box;
+      piece.rect = part;
+      kept.push_back(piece);
+    }
+  }
+  boxes = std::move(kept);
+}
+
 namespace {
 
 // The part [from, to) of the columns [x0, x1) of a row whose pixel centres can fall on the
