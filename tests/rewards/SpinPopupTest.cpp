@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SpinFixture.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "player_data/PersistedKeys.h"
@@ -127,6 +128,31 @@ TEST_F(SpinTest, EachPrizeIsPaidWithItsCaption) {
     EXPECT_EQ(TextAt(Path("Frame/Coins/Amount")), std::to_string(player().coins));
     spin().popupTakeReward->SetActive(false);
   }
+}
+
+// A turn paid for and left before it stopped (the game killed: its turn and its state gone, the
+// preferences kept) pays its prize at the next opening, once.
+TEST_F(SpinTest, ATurnLeftBeforeItStopsIsPaidAtTheNextOpeningOnce) {
+  Open();
+  OnlySegment(4);  // 100 coins
+  GiveFreeSpin();
+  const int coins = player().coins;
+  Tap(Path("Frame/Free"));
+  Seconds(2);
+  ASSERT_TRUE(spin().spinning);
+  Tweens::Kill(*spin().spinWheel);
+  spin().spinning = false;
+  spin().gameObject().SetActive(false);
+  EXPECT_EQ(player().coins, coins);
+  Open();
+  EXPECT_EQ(player().coins, coins + 100);
+  EXPECT_TRUE(Object(Path("TakeReward")).activeSelf());
+  EXPECT_EQ(TextAt(Path("TakeReward/Frame/Caption")), "Coins x100");
+  EXPECT_FLOAT_EQ(WheelAngle(), PopupSpin::StopAngle(4));
+  Tap(Path("TakeReward/Frame/Collect"));
+  Open();
+  EXPECT_EQ(player().coins, coins + 100) << "paid twice";
+  EXPECT_FALSE(Object(Path("TakeReward")).activeSelf());
 }
 
 TEST_F(SpinTest, ACoinSpinCostsAHundredAndNeedsThem) {
