@@ -48,6 +48,9 @@ MainMenu& BuildMainMenu(GameObject& root) {
     if (i == 2 || i == 3) badges[i - 2] = &Badge(b.gameObject(), "Badge", {-16, -16}, 56, colors::red, "!");
   }
 
+  // The lucky wheel's button, beside the mascot, shown with the row.
+  MakeButton(group, "LuckySpin", "Spin", {0.5f, 0.5f}, {400, 730}, {190, 160}, colors::purple, 46);
+
   MakeButton(menu, "Options", "Options", {0.5f, 0}, {-330, 330}, {300, 130}, colors::grey, 46);
   MakeButton(menu, "NoAds", "No ads", {0.5f, 0}, {0, 330}, {300, 130}, colors::red, 46);
   MakeButton(menu, "Privacy", "Privacy", {0.5f, 0}, {330, 330}, {300, 130}, colors::blue, 46);

@@ -9,6 +9,7 @@
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "player_data/PersistedKeys.h"
 #include "skins/GameSkins.h"
+#include "ui/UiMotion.h"
 
 namespace woffin::spin_test {
 namespace {
@@ -128,6 +129,22 @@ TEST_F(SpinTest, EachPrizeIsPaidWithItsCaption) {
     EXPECT_EQ(TextAt(Path("Frame/Coins/Amount")), std::to_string(player().coins));
     spin().popupTakeReward->SetActive(false);
   }
+}
+
+// The prize shows below the pointer, so that the segment the wheel stopped on stays in sight over
+// it: the top of the prize's ribbon lies under the bottom of the icon under the pointer.
+TEST_F(SpinTest, ThePrizeLeavesTheSegmentUnderThePointerInSight) {
+  Open();
+  OnlySegment(0);
+  GiveFreeSpin();
+  Tap(Path("Frame/Free"));
+  Seconds(PopupSpin::kTurnDuration + 0.1);
+  ASSERT_TRUE(Object(Path("TakeReward")).activeSelf());
+  const auto& icon = *spin().itemRW[0]->children()[0]->GetComponent<RectTransform>();
+  const auto& ribbon = *Object(Path("TakeReward/Frame/Ribbon")).GetComponent<RectTransform>();
+  const float iconBottom = CanvasPositionOf(icon).y - icon.sizeDelta().y / 2;
+  const float ribbonTop = CanvasPositionOf(ribbon).y + ribbon.sizeDelta().y / 2;
+  EXPECT_LT(ribbonTop, iconBottom);
 }
 
 // A turn paid for and left before it stopped (the game killed: its turn and its state gone, the
