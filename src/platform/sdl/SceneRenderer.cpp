@@ -797,6 +797,19 @@ bool SceneRenderer::Resizing(const Image& image, int width, int height) {
   return frame_ < size.changingUntil;
 }
 
+bool SceneRenderer::HiddenByALaterPanel(const FillRect& r) {
+  for (const Cover& cover : covers_) {
+    // Drawn after the graphic now drawn (not the panel itself, which draws its own middle).
+    if (cover.order == kAfterTheUi || cover.order <= drawing_ || drawing_ == kAfterTheUi) continue;
+    const FillRect& c = cover.rect;
+    if (r.x >= c.x && r.y >= c.y && r.x + r.width <= c.x + c.width && r.y + r.height <= c.y + c.height) {
+      coveredPixels_ += std::int64_t{r.width} * r.height;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool SceneRenderer::WouldResize(const Image& image, int width, int height) const {
   const auto it = slicedSizes_.find(&image);
   if (it == slicedSizes_.end()) return false;
@@ -995,6 +1008,7 @@ bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, con
       format != SDL_PIXELFORMAT_ARGB8888 || w != dst.w || h != dst.h)
     return false;
   if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+  if (HiddenByALaterPanel({dst.x, dst.y, dst.w, dst.h})) return true;  // overwritten by it anyway
   void* pixels = nullptr;
   int pitch = 0;
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first
@@ -1032,6 +1046,7 @@ bool SceneRenderer::BlendTurnedDirectly(SDL_Texture* texture, const Affine2& map
   const int right = static_cast<int>(std::ceil(std::max({a.x, b.x, p.x, d.x})));
   const int bottom = static_cast<int>(std::ceil(std::max({a.y, b.y, p.y, d.y})));
   texels.bounds = {left, top, right - left, bottom - top};
+  if (HiddenByALaterPanel(texels.bounds)) return true;  // overwritten by it anyway
   void* pixels = nullptr;
   int pitch = 0;
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first

@@ -82,10 +82,11 @@ class SceneRenderer {
   // by default; off, turned every frame: the same pixels, more slowly).
   void SetTurnedSamplesEnabled(bool enabled) { turnedSamplesEnabled_ = enabled; }
   const TurnedSamples& turnedSamples() const { return turned_; }
-  // Whether the boxes and the world layer's copy are left out under the opaque middles of the
-  // panels drawn after them (on by default; off, for a test that compares the pixels).
+  // Whether the boxes, the world layer's copy and the pictures are left out under the opaque
+  // middles of the panels drawn after them (on by default; off, for a test that compares the
+  // pixels).
   void SetCoversEnabled(bool enabled) { coversEnabled_ = enabled; }
-  // The pixels of boxes and layer copies left out under panels so far.
+  // The pixels of boxes, layer copies and pictures left out under panels so far.
   std::int64_t coveredPixels() const { return coveredPixels_; }
   // Whether posed dogs are drawn from composed rasters (on by default; off, part by part).
   void SetPoseRastersEnabled(bool enabled) { poseRastersEnabled_ = enabled; }
@@ -161,6 +162,9 @@ class SceneRenderer {
   // Notes the pixel size a sliced image is drawn at this frame; true while that size keeps
   // changing (it changed within the last kResizingFrames frames).
   bool Resizing(const Image& image, int width, int height);
+  // Whether the pixels of `r` lie wholly inside the opaque middle of a panel drawn after the
+  // graphic now drawn, which will overwrite them whatever they show (a picture there is left out).
+  bool HiddenByALaterPanel(const FillRect& r);
   // What Resizing would answer, without noting anything.
   bool WouldResize(const Image& image, int width, int height) const;
   // The rectangle of target pixels an image of the UI will overwrite with opaque pixels of its
