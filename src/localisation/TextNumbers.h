@@ -86,5 +86,6 @@ inline constexpr int kNext = 76;  // Next
 inline constexpr int kGetIt = 77;  // GET IT
 inline constexpr int kSelect = 78;  // SELECT
 inline constexpr int kUsed = 79;  // USED
+inline constexpr int kClosedEarly = 80;  // The advert was closed before its end: no reward
 
 }  // namespace woffin::texts
