@@ -13,6 +13,8 @@ struct Options {
   std::optional<double> runFor;  // seconds of simulated time, headless
   std::optional<std::string> dataDir;
   bool offline = false;
+  // --consent-form: ask the test consent form as on the development device (the window always does).
+  bool consentForm = false;
   bool verbose = false;  // info lines on the terminal too
   std::optional<unsigned long long> seed;
   int windowWidth = 540;

@@ -3,6 +3,7 @@
 // the options, ad-free and privacy buttons above the banner's band. The backdrop and the mascot
 // follow the player's skins.
 
+#include "ads/MoreAndNative.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/UiKit.h"
 #include "skins/GameSkins.h"
@@ -54,6 +55,7 @@ MainMenu& BuildMainMenu(GameObject& root) {
   Label(menu, "Version", "Version:", {0.5f, 0}, {0, 215}, {800, 60}, 34, colors::white, false).SetOutlineWidth(3);
 
   auto& component = menu.AddComponent<MainMenu>();
+  menu.AddComponent<MoreAndNative>();  // the medium rectangle under the menu's buttons
   component._playButton = &play;
   component._levelCounter = &counter;
   component.btnGroup = &group;
