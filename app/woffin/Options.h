@@ -13,7 +13,7 @@ struct Options {
   std::optional<double> runFor;  // seconds of simulated time, headless
   std::optional<std::string> dataDir;
   bool offline = false;
-  // --consent-form: ask the test consent form as on the development device (the window always does).
+  // --consent-form: run as the development device, where the test consent form is asked.
   bool consentForm = false;
   bool verbose = false;  // info lines on the terminal too
   std::optional<unsigned long long> seed;

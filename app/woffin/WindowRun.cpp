@@ -25,10 +25,6 @@ bool PrepareWindowRun(const Options& options, WindowRun& run, std::string& error
   if (!run.session) return false;
   GameSession& session = *run.session;
   session.UseMediation(std::make_unique<DesktopTestAdverts>(session.fill(), options.seed.value_or(7)));
-  // In the window the app-open advert stays until its close button is pressed.
-  session.network().SetAppOpenClosesBySelf(false);
-  // The window is the development device: the consent form is asked until answered.
-  session.network().SetDevelopmentDevice(true);
   run.desktop.windowWidth = options.windowWidth;
   run.desktop.windowHeight = options.windowHeight;
   run.desktop.assetsDir = AssetsDirectory();

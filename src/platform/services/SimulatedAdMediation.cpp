@@ -212,7 +212,21 @@ class SimulatedBannerView final : public BannerView {
   void Apply() {
     if (destroyed_) return;
     GameObject* card = card_.get();
-    if (IsOnScreen() && card == nullptr) card_ = card = &test_advert::BuildBanner(rectangle_);
+    if (IsOnScreen() && card == nullptr) {
+      // Built on the next frame: a show may come from inside an object's activation or a scene
+      // build, where a new object must not begin.
+      if (buildPosted_) return;
+      buildPosted_ = true;
+      std::weak_ptr<int> alive = alive_;
+      PostToMainThread([this, alive] {
+        if (alive.expired()) return;
+        buildPosted_ = false;
+        if (destroyed_ || !IsOnScreen() || card_.get() != nullptr) return;
+        card_ = &test_advert::BuildBanner(rectangle_);
+        Apply();
+      });
+      return;
+    }
     if (card != nullptr) card->SetActive(IsOnScreen());
     if (IsOnScreen() && impressionDue_) {
       impressionDue_ = false;
@@ -231,11 +245,12 @@ class SimulatedBannerView final : public BannerView {
   bool loaded_ = false;
   bool destroyed_ = false;
   bool impressionDue_ = false;
+  bool buildPosted_ = false;
   Ref<GameObject> card_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-// Closes its card after a time of real time, when the advert closes by itself.
+// Closes its card after a time of real time.
 class CloseAfter : public Component {
  public:
   CloseAfter(double seconds, std::function<void()> close) : remaining_(seconds), close_(std::move(close)) {}
@@ -252,7 +267,7 @@ class CloseAfter : public Component {
 
 class SimulatedAppOpenAd final : public AppOpenAd {
  public:
-  explicit SimulatedAppOpenAd(bool closesBySelf) : closesBySelf_(closesBySelf) {}
+  SimulatedAppOpenAd() = default;
   ~SimulatedAppOpenAd() override { *alive_ = false; }
 
   void Show() override {
@@ -264,22 +279,23 @@ class SimulatedAppOpenAd final : public AppOpenAd {
     GameObject& card = test_advert::BuildCardOfKind("app open");
     std::shared_ptr<bool> alive = alive_;
     Ref<GameObject> cardRef(&card);
-    auto close = [this, alive, cardRef] {
+    // Closed once: by its button or by its time, whichever comes first.
+    auto once = std::make_shared<bool>(false);
+    auto close = [this, alive, cardRef, once] {
+      if (*once) return;
+      *once = true;
       if (GameObject* c = cardRef.get()) c->engine().Destroy(c);
       if (*alive) closed();
     };
     test_advert::AddCloseButton(card, close);
-    if (closesBySelf_) {
-      BuildScope scope(card.engine());
-      card.AddComponent<CloseAfter>(SimulatedAdMediation::kShowSeconds, close);
-    }
+    BuildScope scope(card.engine());
+    card.AddComponent<CloseAfter>(SimulatedAdMediation::kShowSeconds, close);
     opened();
     impressionRecorded();
     paid(AdValue{4000, "USD"});
   }
 
  private:
-  bool closesBySelf_;
   bool shown_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
@@ -306,10 +322,9 @@ std::unique_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::stri
 
 void SimulatedAdNetwork::LoadAppOpenAd(const std::string&, const AdRequest&, AppOpenLoaded done) {
   const bool fills = fill_ != AdFill::NoFill;
-  const bool closesBySelf = appOpenClosesBySelf_;
-  PostToMainThread([done = std::move(done), fills, closesBySelf] {
+  PostToMainThread([done = std::move(done), fills] {
     if (!fills) done(nullptr, AdError{3, "No fill"});
-    else done(std::make_unique<SimulatedAppOpenAd>(closesBySelf), std::nullopt);
+    else done(std::make_unique<SimulatedAppOpenAd>(), std::nullopt);
   });
 }
 

@@ -117,8 +117,9 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
 //
 // Its banners are the light "Test banner" cards of TestAdvertCard.h at the bottom of the screen,
 // loaded on the next frame (or failing as "no fill"). Its app-open advert is the test advert's
-// card, marked "app open", with a close button; headless it also closes by itself after
-// SimulatedAdMediation::kShowSeconds of real time. Its consent form is the test consent form,
+// card, marked "app open", with a close button; it also closes by itself after
+// SimulatedAdMediation::kShowSeconds of real time, in the window as headless, so that a run
+// recorded in the window replays headless to the same frames. Its consent form is the test consent form,
 // asked on the development device (SetDevelopmentDevice); the answer is remembered for the next
 // run through `consentAnswered` and SetConsentStatus (the desktop keeps it in the data folder).
 class SimulatedAdNetwork final : public AdNetworkSdk {
@@ -137,8 +138,6 @@ class SimulatedAdNetwork final : public AdNetworkSdk {
 
   // Whether banners and app-open adverts fill (Slow fills as Fill).
   void SetFill(AdFill fill) { fill_ = fill; }
-  // Whether a shown app-open advert also closes by itself (headless) or only by its button.
-  void SetAppOpenClosesBySelf(bool closes) { appOpenClosesBySelf_ = closes; }
   // Whether this is the development device registered for test adverts: only there do the
   // consent request's debug settings place it in the European Economic Area, where consent is
   // required; elsewhere none is.
@@ -166,7 +165,6 @@ class SimulatedAdNetwork final : public AdNetworkSdk {
   bool started_ = false;
   std::vector<std::function<void()>> waiting_;
   AdFill fill_ = AdFill::Fill;
-  bool appOpenClosesBySelf_ = true;
   bool developmentDevice_ = false;
   std::vector<std::string> testDeviceIds_;
   ConsentStatus consentStatus_ = ConsentStatus::Unknown;
