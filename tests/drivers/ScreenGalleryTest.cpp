@@ -31,7 +31,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"}, {"spin-reward", "LuckySpin"},
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
-      {"save-failed", "SaveFailedToast/Panel"}};
+      {"save-failed", "SaveFailedToast/Panel"}, {"level-banner", "Overlay"}, {"fail-rectangle", "FailPanel"}};
   return objects;
 }
 
@@ -49,8 +49,9 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
   std::string error;
   ASSERT_TRUE(PrepareScreen(host, GetParam(), screen, error)) << error;
   EXPECT_EQ(PlayerDataManager::Instance()._playerData.coins >= 1240, true) << "the demonstration record is in use";
-  if (GetParam() == "loading") {
+  if (GetParam() == "loading" || GetParam() == "consent") {
     EXPECT_NE(host.engine().Find("LoadingScreen"), nullptr);
+    EXPECT_EQ(host.engine().FindRoot("TestConsentForm") != nullptr, GetParam() == "consent");
     return;
   }
   GameObject* canvas = host.engine().Find("Screens");
@@ -68,7 +69,15 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
     }
   }
   const bool levelScreen = GetParam() == "level" || GetParam() == "complete" || GetParam() == "fail" ||
-                           GetParam() == "bonus" || GetParam() == "final" || GetParam() == "save-failed";
+                           GetParam() == "bonus" || GetParam() == "final" || GetParam() == "save-failed" ||
+                           GetParam() == "level-banner" || GetParam() == "fail-rectangle";
+  // The ad network's screens show their test banner, the others none.
+  auto up = [&host](const char* name) {
+    const GameObject* banner = host.engine().FindRoot(name);
+    return banner != nullptr && banner->activeSelf();
+  };
+  EXPECT_EQ(up("TestBanner"), GetParam() == "level-banner");
+  EXPECT_EQ(up("TestRectangle"), GetParam() == "fail-rectangle");
   EXPECT_EQ(screen.scene.levels->currentLevel() != nullptr, levelScreen) << "a level under the level's screens only";
 }
 

@@ -125,7 +125,7 @@ GameObject& BuildBanner(bool rectangle) {
   const float titleY = rectangle ? 30 : 14;
   Caption(edge, "Title", titleY, rectangle ? 44 : 38, true, "Test banner").SetColor(kInk);
   Caption(edge, "Size", rectangle ? -40 : -24, rectangle ? 30 : 24, false,
-          rectangle ? "300 x 250 medium rectangle" : "full width x 90 adaptive banner")
+          rectangle ? "300 x 250" : "full width x 90 adaptive banner")
       .SetColor(kInk);
   return root;
 }
