@@ -28,11 +28,7 @@ void AppBannerCollapseAdManager::LoadAndShowBanner() {
       Log::Info("collapsible");
       request.extras.emplace_back("collapsible", "bottom");
     }
-    bannerView->LoadAd(request);
-    bannerView->Hide();
-    // A view replaced while it was meant to be visible (the SDK answering after the first
-    // level was spawned) stays so.
-    if (bannerShowed) Reveal();
+    LoadHidden(request);
   });
 }
 

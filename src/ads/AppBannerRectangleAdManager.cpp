@@ -26,10 +26,7 @@ void AppBannerRectangleAdManager::LoadAndShowBanner() {
     CreateBannerView();
     AdRequest request;
     request.extras.emplace_back("collapsible", "bottom");
-    bannerView->LoadAd(request);
-    bannerView->Hide();
-    // A view replaced while it was meant to be visible stays so.
-    if (bannerShowed) Reveal();
+    LoadHidden(request);
   });
 }
 

@@ -47,6 +47,12 @@ void BannerViewHolder::CreateView(const Component& owner, const std::string& uni
       Delegate<>::Keyed(&owner, key, [] { Log::Error("Banner view full screen content closed."); });
 }
 
+void BannerViewHolder::LoadHidden(const AdRequest& request) {
+  bannerView->LoadAd(request);
+  bannerView->Hide();
+  if (bannerShowed) Reveal();
+}
+
 void BannerViewHolder::Reveal() {
   if (!bannerView) return;
   if (AdsHelper::skipAdsIsActive()) bannerView->Hide();

@@ -38,6 +38,9 @@ class BannerViewHolder {
   // names the impression handler in crash reports.
   void CreateView(const Component& owner, const std::string& unitId, BannerSize size, std::string_view adFormat,
                   std::string_view impression);
+  // Loads `request` into the present view and hides it; a view replaced while it was meant to be
+  // visible (the SDK answering after the first level was spawned) stays so.
+  void LoadHidden(const AdRequest& request);
   // Puts the view on the screen, unless the ad-free period is running (it then waits off it).
   void Reveal();
   // Takes the view off the screen.
