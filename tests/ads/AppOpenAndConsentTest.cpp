@@ -28,10 +28,8 @@ class AppOpenTest : public ::testing::Test {
  protected:
   AppOpenTest() {
     AdSurfaces::Use(nullptr);
-    AppOpenAdManager::ResetInstance();
     world.PassLevels(5);
   }
-  ~AppOpenTest() override { AppOpenAdManager::ResetInstance(); }
 
   AppOpenAdManager& manager() { return AppOpenAdManager::Instance(); }
   // Loads an advert and answers the load.

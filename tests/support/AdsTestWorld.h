@@ -8,6 +8,7 @@
 
 #include "ads/AdSurfaces.h"
 #include "ads/AdsManager.h"
+#include "ads/AppOpenAdManager.h"
 #include "gameplay/LevelBonusUtility.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/random/Random.h"
@@ -37,6 +38,7 @@ inline void ResetAdvertAndLevelState() {
   TrackingClass::failreason.clear();
   RemoteConfig::RestoreDefaults();
   Random::Shared().Seed(12345);
+  AppOpenAdManager::ResetInstance();
 }
 
 class AdsTestWorld {
