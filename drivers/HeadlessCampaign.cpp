@@ -19,6 +19,7 @@
 #include "drivers/ScreenButtons.h"
 #include "platform/ui/Button.h"
 #include "ui/BonusLevelPanel.h"
+#include "skins/GetSkinPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/StandInPanel.h"

@@ -4,7 +4,14 @@
 #include <optional>
 #include <utility>
 
+#include "ads/AppBannerCollapseAdManager.h"
+#include "ads/AppBannerRectangleAdManager.h"
+#include "ads/GDPRScript.h"
 #include "gameplay/Level.h"
+#include "platform/services/AdSdks.h"
+#include "platform/services/SimulatedAdMediation.h"
+#include "platform/services/TestAdvertCard.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/stores/MemoryPreferencesStore.h"
 #include "platform/stores/MemorySaveFileStore.h"
@@ -144,6 +151,35 @@ bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
   return false;
 }
 
+// The simulated ad network as the development device sees it, with the two banner managers.
+struct ScreenAdNetwork {
+  SimulatedAdNetwork network;
+  ScopedAdSdks installed{nullptr, &network};
+};
+
+PreparedScreen::PreparedScreen() = default;
+PreparedScreen::~PreparedScreen() = default;
+PreparedScreen::PreparedScreen(PreparedScreen&&) noexcept = default;
+PreparedScreen& PreparedScreen::operator=(PreparedScreen&&) noexcept = default;
+
+namespace {
+
+// The screens of the ad network's test adverts: the bottom banner under the level, the medium
+// rectangle under the fail panel, the consent form over the loading screen of a first start.
+bool IsAdNetworkScreen(const std::string& name) {
+  return name == "level-banner" || name == "fail-rectangle" || name == "consent";
+}
+
+void StartAdNetwork(HeadlessHost& host, PreparedScreen& out) {
+  out.adNetwork = std::make_unique<ScreenAdNetwork>();
+  out.adNetwork->network.SetDevelopmentDevice(true);
+  BuildScope scope(host.engine());
+  GameObject::Create("AppBannerCollapseAdManager").AddComponent<AppBannerCollapseAdManager>();
+  GameObject::Create("AppBannerRectangleAdManager").AddComponent<AppBannerRectangleAdManager>();
+}
+
+}  // namespace
+
 struct DemonstrationRecord::Parts {
   explicit Parts(StaticGameCatalogue shipped) : catalogue(std::move(shipped)) {}
   // The record's clock stands at one moment, so that a screen's countdowns and dates, and so
@@ -176,7 +212,7 @@ const std::vector<std::string>& ScreenNames() {
       "skin-progress", "skin-progress-claim", "skin-card", "shop", "options", "remove-ads", "remove-ads-running",
       "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
-      "not-enough-coins", "save-failed", "language"};
+      "not-enough-coins", "save-failed", "language", "level-banner", "fail-rectangle", "consent"};
   return names;
 }
 
@@ -189,6 +225,17 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
   std::optional<StaticGameCatalogue> catalogue = LoadGameCatalogue(AssetsDirectory(), error);
   if (!catalogue) return false;
   out.record = std::make_unique<DemonstrationRecord>(std::move(*catalogue));
+  if (IsAdNetworkScreen(name)) StartAdNetwork(host, out);
+  if (name == "consent") {
+    {
+      BuildScope scope(host.engine());
+      BuildLoadingScreen();
+      GameObject::Create("EventSystem").AddComponent<EventSystem>();
+      GameObject::Create("GDPRScript").AddComponent<GDPRScript>();
+    }
+    host.StepSeconds(1);
+    return host.engine().FindRoot(test_advert::kConsentFormName) != nullptr || (error = "no consent form came up", false);
+  }
   if (name == "loading") {
     {
       BuildScope scope(host.engine());
@@ -208,6 +255,16 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
   PlayScene& scene = out.scene;
   UIHandler& hub = *scene.screens.hub;
   if (name == "level") return true;
+  if (name == "level-banner") {
+    AppBannerCollapseAdManager::Instance().ShowBannerCollapse();
+    host.StepSeconds(0.5);
+    return true;
+  }
+  if (name == "fail-rectangle") {
+    hub.OpenLoseLevelPanel();  // the panel carries the rectangle
+    host.StepSeconds(0.5);
+    return true;
+  }
   if (name == "save-failed") {
     // The toast over the level, as a store write failing would show it.
     scene.screens.saveFailed->unstored = [] { return true; };

@@ -32,7 +32,16 @@ class DemonstrationRecord {
   std::unique_ptr<Parts> parts_;
 };
 
+// The ad network's test adverts of the screens that show them ("level-banner", "fail-rectangle",
+// "consent"), installed while the screen lives.
+struct ScreenAdNetwork;
+
 struct PreparedScreen {
+  PreparedScreen();
+  ~PreparedScreen();
+  PreparedScreen(PreparedScreen&&) noexcept;
+  PreparedScreen& operator=(PreparedScreen&&) noexcept;
+  std::unique_ptr<ScreenAdNetwork> adNetwork;
   std::unique_ptr<DemonstrationRecord> record;
   std::unique_ptr<GameContent> content;  // the catalogue's levels the scene plays
   PlayScene scene;                       // empty for the loading screen

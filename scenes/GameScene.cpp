@@ -3,6 +3,11 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/AppBannerCollapseAdManager.h"
+#include "ads/AppBannerRectangleAdManager.h"
+#include "ads/AppNativeAdManager.h"
+#include "ads/AppOpenAdManager.h"
+#include "ads/GDPRScript.h"
 #include "audio/AudioConfig.h"
 #include "audio/AudioManager.h"
 #include "gameplay/GameStateHandler.h"
@@ -12,12 +17,14 @@
 #include "localisation/LanguageManager.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "player_data/SaveOnSuspend.h"
 #include "player_data/SaveRetry.h"
 #include "scenes/GameContent.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "scenes/ui/LoadingScreen.h"
 #include "scenes/ui/PlayScene.h"
+#include "services/PushNotification.h"
 #include "services/RemoteConfig.h"
 #include "ui/LoseLevelPanel.h"
 #include "rewards/PopupSpin.h"
@@ -25,6 +32,37 @@
 #include "ui/UIHandler.h"
 
 namespace woffin {
+
+namespace {
+
+// The ad network's managers, with the account's units: the two banners (scene singletons that
+// outlive the scene, made once), the native advert's place and the app-open advert's account
+// values; then the consent request, which runs as the loading screen starts.
+void BuildAdNetwork(const GameSceneSetup& setup) {
+  static const AdsAccount kNoAccount;
+  const AdsAccount& account = setup.content ? setup.content->adsAccount : kNoAccount;
+  AppOpenAdManager& appOpen = AppOpenAdManager::Instance();
+  appOpen.AD_UNIT_ID = account.appOpenUnitId;
+  appOpen.testDeviceId = account.testDeviceId;
+  appOpen.networkName = account.networkName;
+  BuildScope scope;
+  if (!AppBannerCollapseAdManager::HasInstance()) {
+    auto& bottom = GameObject::Create("AppBannerCollapseAdManager").AddComponent<AppBannerCollapseAdManager>();
+    bottom.AD_BANNER_ID = account.bannerUnitId;
+    bottom.networkName = account.networkName;
+  }
+  if (!AppBannerRectangleAdManager::HasInstance()) {
+    auto& rectangle = GameObject::Create("AppBannerRectangleAdManager").AddComponent<AppBannerRectangleAdManager>();
+    rectangle.AD_BANNER_ID = account.rectangleUnitId;
+    rectangle.networkName = account.networkName;
+  }
+  GameObject::Create("AppNativeAdManager").AddComponent<AppNativeAdManager>();
+  // The consent form is answered on the loading screen already: its presses need the UI's router.
+  GameObject::Create("EventSystem").AddComponent<EventSystem>();
+  GameObject::Create("GDPRScript").AddComponent<GDPRScript>().testDeviceId = account.testDeviceId;
+}
+
+}  // namespace
 
 void BuildLoadingScene(Engine& engine, const GameSceneSetup& setup) {
   GameObject::Create("LoadingScene");
@@ -38,6 +76,8 @@ void BuildLoadingScene(Engine& engine, const GameSceneSetup& setup) {
   if (audio) CreateAudioManager(*audio);
   else Log::Error("sounds unavailable: " + error);
   GameObject::Create("RemoteConfig").AddComponent<RemoteConfig>();
+  GameObject::Create("PushNotification").AddComponent<PushNotification>();
+  BuildAdNetwork(setup);
   if (AdsManager::instance == nullptr) {
     BuildScope scope;
     AdsManager& ads = GameObject::Create("AdsManager").AddComponent<AdsManager>();

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "ads/AppOpenAdManager.h"
 #include "platform/log/Log.h"
+#include "platform/services/desktop/ConsentFile.h"
 #include "platform/stores/DataDirectory.h"
 #include "platform/stores/DataFolderLock.h"
 #include "player_data/PlayerDataManager.h"
@@ -63,6 +65,13 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   ParseAdFill(options.ads, session->fill_);
   if (options.offline) session->fill_ = AdFill::NoFill;
   session->UseMediation(std::make_unique<SimulatedAdMediation>(session->fill_, options.seed.value_or(7)));
+  session->network_.SetFill(session->fill_);
+  session->network_.SetDevelopmentDevice(options.consentForm);
+  // The consent answer is the device's to remember: kept in the data folder across runs.
+  session->network_.SetConsentStatus(ReadRememberedConsent(*dir));
+  session->network_.consentAnswered = [folder = *dir](ConsentStatus status, bool consented) {
+    RememberConsent(folder, status, consented);
+  };
 
   if (PlayerDataManager::StartUp(*dir, session->catalogue_) == nullptr) {
     error = "the player record in " + dir->string() + " cannot be opened";
@@ -86,6 +95,8 @@ void GameSession::AttachAdverts(Engine& engine) {
 GameSession::~GameSession() {
   if (playerDataStarted_) PlayerDataManager::ShutDown();
   if (logFileOpen_) Log::CloseFile();
+  // The app-open advert goes with the SDKs that made it.
+  AppOpenAdManager::ResetInstance();
   AdSdks::Reset();
   if (temporaryDir_) {
     std::error_code ec;

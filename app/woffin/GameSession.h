@@ -46,6 +46,8 @@ class GameSession {
   // the ad network hears its pauses (the app going to the background and coming back).
   void AttachAdverts(Engine& engine);
   AdFill fill() const { return fill_; }
+  // The simulated ad network (banners, app-open advert, consent form).
+  SimulatedAdNetwork& network() { return network_; }
 
  private:
   GameSession() = default;

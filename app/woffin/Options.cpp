@@ -33,6 +33,8 @@ std::string UsageText() {
          "  --data-dir DIR         where the player's progress and settings are kept\n"
          "                         (default $XDG_DATA_HOME/woffin, else ~/.local/share/woffin)\n"
          "  --offline              behave as if the network were unreachable\n"
+         "  --consent-form         run as the development device: the test consent form is asked\n"
+         "                         until it is answered (the answer is kept in the data folder)\n"
          "  --seed N               seed the random source, to replay a run exactly\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --remote-config FILE   read the remote configuration from this JSON file (keys to values)\n"
@@ -89,6 +91,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--offline") {
       o.offline = true;
+    } else if (a == "--consent-form") {
+      o.consentForm = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--run-for") {

@@ -15,6 +15,8 @@ struct Options {
   std::optional<double> runFor;  // seconds of simulated time, headless
   std::optional<std::string> dataDir;
   bool offline = false;
+  // --consent-form: run as the development device, where the test consent form is asked.
+  bool consentForm = false;
   bool verbose = false;  // info lines on the terminal too
   std::optional<unsigned long long> seed;
   int windowWidth = 540;

@@ -1,6 +1,7 @@
 // The panels that close a level: the level-complete screen with its reward, multiplier and coin
 // flight, the level-failed screen, the bonus-level offer and the end-of-game panel.
 
+#include "ads/MoreAndNative.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/Localised.h"
@@ -57,6 +58,7 @@ CompleteLevelPanel& BuildCompletePanel(GameObject& root, IUiAdverts& adverts) {
   // The coin images rest hidden on the reward's coin until a flight takes them.
   GameObject& pool = Box(reward, "CoinPool", {0.5f, 0.5f}, {-150, 0}, {0, 0});
   auto& component = popup.AddComponent<CompleteLevelPanel>(adverts);
+  popup.AddComponent<MoreAndNative>();  // the medium rectangle below the panel while it is open
   for (int i = 0; i < kCoinImages; ++i) {
     GameObject& image = Box(pool, "FlyingCoin", {0.5f, 0.5f}, {0, 0}, {100, 100});
     AddImage(image, colors::white, "ui/coin");
@@ -90,6 +92,7 @@ LoseLevelPanel& BuildFailPanel(GameObject& root) {
   Button& more = Localised(MakeButton(frame, "MoreGames", "More games", {0.5f, 0.5f}, {0, -410}, {400, 110},
                                       colors::grey, 44), texts::kMoreGames);
   auto& component = popup.AddComponent<LoseLevelPanel>();
+  popup.AddComponent<MoreAndNative>();
   more.onClick() += Delegate<>::Bind(&component, &LoseLevelPanel::MoreGame);
   popup.SetActive(false);
   return component;
@@ -108,6 +111,7 @@ BonusLevelPanel& BuildBonusPanel(GameObject& root, IUiAdverts& adverts) {
   Button& decline = Localised(MakeButton(frame, "NoThanks", "No thanks", {0.5f, 0.5f}, {0, -200}, {480, 130},
                                          colors::grey, 54), texts::kNoThanks);
   auto& component = popup.AddComponent<BonusLevelPanel>(adverts);
+  popup.AddComponent<MoreAndNative>();
   component._canvasGroup = &group;
   play.onClick() += Delegate<>::Bind(&component, &BonusLevelPanel::WatchAds);
   decline.onClick() += Delegate<>::Bind(&component, &BonusLevelPanel::Close);

@@ -3,6 +3,7 @@
 // the options, ad-free and privacy buttons above the banner's band. The backdrop and the mascot
 // follow the player's skins.
 
+#include "ads/MoreAndNative.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
@@ -69,6 +70,7 @@ MainMenu& BuildMainMenu(GameObject& root) {
       .SetOutlineWidth(3);
 
   auto& component = menu.AddComponent<MainMenu>();
+  menu.AddComponent<MoreAndNative>();  // the medium rectangle under the menu's buttons
   component._playButton = &play;
   component._levelCounter = &counter;
   component.btnGroup = &group;

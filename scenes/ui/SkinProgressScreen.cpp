@@ -19,7 +19,7 @@ using namespace ui_kit;
 namespace {
 
 constexpr Vector2 kProgressFrame{900, 1120};
-constexpr float kBarWidth = 700;
+constexpr float kProgressBarWidth = 700;
 constexpr Vector2 kCardSize{620, 720};
 constexpr Vector2 kNewSkinFrame{780, 1080};
 // The first character skins are every new player's own: the new-skin popup offers the others.
@@ -46,17 +46,17 @@ GetSkinPanel& BuildSkinProgressPanel(GameObject& root, IRewardedAdverts& adverts
   panel._canvasGroup = &group;
   panel.petIcon = &RewardPicture(frame, {0, 220}, 460);
 
-  GameObject& bar = Box(frame, "Bar", {0.5f, 0.5f}, {0, -80}, {kBarWidth, 96});
+  GameObject& bar = Box(frame, "Bar", {0.5f, 0.5f}, {0, -80}, {kProgressBarWidth, 96});
   Image& barFrame = AddImage(bar, colors::white, "ui/bar_frame");
   barFrame.SetPreserveAspect(false);
   barFrame.SetSliceBorder({40, 30, 40, 30});
-  Image& fill = AddImage(Box(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {kBarWidth - 28, 66}), colors::white, "ui/bar_fill");
+  Image& fill = AddImage(Box(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {kProgressBarWidth - 28, 66}), colors::white, "ui/bar_fill");
   fill.SetPreserveAspect(false);
   fill.SetFillMethod(ImageFillMethod::Horizontal);
   fill.SetFillAmount(0);
   panel.unlockSkillFillBar = &fill;
   Text& progress = Label(bar, "Text", std::string(GetSkinPanel::kNoProgress), {0.5f, 0.5f}, {-30, 0},
-                         {kBarWidth - 200, 90}, 56, colors::white);
+                         {kProgressBarWidth - 200, 90}, 56, colors::white);
   progress.SetOutlineWidth(5);
   panel.unlockSkinProcess = &progress;
   // The reward waits at the bar's end.

@@ -49,6 +49,11 @@ std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::stri
       {"platformName", &account.platformName},
       {"privacyPolicyLink", &account.privacyPolicyLink},
       {"moreGamesLink", &account.moreGamesLink},
+      {"bannerUnitId", &account.bannerUnitId},
+      {"rectangleUnitId", &account.rectangleUnitId},
+      {"appOpenUnitId", &account.appOpenUnitId},
+      {"networkName", &account.networkName},
+      {"testDeviceId", &account.testDeviceId},
   };
   std::string problems;
   for (const auto& [name, target] : fields) {

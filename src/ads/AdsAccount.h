@@ -1,12 +1,17 @@
 #pragma once
 // The advertising account values: the mediation SDK key, the two advert unit identifiers and the
-// mediation platform's name reported with every paid impression; beside them the game's own
+// mediation platform's name reported with every paid impression; the ad network's three unit
+// identifiers (bottom banner, medium rectangle, app-open advert), its name reported with its
+// impressions and the one development device registered for its test adverts and consent
+// debugging; beside them the game's own
 // pages the screens link to: the privacy policy (the menu's privacy button, which covers what the
 // adverts collect) and the cross-promotion page (the fail panel's "More games"). They are
 // settings of the account, shipped in assets/ads/ads.json, never written in code:
 //
 //   { "sdkKey": "...", "interstitialUnitId": "...", "rewardedUnitId": "...", "platformName": "...",
-//     "privacyPolicyLink": "https://...", "moreGamesLink": "https://..." }
+//     "privacyPolicyLink": "https://...", "moreGamesLink": "https://...",
+//     "bannerUnitId": "...", "rectangleUnitId": "...", "appOpenUnitId": "...", "networkName": "...",
+//     "testDeviceId": "..." }
 
 #include <optional>
 #include <string>
@@ -22,6 +27,11 @@ struct AdsAccount {
   // Empty in an account built in code: the buttons then open nothing.
   std::string privacyPolicyLink{};
   std::string moreGamesLink{};
+  std::string bannerUnitId{};
+  std::string rectangleUnitId{};
+  std::string appOpenUnitId{};
+  std::string networkName{};
+  std::string testDeviceId{};
 };
 
 // The account in the file at `path`, or nothing with `error` naming the file and what is wrong:

@@ -15,9 +15,12 @@ namespace {
 
 constexpr const char* kComplete =
     R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p",)"
-    R"( "privacyPolicyLink": "https://a.org/p", "moreGamesLink": "https://a.org/m"})";
-// The page members of a text that is otherwise about the account's other members.
-constexpr const char* kLinks = R"("privacyPolicyLink": "l", "moreGamesLink": "m")";
+    R"( "privacyPolicyLink": "https://a.org/p", "moreGamesLink": "https://a.org/m", "bannerUnitId": "b",)"
+    R"( "rectangleUnitId": "m", "appOpenUnitId": "o", "networkName": "n", "testDeviceId": "t"})";
+// The page and ad network members of a text that is otherwise about the mediation members.
+constexpr const char* kLinks =
+    R"("privacyPolicyLink": "l", "moreGamesLink": "m", "bannerUnitId": "b", "rectangleUnitId": "m",)"
+    R"( "appOpenUnitId": "o", "networkName": "n", "testDeviceId": "t")";
 
 TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   std::string error;
@@ -28,13 +31,21 @@ TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   EXPECT_NE(account->interstitialUnitId, account->rewardedUnitId);
   EXPECT_TRUE(account->privacyPolicyLink.starts_with("https://")) << account->privacyPolicyLink;
   EXPECT_TRUE(account->moreGamesLink.starts_with("https://")) << account->moreGamesLink;
+  // Three distinct ad network units: a banner shown in the rectangle's unit would be paid wrongly.
+  EXPECT_NE(account->bannerUnitId, account->rectangleUnitId);
+  EXPECT_NE(account->rectangleUnitId, account->appOpenUnitId);
+  EXPECT_NE(account->bannerUnitId, account->appOpenUnitId);
+  EXPECT_FALSE(account->networkName.empty());
+  EXPECT_FALSE(account->testDeviceId.empty());
 }
 
 TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
   const std::string text =
       "{\n  \"platformName\": \"M\\u00e9diation \\\"test\\\"\",\n  \"sdkKey\": \"key-1\",\n"
       "  \"rewardedUnitId\": \"r2\",\n  \"interstitialUnitId\": \"i3\",\n"
-      "  \"moreGamesLink\": \"https://a.org/more?from=woffin\",\n  \"privacyPolicyLink\": \"https://a.org/privacy\"\n}\n";
+      "  \"moreGamesLink\": \"https://a.org/more?from=woffin\",\n  \"privacyPolicyLink\": \"https://a.org/privacy\",\n"
+      "  \"bannerUnitId\": \"b/1\", \"rectangleUnitId\": \"b/2\", \"appOpenUnitId\": \"b/3\",\n"
+      "  \"networkName\": \"Net\", \"testDeviceId\": \"ABC\"\n}\n";
   std::string error;
   const auto account = ParseAdsAccount(text, "ads.json", error);
   ASSERT_TRUE(account) << error;
@@ -44,6 +55,11 @@ TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
   EXPECT_EQ(account->platformName, "M\xc3\xa9" "diation \"test\"");
   EXPECT_EQ(account->privacyPolicyLink, "https://a.org/privacy");
   EXPECT_EQ(account->moreGamesLink, "https://a.org/more?from=woffin");
+  EXPECT_EQ(account->bannerUnitId, "b/1");
+  EXPECT_EQ(account->rectangleUnitId, "b/2");
+  EXPECT_EQ(account->appOpenUnitId, "b/3");
+  EXPECT_EQ(account->networkName, "Net");
+  EXPECT_EQ(account->testDeviceId, "ABC");
 }
 
 TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
@@ -80,7 +96,10 @@ TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
       {"every fault at once", R"({"sdkKey": "k", "rewardedUnitId": null, "platformName": "", "x": {}})",
        "ads.json: line 1, column 1: interstitialUnitId: missing; line 1, column 35: rewardedUnitId: wrong type; "
        "line 1, column 57: platformName: empty; line 1, column 1: privacyPolicyLink: missing; "
-       "line 1, column 1: moreGamesLink: missing; line 1, column 66: x: unknown member"},
+       "line 1, column 1: moreGamesLink: missing; line 1, column 1: bannerUnitId: missing; "
+       "line 1, column 1: rectangleUnitId: missing; line 1, column 1: appOpenUnitId: missing; "
+       "line 1, column 1: networkName: missing; line 1, column 1: testDeviceId: missing; "
+       "line 1, column 66: x: unknown member"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

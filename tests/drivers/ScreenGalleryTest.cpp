@@ -12,6 +12,8 @@
 #include "player_data/PlayerDataManager.h"
 #include "gameplay/LevelHandler.h"
 #include "drivers/ScreenGallery.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/PopupDailyBonus.h"
 #include "rewards/PopupSpin.h"
@@ -32,7 +34,8 @@ const std::map<std::string, std::string>& ShownObject() {
       {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"}, {"spin-reward", "LuckySpin"},
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
-      {"save-failed", "SaveFailedToast/Panel"}, {"language", "SelectLanguage"}};
+      {"save-failed", "SaveFailedToast/Panel"}, {"language", "SelectLanguage"}, {"level-banner", "Overlay"},
+      {"fail-rectangle", "FailPanel"}};
   return objects;
 }
 
@@ -50,8 +53,9 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
   std::string error;
   ASSERT_TRUE(PrepareScreen(host, GetParam(), screen, error)) << error;
   EXPECT_EQ(PlayerDataManager::Instance()._playerData.coins >= 1240, true) << "the demonstration record is in use";
-  if (GetParam() == "loading") {
+  if (GetParam() == "loading" || GetParam() == "consent") {
     EXPECT_NE(host.engine().Find("LoadingScreen"), nullptr);
+    EXPECT_EQ(host.engine().FindRoot("TestConsentForm") != nullptr, GetParam() == "consent");
     return;
   }
   GameObject* canvas = host.engine().Find("Screens");
@@ -70,8 +74,44 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
   }
   const bool levelScreen = GetParam() == "level" || GetParam() == "complete" || GetParam() == "fail" ||
                            GetParam() == "bonus" || GetParam() == "final" || GetParam() == "save-failed" ||
-                           GetParam().starts_with("skin-progress");
+                           GetParam().starts_with("skin-progress") || GetParam() == "level-banner" ||
+                           GetParam() == "fail-rectangle";
+  // The ad network's screens show their test banner, the others none.
+  auto up = [&host](const char* name) {
+    const GameObject* banner = host.engine().FindRoot(name);
+    return banner != nullptr && banner->activeSelf();
+  };
+  EXPECT_EQ(up("TestBanner"), GetParam() == "level-banner");
+  EXPECT_EQ(up("TestRectangle"), GetParam() == "fail-rectangle");
   EXPECT_EQ(screen.scene.levels->currentLevel() != nullptr, levelScreen) << "a level under the level's screens only";
+}
+
+// No button the player may press lies, even in part, under the test banner of the screen that
+// shows one: the bottom banner under the level, the rectangle under the fail panel.
+TEST(ScreenGalleryBanners, NoButtonLiesUnderTheBanner) {
+  const std::pair<const char*, const char*> screens[] = {{"level-banner", "TestBanner"}, {"fail-rectangle", "TestRectangle"}};
+  for (const auto& [name, bannerName] : screens) {
+    SCOPED_TRACE(name);
+    HeadlessHost host;
+    PreparedScreen screen;
+    std::string error;
+    ASSERT_TRUE(PrepareScreen(host, name, screen, error)) << error;
+    GameObject* banner = host.engine().FindRoot(bannerName);
+    ASSERT_NE(banner, nullptr);
+    const RectTransform* card = banner->Find("Card")->GetComponent<RectTransform>();
+    int buttons = 0;
+    for (Button* button : host.engine().Find("Screens")->GetComponentsInChildren<Button>()) {
+      const RectTransform* rt = button->gameObject().GetComponent<RectTransform>();
+      if (rt == nullptr || !button->gameObject().activeInHierarchy()) continue;
+      ++buttons;
+      const Rect r = rt->rect();
+      const Affine2 toCanvas = rt->LocalToCanvas();
+      for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
+                                   Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x + r.width / 2, r.y}})
+        EXPECT_FALSE(card->ContainsCanvasPoint(toCanvas.Apply(corner))) << button->gameObject().name();
+    }
+    EXPECT_GT(buttons, 0);
+  }
 }
 
 TEST(ScreenGallerySpin, EachWheelScreenShowsItsState) {

@@ -16,6 +16,7 @@
 #include "platform/scene/ScenePath.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/services/TestAdvertCard.h"
 #include "scenes/ui/Localised.h"
 
 namespace woffin::testing {
@@ -99,6 +100,11 @@ class EveryScreenEveryLanguage : public ::testing::TestWithParam<std::string> {
 };
 OffscreenRenderer* EveryScreenEveryLanguage::renderer_ = nullptr;
 
+bool IsTestAdvertSurface(const std::string& root) {
+  return root == test_advert::kCardName || root == test_advert::kBannerName || root == test_advert::kRectangleName ||
+         root == test_advert::kConsentFormName;
+}
+
 TEST_P(EveryScreenEveryLanguage, FitsItsRectanglesWithEveryGlyphInTheFonts) {
   ASSERT_TRUE(renderer_->ok());
   InEach(std::vector<ELanguage>(kLanguages.begin(), kLanguages.end()), [](HeadlessHost& host) {
@@ -121,7 +127,10 @@ TEST_P(EveryScreenEveryLanguage, LeavesNoWordedTextUnbound) {
     const ChangeLanguageControl* control = ChangeLanguageControl::Instance.get();
     ASSERT_NE(control, nullptr);
     const LanguageDatabase& database = *LanguageManager::Instance->database;
-    for (const auto& root : host.engine().roots())
+    for (const auto& root : host.engine().roots()) {
+      // The simulated advert network's cards stand in for the network's own content, which comes
+      // in the network's words, not the game's.
+      if (IsTestAdvertSurface(root->name())) continue;
       for (Text* text : root->GetComponentsInChildren<Text>(true)) {
         if (!HasWords(text->text()) || control->NumberOf(*text) > 0) continue;
         // Not bound: then built at run time from the tables (the level counter, a caption).
@@ -129,6 +138,7 @@ TEST_P(EveryScreenEveryLanguage, LeavesNoWordedTextUnbound) {
         EXPECT_FALSE(HasWords(left)) << ScenePathOf(text->gameObject()) << " \"" << text->text()
                                      << "\" is neither bound to a text number nor made of the tables' texts";
       }
+    }
     // The builders' English words are the English table's.
     for (const TextLocalize& entry : control->listTextLocalize)
       if (!entry.listText.empty())

@@ -8,6 +8,7 @@
 
 #include "ads/AdSurfaces.h"
 #include "ads/AdsManager.h"
+#include "ads/AppOpenAdManager.h"
 #include "gameplay/LevelBonusUtility.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/random/Random.h"
@@ -38,6 +39,7 @@ inline void ResetAdvertAndLevelState() {
   TrackingClass::failreason.clear();
   RemoteConfig::RestoreDefaults();
   Random::Shared().Seed(12345);
+  AppOpenAdManager::ResetInstance();
 }
 
 // The record's skin tables are as long as the skin catalogue the game scene shows, so that the

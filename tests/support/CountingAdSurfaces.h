@@ -15,6 +15,7 @@ class CountingAdSurfaces : public IAdSurfaces {
   void LoadAndShowBannerRectangle() override { ++rectangleStarts; }
   void ShowBannerRectangle() override { ++rectangleShows; }
   void HideBannerRectangle() override { ++rectangleHides; }
+  bool IsBannerRectangleShown() const override { return rectangleShows > rectangleHides; }
   void LoadAndShowBannerCollapse() override { ++collapseStarts; }
   void ShowBannerCollapse() override { ++collapseShows; }
   int appOpenLoads = 0, appOpenShows = 0, rectangleStarts = 0, rectangleShows = 0, rectangleHides = 0,

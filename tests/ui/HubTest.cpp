@@ -85,6 +85,7 @@ TEST_F(HubTest, ReturnToTheMenuHidesTheLevelScreensAndShowsTheBannerHalfASecondL
   int backs = 0;
   screens.hub->BackwardClicked += Delegate<>::Keyed(&backs, [&backs] { ++backs; });
 
+  const int shownBefore = surfaces.rectangleShows;
   Tap("Screens/FailPanel/Frame/Menu");  // the fail panel is on top of the complete panel
 
   EXPECT_EQ(adverts.interstitials, std::vector<std::string>{"button_backtomenu"});
@@ -95,11 +96,13 @@ TEST_F(HubTest, ReturnToTheMenuHidesTheLevelScreensAndShowsTheBannerHalfASecondL
   EXPECT_FALSE(screens.backKey->isPlaying);
   EXPECT_EQ(levels.destroys, 1);
   EXPECT_EQ(backs, 1);
-  EXPECT_EQ(surfaces.rectangleShows, 0);
+  // The menu carries the rectangle: it asks for it as it opens, and the hub again 0.5 s later.
+  const int atOnce = surfaces.rectangleShows;
+  EXPECT_EQ(atOnce, shownBefore + 1);
   Seconds(0.45);
-  EXPECT_EQ(surfaces.rectangleShows, 0);
+  EXPECT_EQ(surfaces.rectangleShows, atOnce);
   Seconds(0.1);
-  EXPECT_EQ(surfaces.rectangleShows, 1);
+  EXPECT_EQ(surfaces.rectangleShows, atOnce + 1);
 }
 
 TEST_F(HubTest, ThreeReturnsToTheMenuShowTheTwoRotatingPopupsInTurn) {

@@ -95,10 +95,11 @@ TEST_F(BannerTest, TheCompletePanelsShopHidesTheRectangleBannerAndOpensTheShop) 
   screens.complete->gameObject().SetActive(true);
   Seconds(1.5);
   EXPECT_EQ(surfaces.rectangleHides, 0);
+  EXPECT_EQ(surfaces.rectangleShows, 1);  // the panel carries the rectangle
   Tap("Screens/CompletePanel/Frame/Shop");
   EXPECT_EQ(surfaces.rectangleHides, 1);
   EXPECT_TRUE(screens.shop->gameObject().activeSelf());
-  EXPECT_EQ(surfaces.rectangleShows, 0);
+  EXPECT_EQ(surfaces.rectangleShows, 1);
 }
 
 // ---- no screen that shows adverts without them

@@ -18,9 +18,28 @@ class SilentMediation final : public AdMediationSdk {
   void ShowRewardedAd(const std::string&) override {}
 };
 
+// A banner view that never loads and so never shows.
+class SilentBannerView final : public BannerView {
+ public:
+  void LoadAd(const AdRequest&) override {}
+  void Show() override {}
+  void Hide() override {}
+  void Destroy() override {}
+  bool IsOnScreen() const override { return false; }
+};
+
 class SilentNetwork final : public AdNetworkSdk {
  public:
   void Initialize(std::function<void()>) override {}
+  void SetTestDeviceIds(const std::vector<std::string>&) override {}
+  std::unique_ptr<BannerView> CreateBannerView(const std::string&, BannerSize, AdPosition) override {
+    return std::make_unique<SilentBannerView>();
+  }
+  void LoadAppOpenAd(const std::string&, const AdRequest&, AppOpenLoaded) override {}
+  void RequestConsentInfoUpdate(const ConsentRequestParameters&, std::function<void(std::optional<AdError>)>) override {}
+  bool IsConsentFormAvailable() const override { return false; }
+  ConsentStatus GetConsentStatus() const override { return ConsentStatus::Unknown; }
+  void LoadConsentForm(ConsentFormLoaded) override {}
 };
 
 SilentMediation& silentMediation() {

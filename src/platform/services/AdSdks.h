@@ -1,16 +1,21 @@
 #pragma once
 // The two advertising SDKs the game reaches: the ad mediation SDK (interstitial and rewarded
-// adverts) and the ad network SDK (its initialisation and the app-state notifier; banners and
-// the app-open advert come through it later). Until a back end installs its own, each is a silent
-// stand-in that never has an advert ready and never answers.
+// adverts) and the ad network SDK (its initialisation, the app-state notifier, the banner views,
+// the app-open advert and the user-messaging service that asks for advertising consent). Until a
+// back end installs its own, each is a silent stand-in that never has an advert ready and never
+// answers.
 //
 // Callbacks are events raised on the main thread: an implementation that works elsewhere hands
 // them back through the engine's main-thread queue (PostToMainThread). Handlers may show or load
 // again from inside a callback.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/events/Event.h"
 
@@ -78,6 +83,77 @@ class AdMediationSdk {
 
 enum class AppState { Foreground, Background };
 
+// ---- the ad network SDK's adverts
+
+// An advert request; `extras` are passed to the network as they are (("collapsible", "bottom")).
+struct AdRequest {
+  std::vector<std::pair<std::string, std::string>> extras;
+};
+
+// What a paid event reports: the value in millionths of the currency.
+struct AdValue {
+  std::int64_t valueMicros = 0;
+  std::string currencyCode;
+};
+
+// The full-width adaptive banner for portrait screens, or the 300 x 250 medium rectangle.
+enum class BannerSize { AdaptiveFullWidth, MediumRectangle };
+enum class AdPosition { Bottom };
+
+// One banner view of the network, drawn over the game where its position puts it. It stays
+// hidden until shown; a view shown before its advert has loaded appears once it has.
+class BannerView {
+ public:
+  virtual ~BannerView() = default;
+  Event<std::string> loaded;  // the response description
+  Event<AdError> loadFailed;
+  Event<AdValue> paid;
+  Event<> impressionRecorded;
+  Event<> clicked;
+  Event<> fullScreenContentOpened;
+  Event<> fullScreenContentClosed;
+
+  virtual void LoadAd(const AdRequest& request) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // Takes the view off the screen for good; nothing is raised after it.
+  virtual void Destroy() = 0;
+  // Whether the view is on the screen now (shown and holding a loaded advert).
+  virtual bool IsOnScreen() const = 0;
+};
+
+// One loaded app-open advert; shown once.
+class AppOpenAd {
+ public:
+  virtual ~AppOpenAd() = default;
+  Event<> opened;
+  Event<> closed;
+  Event<AdError> failedToPresent;
+  Event<> impressionRecorded;
+  Event<AdValue> paid;
+  virtual void Show() = 0;
+};
+
+// ---- the user-messaging (consent) service
+
+// The service's consent status values.
+enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
+
+struct ConsentRequestParameters {
+  bool tagForUnderAgeOfConsent = false;
+  // Debug settings: 1 places the device in the European Economic Area.
+  int debugGeography = 0;
+  std::vector<std::string> testDeviceHashedIds;
+};
+
+class ConsentForm {
+ public:
+  virtual ~ConsentForm() = default;
+  // Puts the form up; `done` runs once the player has answered it (with an error when it could
+  // not be shown).
+  virtual void Show(std::function<void(std::optional<AdError>)> done) = 0;
+};
+
 class AdNetworkSdk {
  public:
   virtual ~AdNetworkSdk() = default;
@@ -86,6 +162,22 @@ class AdNetworkSdk {
   // Starts the SDK; `completion` runs on the main thread once it has started (possibly again on
   // a later call).
   virtual void Initialize(std::function<void()> completion) = 0;
+
+  // The request configuration: devices that receive test adverts.
+  virtual void SetTestDeviceIds(const std::vector<std::string>& ids) = 0;
+  virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& unitId, BannerSize size,
+                                                       AdPosition position) = 0;
+  // Loads an app-open advert for portrait screens; `done` gets the advert, or nothing and the error.
+  using AppOpenLoaded = std::function<void(std::unique_ptr<AppOpenAd>, std::optional<AdError>)>;
+  virtual void LoadAppOpenAd(const std::string& unitId, const AdRequest& request, AppOpenLoaded done) = 0;
+
+  // The user-messaging service. `done` runs once the consent information is up to date.
+  virtual void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                        std::function<void(std::optional<AdError>)> done) = 0;
+  virtual bool IsConsentFormAvailable() const = 0;
+  virtual ConsentStatus GetConsentStatus() const = 0;
+  using ConsentFormLoaded = std::function<void(std::unique_ptr<ConsentForm>, std::optional<AdError>)>;
+  virtual void LoadConsentForm(ConsentFormLoaded done) = 0;
 };
 
 // Where game code finds the two SDKs; installed ones are not owned.

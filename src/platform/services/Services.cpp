@@ -61,6 +61,15 @@ class OfflineAppInfo final : public AppInfo {
   void Quit() override {}
 };
 
+// A device without notifications: nothing is ever scheduled.
+class UnavailableNotifications final : public LocalNotificationService {
+ public:
+  void RegisterNotificationChannel(const NotificationChannel&) override {}
+  int SendNotification(const LocalNotification&, const std::string&) override { return 0; }
+  NotificationStatus CheckScheduledNotificationStatus(int) const override { return NotificationStatus::Unavailable; }
+  void CancelAllNotifications() override {}
+};
+
 template <class T>
 T* Pick(T* installed, T* fallback) {
   return installed != nullptr ? installed : fallback;
@@ -72,6 +81,7 @@ struct Registry {
   UnavailableRemoteConfig unavailableRemoteConfig;
   SilentNativeBridge silentNativeBridge;
   OfflineAppInfo offlineAppInfo;
+  UnavailableNotifications unavailableNotifications;
   ServiceSet installed;
 };
 
@@ -95,6 +105,9 @@ NativeBridge& Services::nativeBridge() {
   return *Pick<NativeBridge>(registry().installed.nativeBridge, &registry().silentNativeBridge);
 }
 AppInfo& Services::appInfo() { return *Pick<AppInfo>(registry().installed.appInfo, &registry().offlineAppInfo); }
+LocalNotificationService& Services::notifications() {
+  return *Pick<LocalNotificationService>(registry().installed.notifications, &registry().unavailableNotifications);
+}
 
 ServiceSet Services::Current() { return registry().installed; }
 
@@ -108,6 +121,7 @@ void Services::Install(const ServiceSet& set) {
   put(installed.remoteConfig, set.remoteConfig);
   put(installed.nativeBridge, set.nativeBridge);
   put(installed.appInfo, set.appInfo);
+  put(installed.notifications, set.notifications);
 }
 
 void Services::Restore(const ServiceSet& set) { registry().installed = set; }

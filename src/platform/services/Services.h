@@ -1,11 +1,13 @@
 #pragma once
 // Where game code finds the platform services. Until a back end installs its own, each service
 // is a silent stand-in: events go nowhere, the remote configuration reports itself unavailable,
-// vibration does nothing, the device reports no network. Installed services are not owned.
+// vibration does nothing, the device reports no network, notifications are never scheduled.
+// Installed services are not owned.
 
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/CrashReporter.h"
+#include "platform/services/LocalNotificationService.h"
 #include "platform/services/NativeBridge.h"
 #include "platform/services/RemoteConfigService.h"
 
@@ -18,6 +20,7 @@ struct ServiceSet {
   RemoteConfigService* remoteConfig = nullptr;
   NativeBridge* nativeBridge = nullptr;
   AppInfo* appInfo = nullptr;
+  LocalNotificationService* notifications = nullptr;
 };
 
 class Services {
@@ -27,6 +30,7 @@ class Services {
   static RemoteConfigService& remoteConfig();
   static NativeBridge& nativeBridge();
   static AppInfo& appInfo();
+  static LocalNotificationService& notifications();
 
   // Installs the non-null members of `set`; the other services stay as they are.
   static void Install(const ServiceSet& set);

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/TestAdvertCard.h"
+#include "platform/time/Time.h"
 
 namespace woffin {
 
@@ -151,9 +152,203 @@ void SimulatedAdNetwork::Detach() {
 
 void SimulatedAdNetwork::Initialize(std::function<void()> completion) {
   ++initializeCalls_;
-  if (answered_) return;
-  answered_ = true;
-  PostToMainThread(std::move(completion));
+  if (started_) {
+    PostToMainThread(std::move(completion));
+    return;
+  }
+  // Every caller until the SDK has started is answered together, on the next frame.
+  waiting_.push_back(std::move(completion));
+  if (waiting_.size() > 1) return;
+  std::weak_ptr<SimulatedAdNetwork*> network = self_;
+  PostToMainThread([network] {
+    auto n = network.lock();
+    if (!n) return;
+    SimulatedAdNetwork& self = **n;
+    self.started_ = true;
+    std::vector<std::function<void()>> answers = std::move(self.waiting_);
+    self.waiting_.clear();
+    for (auto& answer : answers) answer();
+  });
+}
+
+namespace {
+
+// A banner card that appears while the view is shown and holds a loaded advert. Its first
+// appearance after each load counts as an impression, paid a made-up 1200 micro-dollars.
+class SimulatedBannerView final : public BannerView {
+ public:
+  SimulatedBannerView(bool rectangle, bool fills) : rectangle_(rectangle), fills_(fills) {}
+  ~SimulatedBannerView() override { RemoveCard(); }
+
+  void LoadAd(const AdRequest&) override {
+    std::weak_ptr<int> alive = alive_;
+    PostToMainThread([this, alive] {
+      if (alive.expired() || destroyed_) return;
+      if (!fills_) {
+        loadFailed(AdError{3, "No fill"});
+        return;
+      }
+      loaded_ = true;
+      impressionDue_ = true;
+      loaded(rectangle_ ? "test medium rectangle" : "test adaptive banner");
+      Apply();
+    });
+  }
+  void Show() override {
+    shown_ = true;
+    Apply();
+  }
+  void Hide() override {
+    shown_ = false;
+    Apply();
+  }
+  void Destroy() override {
+    destroyed_ = true;
+    RemoveCard();
+  }
+  bool IsOnScreen() const override { return shown_ && loaded_ && !destroyed_; }
+
+ private:
+  void Apply() {
+    if (destroyed_) return;
+    GameObject* card = card_.get();
+    if (IsOnScreen() && card == nullptr) {
+      // Built on the next frame: a show may come from inside an object's activation or a scene
+      // build, where a new object must not begin.
+      if (buildPosted_) return;
+      buildPosted_ = true;
+      std::weak_ptr<int> alive = alive_;
+      PostToMainThread([this, alive] {
+        if (alive.expired()) return;
+        buildPosted_ = false;
+        if (destroyed_ || !IsOnScreen() || card_.get() != nullptr) return;
+        card_ = &test_advert::BuildBanner(rectangle_);
+        Apply();
+      });
+      return;
+    }
+    if (card != nullptr) card->SetActive(IsOnScreen());
+    if (IsOnScreen() && impressionDue_) {
+      impressionDue_ = false;
+      impressionRecorded();
+      paid(AdValue{1200, "USD"});
+    }
+  }
+  void RemoveCard() {
+    if (GameObject* card = card_.get()) card->engine().Destroy(card);
+    card_ = nullptr;
+  }
+
+  bool rectangle_;
+  bool fills_;
+  bool shown_ = false;
+  bool loaded_ = false;
+  bool destroyed_ = false;
+  bool impressionDue_ = false;
+  bool buildPosted_ = false;
+  Ref<GameObject> card_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+// Closes its card after a time of real time.
+class CloseAfter : public Component {
+ public:
+  CloseAfter(double seconds, std::function<void()> close) : remaining_(seconds), close_(std::move(close)) {}
+  void Update() override {
+    if (remaining_ <= 0) return;
+    remaining_ -= Time::unscaledDeltaTime();
+    if (remaining_ <= 0) close_();
+  }
+
+ private:
+  double remaining_;
+  std::function<void()> close_;
+};
+
+class SimulatedAppOpenAd final : public AppOpenAd {
+ public:
+  SimulatedAppOpenAd() = default;
+  ~SimulatedAppOpenAd() override { *alive_ = false; }
+
+  void Show() override {
+    if (shown_) {
+      failedToPresent(AdError{1, "The app open ad has already been shown"});
+      return;
+    }
+    shown_ = true;
+    GameObject& card = test_advert::BuildCardOfKind("app open");
+    std::shared_ptr<bool> alive = alive_;
+    Ref<GameObject> cardRef(&card);
+    // Closed once: by its button or by its time, whichever comes first.
+    auto once = std::make_shared<bool>(false);
+    auto close = [this, alive, cardRef, once] {
+      if (*once) return;
+      *once = true;
+      if (GameObject* c = cardRef.get()) c->engine().Destroy(c);
+      if (*alive) closed();
+    };
+    test_advert::AddCloseButton(card, close);
+    BuildScope scope(card.engine());
+    card.AddComponent<CloseAfter>(SimulatedAdMediation::kShowSeconds, close);
+    opened();
+    impressionRecorded();
+    paid(AdValue{4000, "USD"});
+  }
+
+ private:
+  bool shown_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+class SimulatedConsentForm final : public ConsentForm {
+ public:
+  explicit SimulatedConsentForm(std::function<void(bool)> answer) : answer_(std::move(answer)) {}
+  void Show(std::function<void(std::optional<AdError>)> done) override {
+    test_advert::BuildConsentForm([answer = answer_, done = std::move(done)](bool consented) {
+      answer(consented);
+      if (done) done(std::nullopt);
+    });
+  }
+
+ private:
+  std::function<void(bool)> answer_;
+};
+
+}  // namespace
+
+std::unique_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::string&, BannerSize size, AdPosition) {
+  return std::make_unique<SimulatedBannerView>(size == BannerSize::MediumRectangle, fill_ != AdFill::NoFill);
+}
+
+void SimulatedAdNetwork::LoadAppOpenAd(const std::string&, const AdRequest&, AppOpenLoaded done) {
+  const bool fills = fill_ != AdFill::NoFill;
+  PostToMainThread([done = std::move(done), fills] {
+    if (!fills) done(nullptr, AdError{3, "No fill"});
+    else done(std::make_unique<SimulatedAppOpenAd>(), std::nullopt);
+  });
+}
+
+void SimulatedAdNetwork::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                                  std::function<void(std::optional<AdError>)> done) {
+  consentInfoKnown_ = true;
+  // The debug geography applies to the development device only; elsewhere no consent is asked.
+  if (consentStatus_ == ConsentStatus::Unknown)
+    consentStatus_ = developmentDevice_ && parameters.debugGeography == 1 ? ConsentStatus::Required
+                                                                          : ConsentStatus::NotRequired;
+  PostToMainThread([done = std::move(done)] { done(std::nullopt); });
+}
+
+void SimulatedAdNetwork::LoadConsentForm(ConsentFormLoaded done) {
+  std::weak_ptr<SimulatedAdNetwork*> network = self_;
+  auto answer = [network](bool consented) {
+    if (auto n = network.lock()) (*n)->Answer(consented);
+  };
+  PostToMainThread([done = std::move(done), answer] { done(std::make_unique<SimulatedConsentForm>(answer), std::nullopt); });
+}
+
+void SimulatedAdNetwork::Answer(bool consented) {
+  consentStatus_ = ConsentStatus::Obtained;
+  if (consentAnswered) consentAnswered(consentStatus_, consented);
 }
 
 }  // namespace woffin

@@ -10,6 +10,8 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "platform/random/Random.h"
@@ -107,10 +109,19 @@ class SimulatedAdMediation : public AdMediationSdk, public FrameSystem {
   Ref<GameObject> card_;
 };
 
-// The ad network SDK of the simulated runs: it starts at once (answering on the next frame), and
+// The ad network SDK of the simulated runs: it starts at once (answering every caller on the next
+// frame, and each later caller on the frame after its call), and
 // its app-state notifier reports the pauses of the engine it is attached to, as the device's
 // would: a pause (the window lost focus or was minimised, a script's "focus lost") is the
 // background, a resume the foreground.
+//
+// Its banners are the light "Test banner" cards of TestAdvertCard.h at the bottom of the screen,
+// loaded on the next frame (or failing as "no fill"). Its app-open advert is the test advert's
+// card, marked "app open", with a close button; it also closes by itself after
+// SimulatedAdMediation::kShowSeconds of real time, in the window as headless, so that a run
+// recorded in the window replays headless to the same frames. Its consent form is the test consent form,
+// asked on the development device (SetDevelopmentDevice); the answer is remembered for the next
+// run through `consentAnswered` and SetConsentStatus (the desktop keeps it in the data folder).
 class SimulatedAdNetwork final : public AdNetworkSdk {
  public:
   SimulatedAdNetwork() = default;
@@ -125,10 +136,41 @@ class SimulatedAdNetwork final : public AdNetworkSdk {
   void Attach(Engine& engine);
   void Detach();
 
+  // Whether banners and app-open adverts fill (Slow fills as Fill).
+  void SetFill(AdFill fill) { fill_ = fill; }
+  // Whether this is the development device registered for test adverts: only there do the
+  // consent request's debug settings place it in the European Economic Area, where consent is
+  // required; elsewhere none is.
+  void SetDevelopmentDevice(bool development) { developmentDevice_ = development; }
+  // The status remembered from an earlier answer.
+  void SetConsentStatus(ConsentStatus status) { consentStatus_ = status; }
+  // Told each answer of the consent form: the new status and whether the player consented.
+  std::function<void(ConsentStatus, bool)> consentAnswered;
+
+  void SetTestDeviceIds(const std::vector<std::string>& ids) override { testDeviceIds_ = ids; }
+  std::unique_ptr<BannerView> CreateBannerView(const std::string& unitId, BannerSize size,
+                                               AdPosition position) override;
+  void LoadAppOpenAd(const std::string& unitId, const AdRequest& request, AppOpenLoaded done) override;
+  void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                std::function<void(std::optional<AdError>)> done) override;
+  bool IsConsentFormAvailable() const override { return consentInfoKnown_; }
+  ConsentStatus GetConsentStatus() const override { return consentStatus_; }
+  void LoadConsentForm(ConsentFormLoaded done) override;
+
  private:
+  void Answer(bool consented);
+
   EngineTie engine_;
   int initializeCalls_ = 0;
-  bool answered_ = false;
+  bool started_ = false;
+  std::vector<std::function<void()>> waiting_;
+  AdFill fill_ = AdFill::Fill;
+  bool developmentDevice_ = false;
+  std::vector<std::string> testDeviceIds_;
+  ConsentStatus consentStatus_ = ConsentStatus::Unknown;
+  bool consentInfoKnown_ = false;
+  // Answers of forms still on the screen read it; it goes with the network.
+  std::shared_ptr<SimulatedAdNetwork*> self_ = std::make_shared<SimulatedAdNetwork*>(this);
 };
 
 }  // namespace woffin

@@ -9,8 +9,9 @@ DesktopServices::DesktopServices(const ServiceOptions& options)
       crashReporter(options.dataDir),
       remoteConfig(options.remoteConfigFile, options.offline),
       appInfo(options.version, options.identifier, options.offline),
+      notifications(options.dataDir),
       previous_(Services::Current()) {
-  Services::Install({&analytics, &crashReporter, &remoteConfig, &loggedNativeBridge, &appInfo});
+  Services::Install({&analytics, &crashReporter, &remoteConfig, &loggedNativeBridge, &appInfo, &notifications});
 }
 
 DesktopServices::~DesktopServices() { Services::Restore(previous_); }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's services, file-backed and free of SDL: analytics and crash reports as JSON lines
 // in the data directory, the remote configuration read from a local file, vibration logged
-// (the SDL back end hands in its haptics instead), and the application facts. Used by the
+// (the SDL back end hands in its haptics instead), the application facts, and the local
+// notifications' schedule as a file in the data directory. Used by the
 // windowed game and by `woffin --headless` alike.
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "platform/services/Services.h"
 #include "platform/services/desktop/DesktopAppInfo.h"
+#include "platform/services/desktop/FileNotifications.h"
 #include "platform/services/desktop/FileRemoteConfig.h"
 #include "platform/services/desktop/JsonlAnalytics.h"
 #include "platform/services/desktop/JsonlCrashReporter.h"
@@ -43,6 +45,7 @@ class DesktopServices {
   FileRemoteConfig remoteConfig;
   LoggedNativeBridge loggedNativeBridge;
   DesktopAppInfo appInfo;
+  FileNotifications notifications;
 
  private:
   ServiceSet previous_;

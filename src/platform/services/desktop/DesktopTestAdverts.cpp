@@ -7,9 +7,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/TestAdvertCard.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace woffin {
@@ -17,7 +14,6 @@ namespace woffin {
 namespace {
 
 using test_advert::Caption;
-using test_advert::Place;
 
 // Counts down in real time (the game may be paused behind the advert) and keeps the caption.
 class TestAdvertCountdown : public Component {
@@ -55,20 +51,8 @@ void DesktopTestAdverts::Present(const Showing& showing) {
   Text& countdown = Caption(card, "Countdown", -50, 56, false, "");
   auto& timer = card.AddComponent<TestAdvertCountdown>(*this, countdown, showing.rewarded);
 
-  GameObject& close = GameObject::Create("Close", &card);
-  Place(close, {1, 1}, {-110, -110}, {150, 150});
-  close.AddComponent<Image>().SetColor({0.9f, 0.3f, 0.3f, 1});
-  GameObject& cross = GameObject::Create("Label", &close);
-  cross.AddComponent<RectTransform>().Stretch();
-  auto& label = cross.AddComponent<Text>();
-  label.SetText("X");
-  label.SetFontSize(80);
-  label.SetBold(true);
-  label.SetAlignment(TextAnchor::MiddleCenter);
-  label.SetColor({1, 1, 1, 1});
-  label.SetRaycastTarget(false);
   TestAdvertCountdown* countdownRef = &timer;
-  close.AddComponent<Button>().onClick() += Delegate<>::Keyed(&card, this, [countdownRef] { countdownRef->Close(); });
+  test_advert::AddCloseButton(card, [countdownRef] { countdownRef->Close(); });
 }
 
 void DesktopTestAdverts::Close(bool countdownEnded) { Finish(countdownEnded); }

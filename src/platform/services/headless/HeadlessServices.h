@@ -7,6 +7,7 @@
 #include "platform/services/headless/HeadlessAppInfo.h"
 #include "platform/services/headless/HeadlessCrashReporter.h"
 #include "platform/services/headless/HeadlessNativeBridge.h"
+#include "platform/services/headless/HeadlessNotifications.h"
 #include "platform/services/headless/HeadlessRemoteConfig.h"
 
 namespace woffin {
@@ -18,8 +19,10 @@ class HeadlessServices {
   HeadlessRemoteConfig remoteConfig;
   HeadlessNativeBridge nativeBridge;
   HeadlessAppInfo appInfo;
+  HeadlessNotifications notifications;
 
-  HeadlessServices() : scope_(ServiceSet{&analytics, &crashReporter, &remoteConfig, &nativeBridge, &appInfo}) {}
+  HeadlessServices()
+      : scope_(ServiceSet{&analytics, &crashReporter, &remoteConfig, &nativeBridge, &appInfo, &notifications}) {}
 
  private:
   ScopedServices scope_;
