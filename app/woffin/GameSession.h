@@ -46,6 +46,9 @@ class GameSession {
   // the ad network hears its pauses (the app going to the background and coming back).
   void AttachAdverts(Engine& engine);
   AdFill fill() const { return fill_; }
+  // True once the game asked to quit (the exit popup's Quit, after saving the record): every run
+  // stops before its next frame and ends in success.
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   GameSession() = default;
@@ -62,6 +65,7 @@ class GameSession {
   SimulatedAdNetwork network_;
   bool playerDataStarted_ = false;
   bool logFileOpen_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace woffin

@@ -9,6 +9,7 @@
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/FreeCoinScreen.h"
 #include "scenes/ui/NotEnoughCoinsScreen.h"
+#include "scenes/ui/OptionsScreen.h"
 #include "scenes/ui/RemoveAdsScreen.h"
 #include "rewards/DailyBonusUtility.h"
 #include "rewards/PopupDailyBonus.h"
@@ -23,6 +24,10 @@
 #include "ui/LeaderboardPanel.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsPanel.h"
+#include "ui/PopupExit.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/PopupRate.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/SaveFailedToast.h"
 #include "ui/StandInPanel.h"
@@ -76,14 +81,15 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
   s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
-  s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
+  s.options = &BuildOptionsPanel(root);
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
-  s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
-  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
+  s.rate = &BuildRatePopup(root);
+  s.noInternet = &BuildNoInternetPopup(root);
+  s.exit = &BuildExitPopup(root);
   s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);
@@ -129,6 +135,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   hub._selectLevelPopup = &s.select->gameObject();
   hub.listPopupRandom = {&s.dailyBonus->gameObject(), &s.spin->gameObject()};
 
+  OnClick(root, "Options/Frame/Language", Delegate<>::Bind(&hub, &UIHandler::OpenLanguagePicker));
   // The options button of the overlay opens the same panel as the menu's.
   OnClick(root, "Overlay/Band/Options", Delegate<>::Bind(&hub, &UIHandler::OpenOptionsPanel));
   OnClick(menu, "Buttons/Levels", Delegate<>::Bind(&hub, &UIHandler::ShowPopupSelectLevel));

@@ -2,7 +2,8 @@
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
-// free-coin and ad-free period offers, the daily bonus, the lucky wheel, and the titled stand-ins
+// free-coin and ad-free period offers, the daily bonus, the lucky wheel, the options panel, the
+// rating, exit and no-internet popups, and the titled stand-ins
 // of the screens still to come, and over them all the toast that says the player's progress could
 // not be saved.
 
@@ -21,6 +22,10 @@ class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
 class NotEnoughtCoinPanel;
+class OptionsPanel;
+class PopupExit;
+class PopupNoInternet;
+class PopupRate;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
@@ -42,14 +47,15 @@ struct GameScreens {
   PopupSelectLevel* select = nullptr;
   LeaderboardPanel* leaderboard = nullptr;
   StandInPanel* shop = nullptr;
-  StandInPanel* options = nullptr;
+  OptionsPanel* options = nullptr;
   StandInPanel* skinProgress = nullptr;
   RemoveAdsPanel* removeAds = nullptr;
   PopupDailyBonus* dailyBonus = nullptr;
   PopupSpin* spin = nullptr;
   FreeCoinPanel* freeCoins = nullptr;
-  StandInPanel* rate = nullptr;
-  StandInPanel* exit = nullptr;
+  PopupRate* rate = nullptr;
+  PopupExit* exit = nullptr;
+  PopupNoInternet* noInternet = nullptr;
   NotEnoughtCoinPanel* notEnoughCoins = nullptr;
   SaveFailedToast* saveFailed = nullptr;
 };

@@ -2,11 +2,13 @@
 // The advertising account values: the mediation SDK key, the two advert unit identifiers and the
 // mediation platform's name reported with every paid impression; beside them the game's own
 // pages the screens link to: the privacy policy (the menu's privacy button, which covers what the
-// adverts collect) and the cross-promotion page (the fail panel's "More games"). They are
-// settings of the account, shipped in assets/ads/ads.json, never written in code:
+// adverts collect), the cross-promotion page (the fail panel's "More games"), the game's store
+// page (the rating popup) and the support address (the options panel's mail). They are settings
+// of the account, shipped in assets/ads/ads.json, never written in code:
 //
 //   { "sdkKey": "...", "interstitialUnitId": "...", "rewardedUnitId": "...", "platformName": "...",
-//     "privacyPolicyLink": "https://...", "moreGamesLink": "https://..." }
+//     "privacyPolicyLink": "https://...", "moreGamesLink": "https://...",
+//     "storeLink": "https://...", "supportMail": "name@example.com" }
 
 #include <optional>
 #include <string>
@@ -22,12 +24,16 @@ struct AdsAccount {
   // Empty in an account built in code: the buttons then open nothing.
   std::string privacyPolicyLink{};
   std::string moreGamesLink{};
+  std::string storeLink{};
+  std::string supportMail{};
 };
 
 // The account in the file at `path`, or nothing with `error` naming the file and what is wrong:
 // unreadable or over 64 KiB, not JSON, not an object, or each member that is missing, empty, not
 // text, repeated or unknown. Every fault in the text is placed by its line and column (a missing
-// member at the object that lacks it).
+// member at the object that lacks it). The store page must be an http or https address, and the
+// support address a plain mail address (one "@" between letters, digits and ".-_+"), so that
+// the links built from them open as they read.
 std::optional<AdsAccount> ReadAdsAccount(const std::string& path, std::string& error);
 std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::string& path, std::string& error);
 

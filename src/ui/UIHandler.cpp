@@ -16,6 +16,7 @@
 #include "ui/InGameOverlay.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsPanel.h"
 #include "ui/PlayerRecord.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/RemoveAdsOffer.h"
@@ -184,8 +185,16 @@ void UIHandler::OnShopButtonClick() {
 
 void UIHandler::OpenOptionsPanel() {
   PlayClickSound();
-  if (_optionsPanel) _optionsPanel->ShowPanel();
+  if (_optionsPanel) {
+    _optionsPanel->gameObject().SetActive(true);
+    _optionsPanel->ShowPanel();
+  }
   adverts_.ShowAdUnit([] {}, "setting_button_click");
+}
+
+void UIHandler::OpenLanguagePicker() {
+  PlayClickSound();
+  if (_selectLanguagePopup) _selectLanguagePopup->SetActive(true);
 }
 
 void UIHandler::ShowPopupSelectLevel() {

@@ -28,6 +28,7 @@ class InGameOverlay;
 class LoseLevelPanel;
 class MainMenu;
 class NotEnoughCoinsOffer;
+class OptionsPanel;
 class RemoveAdsOffer;
 class StandInPanel;
 class UiStateControl;
@@ -54,7 +55,7 @@ class UIHandler : public Component, public ILevelScreens {
   Ref<Button> _resetLinesButton;
   Ref<Button> _shopButton;
   Ref<StandInPanel> _shopPanel;
-  Ref<StandInPanel> _optionsPanel;
+  Ref<OptionsPanel> _optionsPanel;
   Ref<Button> _optionsButton;
   // Child 0: the advert mark (no hint left); child 1: the badge whose child 0 is the count text.
   Ref<Button> _helpButton;
@@ -68,6 +69,8 @@ class UIHandler : public Component, public ILevelScreens {
   Ref<GameObject> _selectLevelPopup;
   std::vector<Ref<GameObject>> listPopupRandom;
   int indexShowPopup = 0;
+  // The language picker that the options panel's language button opens (OpenLanguagePicker).
+  Ref<GameObject> _selectLanguagePopup;
   // The bonus-level offer the level sequence opens through OfferBonusLevel.
   Ref<BonusLevelPanel> _bonusLevelPanel;
 
@@ -93,6 +96,8 @@ class UIHandler : public Component, public ILevelScreens {
   void OnShopButtonClick();
   void OpenOptionsPanel();
   void ShowPopupSelectLevel();
+  // The options panel's language button: shows the language picker.
+  void OpenLanguagePicker();
   void ShowPopupRemoveADs();
   void ShowFinalPanel();
 

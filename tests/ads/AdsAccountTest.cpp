@@ -15,9 +15,11 @@ namespace {
 
 constexpr const char* kComplete =
     R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p",)"
-    R"( "privacyPolicyLink": "https://a.org/p", "moreGamesLink": "https://a.org/m"})";
+    R"( "privacyPolicyLink": "https://a.org/p", "moreGamesLink": "https://a.org/m",)"
+    R"( "storeLink": "https://a.org/s", "supportMail": "help@a.org"})";
 // The page members of a text that is otherwise about the account's other members.
-constexpr const char* kLinks = R"("privacyPolicyLink": "l", "moreGamesLink": "m")";
+constexpr const char* kLinks =
+    R"("privacyPolicyLink": "l", "moreGamesLink": "m", "storeLink": "https://s", "supportMail": "a@b")";
 
 TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   std::string error;
@@ -28,13 +30,16 @@ TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   EXPECT_NE(account->interstitialUnitId, account->rewardedUnitId);
   EXPECT_TRUE(account->privacyPolicyLink.starts_with("https://")) << account->privacyPolicyLink;
   EXPECT_TRUE(account->moreGamesLink.starts_with("https://")) << account->moreGamesLink;
+  EXPECT_TRUE(account->storeLink.starts_with("https://")) << account->storeLink;
+  EXPECT_NE(account->supportMail.find('@'), std::string::npos) << account->supportMail;
 }
 
 TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
   const std::string text =
       "{\n  \"platformName\": \"M\\u00e9diation \\\"test\\\"\",\n  \"sdkKey\": \"key-1\",\n"
       "  \"rewardedUnitId\": \"r2\",\n  \"interstitialUnitId\": \"i3\",\n"
-      "  \"moreGamesLink\": \"https://a.org/more?from=woffin\",\n  \"privacyPolicyLink\": \"https://a.org/privacy\"\n}\n";
+      "  \"moreGamesLink\": \"https://a.org/more?from=woffin\",\n  \"privacyPolicyLink\": \"https://a.org/privacy\",\n"
+      "  \"supportMail\": \"help+woffin@mail.a.org\",\n  \"storeLink\": \"https://store.a.org/app?id=w\"\n}\n";
   std::string error;
   const auto account = ParseAdsAccount(text, "ads.json", error);
   ASSERT_TRUE(account) << error;
@@ -44,6 +49,8 @@ TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
   EXPECT_EQ(account->platformName, "M\xc3\xa9" "diation \"test\"");
   EXPECT_EQ(account->privacyPolicyLink, "https://a.org/privacy");
   EXPECT_EQ(account->moreGamesLink, "https://a.org/more?from=woffin");
+  EXPECT_EQ(account->storeLink, "https://store.a.org/app?id=w");
+  EXPECT_EQ(account->supportMail, "help+woffin@mail.a.org");
 }
 
 TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
@@ -80,13 +87,51 @@ TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
       {"every fault at once", R"({"sdkKey": "k", "rewardedUnitId": null, "platformName": "", "x": {}})",
        "ads.json: line 1, column 1: interstitialUnitId: missing; line 1, column 35: rewardedUnitId: wrong type; "
        "line 1, column 57: platformName: empty; line 1, column 1: privacyPolicyLink: missing; "
-       "line 1, column 1: moreGamesLink: missing; line 1, column 66: x: unknown member"},
+       "line 1, column 1: moreGamesLink: missing; line 1, column 1: storeLink: missing; "
+       "line 1, column 1: supportMail: missing; line 1, column 66: x: unknown member"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
     EXPECT_FALSE(ParseAdsAccount(c.text, "ads.json", error));
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// The store page and the support address become links the game opens: a store page that is no
+// web address, or an address that a mail link would read as more than an address, is refused.
+TEST(AdsAccountFile, AStorePageOrSupportAddressOfTheWrongShapeIsRefused) {
+  const std::string head = R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p", )"
+                           R"("privacyPolicyLink": "l", "moreGamesLink": "m", )";
+  struct Case {
+    const char* store;
+    const char* mail;
+    const char* error;  // null: accepted
+  };
+  const Case cases[] = {
+      {"https://s.org/a?id=1", "a.b-c_d+e@f.org", nullptr},
+      {"http://s.org", "a@b", nullptr},
+      {"market://details?id=w", "a@b", "storeLink: not an http or https address"},
+      {"https://s.org/a b", "a@b", "storeLink: not an http or https address"},
+      {"https://s", "ab.org", "supportMail: not a plain mail address"},
+      {"https://s", "a@b@c", "supportMail: not a plain mail address"},
+      {"https://s", "@b", "supportMail: not a plain mail address"},
+      {"https://s", "a@", "supportMail: not a plain mail address"},
+      {"https://s", "a@b?cc=x@y", "supportMail: not a plain mail address"},
+      {"https://s", "a b@c", "supportMail: not a plain mail address"},
+      {"https://s", "a@b&body=x", "supportMail: not a plain mail address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.store) + " " + c.mail);
+    const std::string text = head + R"("storeLink": ")" + c.store + R"(", "supportMail": ")" + c.mail + "\"}";
+    std::string error;
+    const auto account = ParseAdsAccount(text, "ads.json", error);
+    if (c.error == nullptr) {
+      EXPECT_TRUE(account) << error;
+      continue;
+    }
+    EXPECT_FALSE(account);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }
 

@@ -1,0 +1,147 @@
+#include "scenes/ui/OptionsScreen.h"
+
+#include <string>
+
+#include "audio/SwitcherSound.h"
+#include "platform/ui/CanvasGroup.h"
+#include "scenes/ui/UiKit.h"
+#include "ui/ButtonClick.h"
+#include "ui/OptionsPanel.h"
+#include "ui/PopupExit.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/PopupRate.h"
+#include "ui/ZoomOutInPopup.h"
+
+namespace woffin::screen_parts {
+
+using namespace ui_kit;
+
+namespace {
+
+constexpr Vector2 kOptionsFrame{920, 1240};
+constexpr Vector2 kRowSize{800, 150};
+constexpr Vector2 kTrackSize{220, 110};
+constexpr float kKnobSize = 100;
+constexpr float kKnobTravel = (kTrackSize.x - kKnobSize) / 2 - 4;  // the knob rests inside the rim
+constexpr int kStars = 5;
+constexpr float kStarSize = 150, kStarStep = 168;
+
+// A picture and a caption side by side on a plate: the options' language and mail buttons.
+Button& IconButton(GameObject& parent, const std::string& name, const std::string& caption, const std::string& icon,
+                   float y, Color color) {
+  Button& button = MakeButton(parent, name, "", {0.5f, 1}, {0, y}, {700, 140}, color);
+  AddImage(Box(button.gameObject(), "Icon", {0, 0.5f}, {90, 4}, {100, 100}), colors::white, icon);
+  GameObject& label = Box(button.gameObject(), "Label", {0.5f, 0.5f}, {60, 0}, {480, 110});
+  AddText(label, caption, 54, colors::white, true).SetOutlineWidth(4);
+  return button;
+}
+
+// One settings row: the icon, the caption and the switch; the whole row takes the tap.
+SwitcherSound& SwitchRow(GameObject& frame, const std::string& name, const std::string& caption,
+                         const std::string& icon, ETypeSettingControl control, float y) {
+  GameObject& row = Box(frame, name, {0.5f, 1}, {0, y}, kRowSize);
+  AddImage(row, Color{1, 1, 1, 0}, "", true);
+  auto& button = row.AddComponent<Button>();
+  row.AddComponent<ButtonClick>();
+  AddImage(Box(row, "Icon", {0, 0.5f}, {70, 0}, {120, 120}), colors::white, icon);
+  GameObject& label = Box(row, "Caption", {0, 0.5f}, {160, 0}, {360, 110}, {0, 0.5f});
+  AddText(label, caption, 58, colors::ink, true, TextAnchor::MiddleLeft);
+  GameObject& track = Box(row, "Switch", {1, 0.5f}, {-130, 0}, kTrackSize);
+  Image& trackImage = AddImage(track, colors::white, "options/switch_on");
+  GameObject& knob = Box(track, "Knob", {0.5f, 0.5f}, {kKnobTravel, 0}, {kKnobSize, kKnobSize});
+  Image& knobImage = AddImage(knob, colors::white, "options/knob_on");
+  auto& toggle = row.AddComponent<SwitcherSound>();
+  toggle.eTypeSettingControl = control;
+  toggle.spriteBgEnable = "options/switch_on";
+  toggle.spriteBgDisable = "options/switch_off";
+  toggle.spriteBtnEnable = "options/knob_on";
+  toggle.spriteBtnDisable = "options/knob_off";
+  toggle.btn = &button;
+  toggle.imgButton = &knobImage;
+  toggle.imgBg = &trackImage;
+  toggle.posEnable = kKnobTravel;
+  toggle.posDisable = -kKnobTravel;
+  return toggle;
+}
+
+// The close cross at the frame's top right corner.
+Button& CloseCross(GameObject& frame) {
+  GameObject& go = Box(frame, "Close", {1, 1}, {-40, -40}, {kMinTouch + 10, kMinTouch + 10});
+  AddImage(go, colors::white, "ui/close", true);
+  return go.AddComponent<Button>();
+}
+
+}  // namespace
+
+OptionsPanel& BuildOptionsPanel(GameObject& root) {
+  GameObject& popup = Popup(root, "Options", "Options", kOptionsFrame, colors::blue);
+  popup.AddComponent<CanvasGroup>();
+  GameObject& frame = FrameOf(popup);
+  auto& panel = popup.AddComponent<OptionsPanel>();
+  panel.darkObject = popup.Find("Dim");
+  panel.listButton = {&SwitchRow(frame, "Music", "Music", "options/icon_music", ETypeSettingControl::MUSIC, -230),
+                      &SwitchRow(frame, "Sound", "Sound", "options/icon_sound", ETypeSettingControl::SOUND, -400),
+                      &SwitchRow(frame, "Vibration", "Vibration", "options/icon_vibrate",
+                                 ETypeSettingControl::VIBRATE, -570)};
+  IconButton(frame, "Language", "Language", "options/icon_language", -780, colors::green);
+  panel.btnMail = &IconButton(frame, "Mail", "Contact us", "options/icon_mail", -950, colors::purple);
+  panel.crossButton = &CloseCross(frame);
+  popup.SetActive(false);
+  return panel;
+}
+
+PopupRate& BuildRatePopup(GameObject& root) {
+  GameObject& popup = Popup(root, "Rate", "Enjoying Woffin?", {960, 1000}, colors::gold);
+  popup.AddComponent<CanvasGroup>();
+  GameObject& frame = FrameOf(popup);
+  AddImage(Box(frame, "Mascot", {0.5f, 1}, {0, -250}, {260, 225}), colors::white, "ui/mascot_dog");
+  Label(frame, "Note", "Tap the stars to rate us!", {0.5f, 1}, {0, -420}, {860, 90}, 50, colors::woodDark);
+  auto& popupRate = popup.AddComponent<PopupRate>();
+  GameObject& stars = Box(frame, "Stars", {0.5f, 1}, {0, -550}, {kStarStep * kStars, kStarSize});
+  for (int i = 0; i < kStars; ++i) {
+    GameObject& star = Box(stars, "Star" + std::to_string(i + 1), {0.5f, 0.5f},
+                           {kStarStep * (static_cast<float>(i) - (kStars - 1) / 2.0f), 0}, {kStarSize, kStarSize});
+    AddImage(star, colors::white, "ui/star_empty", true);
+    auto& button = star.AddComponent<Button>();
+    star.AddComponent<ButtonClick>();
+    popupRate.starActive.emplace_back(&AddImage(Fill(star, "Lit"), colors::white, "ui/star"));
+    button.onClick() += Delegate<>::Keyed(&popupRate, &popupRate.starActive.back(), [&popupRate, i] {
+      popupRate.ClickStar(i);
+    });
+  }
+  popupRate.ClickStar(kStars - 1);
+  popupRate.rateButton = &MakeButton(frame, "RateButton", "Rate", {0.5f, 0}, {-200, 110}, {340, 140}, colors::green, 60);
+  popupRate.laterButton = &MakeButton(frame, "Later", "Later", {0.5f, 0}, {200, 110}, {340, 140}, colors::grey, 60);
+  popup.SetActive(false);
+  return popupRate;
+}
+
+PopupExit& BuildExitPopup(GameObject& root) {
+  GameObject& popup = Popup(root, "Exit", "Leaving?", {900, 900}, colors::red);
+  ZoomIn(popup);
+  GameObject& frame = FrameOf(popup);
+  AddImage(Box(frame, "Door", {0.5f, 1}, {0, -290}, {220, 220}), colors::white, "options/door");
+  Label(frame, "Note", "Do you want to quit the game?\nYour progress is saved.", {0.5f, 1}, {0, -490}, {820, 140},
+        48, colors::woodDark);
+  auto& exit = popup.AddComponent<PopupExit>();
+  exit.quitButton = &MakeButton(frame, "Quit", "Quit", {0.5f, 0}, {-200, 110}, {340, 140}, colors::red, 60);
+  exit.stayButton = &MakeButton(frame, "Stay", "Stay", {0.5f, 0}, {200, 110}, {340, 140}, colors::green, 60);
+  popup.SetActive(false);
+  return exit;
+}
+
+PopupNoInternet& BuildNoInternetPopup(GameObject& root) {
+  GameObject& popup = Popup(root, "NoInternet", "No internet", {900, 900}, colors::blue);
+  popup.AddComponent<CanvasGroup>();
+  GameObject& frame = FrameOf(popup);
+  AddImage(Box(frame, "Signal", {0.5f, 1}, {0, -290}, {220, 220}), colors::white, "options/no_signal");
+  Label(frame, "Note", "No internet connection.\nConnect and try again.", {0.5f, 1}, {0, -490}, {820, 140}, 48,
+        colors::woodDark);
+  auto& noInternet = popup.AddComponent<PopupNoInternet>();
+  noInternet.mainContent = &frame;
+  noInternet.btnClose = &MakeButton(frame, "Close", "OK", {0.5f, 0}, {0, 110}, {360, 140}, colors::green, 60);
+  popup.SetActive(false);
+  return noInternet;
+}
+
+}  // namespace woffin::screen_parts
