@@ -18,7 +18,7 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vector2 kOptionsFrame{920, 1240};
+constexpr Vector2 kOptionsFrame{920, 1110};
 constexpr Vector2 kRowSize{800, 150};
 constexpr Vector2 kTrackSize{220, 110};
 constexpr float kKnobSize = 100;
@@ -91,7 +91,7 @@ OptionsPanel& BuildOptionsPanel(GameObject& root) {
 }
 
 PopupRate& BuildRatePopup(GameObject& root) {
-  GameObject& popup = Popup(root, "Rate", "Enjoying Woffin?", {960, 1000}, colors::gold);
+  GameObject& popup = Popup(root, "Rate", "Enjoying Woffin?", {960, 920}, colors::gold);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
   AddImage(Box(frame, "Mascot", {0.5f, 1}, {0, -250}, {260, 225}), colors::white, "ui/mascot_dog");
@@ -117,7 +117,7 @@ PopupRate& BuildRatePopup(GameObject& root) {
 }
 
 PopupExit& BuildExitPopup(GameObject& root) {
-  GameObject& popup = Popup(root, "Exit", "Leaving?", {900, 900}, colors::red);
+  GameObject& popup = Popup(root, "Exit", "Leaving?", {900, 820}, colors::red);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   AddImage(Box(frame, "Door", {0.5f, 1}, {0, -290}, {220, 220}), colors::white, "options/door");
@@ -131,7 +131,7 @@ PopupExit& BuildExitPopup(GameObject& root) {
 }
 
 PopupNoInternet& BuildNoInternetPopup(GameObject& root) {
-  GameObject& popup = Popup(root, "NoInternet", "No internet", {900, 900}, colors::blue);
+  GameObject& popup = Popup(root, "NoInternet", "No internet", {900, 820}, colors::blue);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
   AddImage(Box(frame, "Signal", {0.5f, 1}, {0, -290}, {220, 220}), colors::white, "options/no_signal");
