@@ -71,6 +71,12 @@ Button& CloseCross(GameObject& frame) {
   return go.AddComponent<Button>();
 }
 
+// The small popups' body: a picture under the ribbon and two lines of text under it.
+void PictureAndNote(GameObject& frame, const std::string& name, const std::string& picture, const std::string& note) {
+  AddImage(Box(frame, name, {0.5f, 1}, {0, -290}, {220, 220}), colors::white, picture);
+  Label(frame, "Note", note, {0.5f, 1}, {0, -490}, {820, 140}, 48, colors::woodDark);
+}
+
 }  // namespace
 
 OptionsPanel& BuildOptionsPanel(GameObject& root) {
@@ -120,9 +126,7 @@ PopupExit& BuildExitPopup(GameObject& root) {
   GameObject& popup = Popup(root, "Exit", "Leaving?", {900, 820}, colors::red);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
-  AddImage(Box(frame, "Door", {0.5f, 1}, {0, -290}, {220, 220}), colors::white, "options/door");
-  Label(frame, "Note", "Do you want to quit the game?\nYour progress is saved.", {0.5f, 1}, {0, -490}, {820, 140},
-        48, colors::woodDark);
+  PictureAndNote(frame, "Door", "options/door", "Do you want to quit the game?\nYour progress is saved.");
   auto& exit = popup.AddComponent<PopupExit>();
   exit.quitButton = &MakeButton(frame, "Quit", "Quit", {0.5f, 0}, {-200, 110}, {340, 140}, colors::red, 60);
   exit.stayButton = &MakeButton(frame, "Stay", "Stay", {0.5f, 0}, {200, 110}, {340, 140}, colors::green, 60);
@@ -134,9 +138,7 @@ PopupNoInternet& BuildNoInternetPopup(GameObject& root) {
   GameObject& popup = Popup(root, "NoInternet", "No internet", {900, 820}, colors::blue);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
-  AddImage(Box(frame, "Signal", {0.5f, 1}, {0, -290}, {220, 220}), colors::white, "options/no_signal");
-  Label(frame, "Note", "No internet connection.\nConnect and try again.", {0.5f, 1}, {0, -490}, {820, 140}, 48,
-        colors::woodDark);
+  PictureAndNote(frame, "Signal", "options/no_signal", "No internet connection.\nConnect and try again.");
   auto& noInternet = popup.AddComponent<PopupNoInternet>();
   noInternet.mainContent = &frame;
   noInternet.btnClose = &MakeButton(frame, "Close", "OK", {0.5f, 0}, {0, 110}, {360, 140}, colors::green, 60);
