@@ -18,6 +18,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/DateTime.h"
 #include "player_data/PersistedKeys.h"
+#include "localisation/SelectLanguage.h"
 #include "rewards/PopupDailyBonus.h"
 #include "rewards/PopupSpin.h"
 #include "rewards/SpinWheelFile.h"
@@ -182,7 +183,7 @@ const std::vector<std::string>& ScreenNames() {
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
       "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
-      "no-internet", "not-enough-coins", "save-failed"};
+      "no-internet", "not-enough-coins", "save-failed", "language"};
   return names;
 }
 
@@ -248,6 +249,11 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     scene.screens.leaderboard->Open();
   } else if (name == "daily-bonus" || name == "daily-bonus-wait") {
     OpenDailyBonus(scene, name == "daily-bonus-wait");
+  } else if (name == "language") {
+    // The picker over the options panel that opens it, faded in whole.
+    scene.screens.hub->OpenOptionsPanel();
+    scene.screens.language->Show();
+    host.StepSeconds(SelectLanguage::kShowDuration - 0.8 + 0.2);
   } else if (name.starts_with("spin")) {
     if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
   } else if (OpenSmallPopup(scene.screens, name)) {

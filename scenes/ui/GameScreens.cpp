@@ -8,6 +8,8 @@
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/FreeCoinScreen.h"
+#include "scenes/ui/LanguageScreen.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/NotEnoughCoinsScreen.h"
 #include "scenes/ui/OptionsScreen.h"
 #include "scenes/ui/RemoveAdsScreen.h"
@@ -69,6 +71,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   root.AddComponent<Canvas>().SetSortingOrder(kScreensSortingOrder);
   root.AddComponent<RectTransform>();
   GameObject::Create("EventSystem", parent).AddComponent<EventSystem>();
+  // Before the screens: their builders bind their texts to it.
+  s.languageControl = &BuildLanguageControl(root);
 
   // Draw order: the overlay under the menu, the panels over both, the popups on top.
   s.overlay = &BuildOverlay(root, adverts);
@@ -77,10 +81,11 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.fail = &BuildFailPanel(root);
   s.bonus = &BuildBonusPanel(root, adverts);
   s.final = &BuildFinalPanel(root);
-  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.");
+  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.",
+                                texts::kSkinProgress, texts::kSkinProgressNote);
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
-  s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
+  s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.", texts::kShop, texts::kShopNote);
   s.options = &BuildOptionsPanel(root);
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
@@ -90,6 +95,9 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.rate = &BuildRatePopup(root);
   s.noInternet = &BuildNoInternetPopup(root);
   s.exit = &BuildExitPopup(root);
+  // Over the options panel, whose "Language" button opens it.
+  s.language = &BuildLanguagePicker(root);
+  OnClick(root, "Options/Frame/Language", Delegate<>::Bind(s.language, &SelectLanguage::Show));
   s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);
@@ -107,6 +115,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.complete->popupRate = s.rate;
   s.complete->TargetCoinPosition = root.Find("Overlay/Band/Coins/CoinIcon")->GetComponent<RectTransform>();
   s.overlay->_ui = &hub;
+  s.languageControl->mainMenu = s.menu;
+  s.languageControl->inGameOverlay = s.overlay;
   // The skin-progress reward comes with the skins: until then its end moves straight on.
   s.skinProgress->Closed += Delegate<>::Bind(&hub, &UIHandler::OnNextButtonClick);
 
@@ -135,7 +145,6 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   hub._selectLevelPopup = &s.select->gameObject();
   hub.listPopupRandom = {&s.dailyBonus->gameObject(), &s.spin->gameObject()};
 
-  OnClick(root, "Options/Frame/Language", Delegate<>::Bind(&hub, &UIHandler::OpenLanguagePicker));
   // The options button of the overlay opens the same panel as the menu's.
   OnClick(root, "Overlay/Band/Options", Delegate<>::Bind(&hub, &UIHandler::OpenOptionsPanel));
   OnClick(menu, "Buttons/Levels", Delegate<>::Bind(&hub, &UIHandler::ShowPopupSelectLevel));
@@ -152,7 +161,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
                        &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
-                       &s.options->gameObject()};
+                       &s.language->gameObject(),   &s.options->gameObject()};
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

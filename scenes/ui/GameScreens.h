@@ -3,9 +3,9 @@
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
 // free-coin and ad-free period offers, the daily bonus, the lucky wheel, the options panel, the
-// rating, exit and no-internet popups, and the titled stand-ins
-// of the screens still to come, and over them all the toast that says the player's progress could
-// not be saved.
+// rating, exit and no-internet popups, the language picker (opened from the options), and the
+// titled stand-ins of the screens still to come, and over them all the toast that says the
+// player's progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -14,6 +14,7 @@
 namespace woffin {
 
 class BonusLevelPanel;
+class ChangeLanguageControl;
 class CompleteLevelPanel;
 class FreeCoinPanel;
 class FinalGameUI;
@@ -29,6 +30,7 @@ class PopupRate;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
+class SelectLanguage;
 class RemoveAdsPanel;
 class PopupSpin;
 class StandInPanel;
@@ -56,6 +58,8 @@ struct GameScreens {
   PopupRate* rate = nullptr;
   PopupExit* exit = nullptr;
   PopupNoInternet* noInternet = nullptr;
+  SelectLanguage* language = nullptr;
+  ChangeLanguageControl* languageControl = nullptr;
   NotEnoughtCoinPanel* notEnoughCoins = nullptr;
   SaveFailedToast* saveFailed = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "audio/SwitcherSound.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/ButtonClick.h"
 #include "ui/OptionsPanel.h"
@@ -27,17 +28,17 @@ constexpr int kStars = 5;
 constexpr float kStarSize = 150, kStarStep = 168;
 
 // A picture and a caption side by side on a plate: the options' language and mail buttons.
-Button& IconButton(GameObject& parent, const std::string& name, const std::string& caption, const std::string& icon,
-                   float y, Color color) {
+Button& IconButton(GameObject& parent, const std::string& name, const std::string& caption, int text,
+                   const std::string& icon, float y, Color color) {
   Button& button = MakeButton(parent, name, "", {0.5f, 1}, {0, y}, {700, 140}, color);
   AddImage(Box(button.gameObject(), "Icon", {0, 0.5f}, {90, 4}, {100, 100}), colors::white, icon);
   GameObject& label = Box(button.gameObject(), "Label", {0.5f, 0.5f}, {60, 0}, {480, 110});
-  AddText(label, caption, 54, colors::white, true).SetOutlineWidth(4);
+  Localised(AddText(label, caption, 54, colors::white, true), text).SetOutlineWidth(4);
   return button;
 }
 
 // One settings row: the icon, the caption and the switch; the whole row takes the tap.
-SwitcherSound& SwitchRow(GameObject& frame, const std::string& name, const std::string& caption,
+SwitcherSound& SwitchRow(GameObject& frame, const std::string& name, const std::string& caption, int text,
                          const std::string& icon, ETypeSettingControl control, float y) {
   GameObject& row = Box(frame, name, {0.5f, 1}, {0, y}, kRowSize);
   AddImage(row, Color{1, 1, 1, 0}, "", true);
@@ -45,7 +46,7 @@ SwitcherSound& SwitchRow(GameObject& frame, const std::string& name, const std::
   row.AddComponent<ButtonClick>();
   AddImage(Box(row, "Icon", {0, 0.5f}, {70, 0}, {120, 120}), colors::white, icon);
   GameObject& label = Box(row, "Caption", {0, 0.5f}, {160, 0}, {360, 110}, {0, 0.5f});
-  AddText(label, caption, 58, colors::ink, true, TextAnchor::MiddleLeft);
+  Localised(AddText(label, caption, 58, colors::ink, true, TextAnchor::MiddleLeft), text);
   GameObject& track = Box(row, "Switch", {1, 0.5f}, {-130, 0}, kTrackSize);
   Image& trackImage = AddImage(track, colors::white, "options/switch_on");
   GameObject& knob = Box(track, "Knob", {0.5f, 0.5f}, {kKnobTravel, 0}, {kKnobSize, kKnobSize});
@@ -72,36 +73,41 @@ Button& CloseCross(GameObject& frame) {
 }
 
 // The small popups' body: a picture under the ribbon and two lines of text under it.
-void PictureAndNote(GameObject& frame, const std::string& name, const std::string& picture, const std::string& note) {
+void PictureAndNote(GameObject& frame, const std::string& name, const std::string& picture, const std::string& note,
+                    int text) {
   AddImage(Box(frame, name, {0.5f, 1}, {0, -290}, {220, 220}), colors::white, picture);
-  Label(frame, "Note", note, {0.5f, 1}, {0, -490}, {820, 140}, 48, colors::woodDark);
+  Localised(Label(frame, "Note", note, {0.5f, 1}, {0, -490}, {820, 140}, 48, colors::woodDark), text);
 }
 
 }  // namespace
 
 OptionsPanel& BuildOptionsPanel(GameObject& root) {
-  GameObject& popup = Popup(root, "Options", "Options", kOptionsFrame, colors::blue);
+  GameObject& popup = Localised(Popup(root, "Options", "Options", kOptionsFrame, colors::blue), texts::kOptions);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
   auto& panel = popup.AddComponent<OptionsPanel>();
   panel.darkObject = popup.Find("Dim");
-  panel.listButton = {&SwitchRow(frame, "Music", "Music", "options/icon_music", ETypeSettingControl::MUSIC, -230),
-                      &SwitchRow(frame, "Sound", "Sound", "options/icon_sound", ETypeSettingControl::SOUND, -400),
-                      &SwitchRow(frame, "Vibration", "Vibration", "options/icon_vibrate",
-                                 ETypeSettingControl::VIBRATE, -570)};
-  IconButton(frame, "Language", "Language", "options/icon_language", -780, colors::green);
-  panel.btnMail = &IconButton(frame, "Mail", "Contact us", "options/icon_mail", -950, colors::purple);
+  panel.listButton = {
+      &SwitchRow(frame, "Music", "Music", texts::kMusic, "options/icon_music", ETypeSettingControl::MUSIC, -230),
+      &SwitchRow(frame, "Sound", "Sound", texts::kSound, "options/icon_sound", ETypeSettingControl::SOUND, -400),
+      &SwitchRow(frame, "Vibration", "Vibration", texts::kVibration, "options/icon_vibrate",
+                 ETypeSettingControl::VIBRATE, -570)};
+  IconButton(frame, "Language", "Language", texts::kLanguage, "options/icon_language", -780, colors::green);
+  panel.btnMail =
+      &IconButton(frame, "Mail", "Contact us", texts::kContactUs, "options/icon_mail", -950, colors::purple);
   panel.crossButton = &CloseCross(frame);
   popup.SetActive(false);
   return panel;
 }
 
 PopupRate& BuildRatePopup(GameObject& root) {
-  GameObject& popup = Popup(root, "Rate", "Enjoying Woffin?", {960, 920}, colors::gold);
+  GameObject& popup =
+      Localised(Popup(root, "Rate", "Enjoying Woffin?", {960, 920}, colors::gold), texts::kRateTitle);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
   AddImage(Box(frame, "Mascot", {0.5f, 1}, {0, -250}, {260, 225}), colors::white, "ui/mascot_dog");
-  Label(frame, "Note", "Tap the stars to rate us!", {0.5f, 1}, {0, -420}, {860, 90}, 50, colors::woodDark);
+  Localised(Label(frame, "Note", "Tap the stars to rate us!", {0.5f, 1}, {0, -420}, {860, 90}, 50, colors::woodDark),
+            texts::kRateNote);
   auto& popupRate = popup.AddComponent<PopupRate>();
   GameObject& stars = Box(frame, "Stars", {0.5f, 1}, {0, -550}, {kStarStep * kStars, kStarSize});
   for (int i = 0; i < kStars; ++i) {
@@ -116,32 +122,40 @@ PopupRate& BuildRatePopup(GameObject& root) {
     });
   }
   popupRate.ClickStar(kStars - 1);
-  popupRate.rateButton = &MakeButton(frame, "RateButton", "Rate", {0.5f, 0}, {-200, 110}, {340, 140}, colors::green, 60);
-  popupRate.laterButton = &MakeButton(frame, "Later", "Later", {0.5f, 0}, {200, 110}, {340, 140}, colors::grey, 60);
+  popupRate.rateButton = &Localised(
+      MakeButton(frame, "RateButton", "Rate", {0.5f, 0}, {-200, 110}, {340, 140}, colors::green, 60), texts::kRate);
+  popupRate.laterButton = &Localised(
+      MakeButton(frame, "Later", "Later", {0.5f, 0}, {200, 110}, {340, 140}, colors::grey, 60), texts::kLater);
   popup.SetActive(false);
   return popupRate;
 }
 
 PopupExit& BuildExitPopup(GameObject& root) {
-  GameObject& popup = Popup(root, "Exit", "Leaving?", {900, 820}, colors::red);
+  GameObject& popup = Localised(Popup(root, "Exit", "Leaving?", {900, 820}, colors::red), texts::kExitTitle);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
-  PictureAndNote(frame, "Door", "options/door", "Do you want to quit the game?\nYour progress is saved.");
+  PictureAndNote(frame, "Door", "options/door", "Do you want to quit the game?\nYour progress is saved.",
+                 texts::kExitNote);
   auto& exit = popup.AddComponent<PopupExit>();
-  exit.quitButton = &MakeButton(frame, "Quit", "Quit", {0.5f, 0}, {-200, 110}, {340, 140}, colors::red, 60);
-  exit.stayButton = &MakeButton(frame, "Stay", "Stay", {0.5f, 0}, {200, 110}, {340, 140}, colors::green, 60);
+  exit.quitButton =
+      &Localised(MakeButton(frame, "Quit", "Quit", {0.5f, 0}, {-200, 110}, {340, 140}, colors::red, 60), texts::kQuit);
+  exit.stayButton =
+      &Localised(MakeButton(frame, "Stay", "Stay", {0.5f, 0}, {200, 110}, {340, 140}, colors::green, 60), texts::kStay);
   popup.SetActive(false);
   return exit;
 }
 
 PopupNoInternet& BuildNoInternetPopup(GameObject& root) {
-  GameObject& popup = Popup(root, "NoInternet", "No internet", {900, 820}, colors::blue);
+  GameObject& popup =
+      Localised(Popup(root, "NoInternet", "No internet", {900, 820}, colors::blue), texts::kNoInternetTitle);
   popup.AddComponent<CanvasGroup>();
   GameObject& frame = FrameOf(popup);
-  PictureAndNote(frame, "Signal", "options/no_signal", "No internet connection.\nConnect and try again.");
+  PictureAndNote(frame, "Signal", "options/no_signal", "No internet connection.\nConnect and try again.",
+                 texts::kNoInternetNote);
   auto& noInternet = popup.AddComponent<PopupNoInternet>();
   noInternet.mainContent = &frame;
-  noInternet.btnClose = &MakeButton(frame, "Close", "OK", {0.5f, 0}, {0, 110}, {360, 140}, colors::green, 60);
+  noInternet.btnClose =
+      &Localised(MakeButton(frame, "Close", "OK", {0.5f, 0}, {0, 110}, {360, 140}, colors::green, 60), texts::kOk);
   popup.SetActive(false);
   return noInternet;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/scene/Template.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "platform/ui/GridLayout.h"
 #include "ui/ItemLevel.h"
@@ -55,7 +56,8 @@ void BuildItem(GameObject& item) {
 }  // namespace
 
 PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
-  GameObject& popup = Popup(root, "SelectLevel", "Select level", {980, 1440}, colors::purple);
+  GameObject& popup = Localised(Popup(root, "SelectLevel", "Select level", {980, 1440}, colors::purple),
+                                texts::kSelectLevel);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   GameObject& grid = Box(frame, "Grid", {0.5f, 1}, {0, -130}, {830, 1000}, {0.5f, 1});
@@ -65,7 +67,8 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
   layout.sizeToContent = false;  // the grid keeps the frame's box; its rows run down from the top
   Button& previous = MakeButton(frame, "Previous", "<", {0.5f, 0}, {-330, 110}, {150, 130}, colors::blue, 80);
   Button& next = MakeButton(frame, "Next", ">", {0.5f, 0}, {330, 110}, {150, 130}, colors::blue, 80);
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56),
+                            texts::kClose);
   auto& component = popup.AddComponent<PopupSelectLevel>();
   component.itemLVTemplate = Template("ItemLevel", BuildItem);
   component.groupButton = {&previous.gameObject(), &next.gameObject()};
@@ -76,13 +79,15 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
 }
 
 LeaderboardPanel& BuildLeaderboard(GameObject& root) {
-  GameObject& popup = Popup(root, "Leaderboard", "Leaderboard", {900, 1200}, colors::green);
+  GameObject& popup = Localised(Popup(root, "Leaderboard", "Leaderboard", {900, 1200}, colors::green),
+                                texts::kLeaderboard);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   GameObject& rows = Box(frame, "Rows", {0.5f, 1}, {0, -140}, {800, 800}, {0.5f, 1});
   GameObject& note = Box(frame, "Empty", {0.5f, 0.5f}, {0, 60}, {760, 120});
-  AddText(note, "No scores yet", 58, colors::woodDark, true);
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {360, 130}, colors::red, 56);
+  Localised(AddText(note, "No scores yet", 58, colors::woodDark, true), texts::kNoScores);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {360, 130}, colors::red, 56),
+                            texts::kClose);
   auto& component = popup.AddComponent<LeaderboardPanel>();
   component.rows = &rows;
   component.emptyNote = &note;
@@ -92,12 +97,13 @@ LeaderboardPanel& BuildLeaderboard(GameObject& root) {
 }
 
 StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
-                           const std::string& note) {
-  GameObject& popup = Popup(root, name, title, {860, 760}, colors::blue);
+                           const std::string& note, int titleText, int noteText) {
+  GameObject& popup = Localised(Popup(root, name, title, {860, 760}, colors::blue), titleText);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
-  Label(frame, "Note", note, {0.5f, 0.5f}, {0, 110}, {760, 200}, 56, colors::woodDark);
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60);
+  Localised(Label(frame, "Note", note, {0.5f, 0.5f}, {0, 110}, {760, 200}, 56, colors::woodDark), noteText);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60),
+                            texts::kClose);
   auto& component = popup.AddComponent<StandInPanel>();
   component.title = popup.Find("Frame/Ribbon/Title")->GetComponent<Text>();
   component.closeButton = &close;

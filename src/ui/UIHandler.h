@@ -69,8 +69,6 @@ class UIHandler : public Component, public ILevelScreens {
   Ref<GameObject> _selectLevelPopup;
   std::vector<Ref<GameObject>> listPopupRandom;
   int indexShowPopup = 0;
-  // The language picker that the options panel's language button opens (OpenLanguagePicker).
-  Ref<GameObject> _selectLanguagePopup;
   // The bonus-level offer the level sequence opens through OfferBonusLevel.
   Ref<BonusLevelPanel> _bonusLevelPanel;
 
@@ -96,8 +94,6 @@ class UIHandler : public Component, public ILevelScreens {
   void OnShopButtonClick();
   void OpenOptionsPanel();
   void ShowPopupSelectLevel();
-  // The options panel's language button: shows the language picker.
-  void OpenLanguagePicker();
   void ShowPopupRemoveADs();
   void ShowFinalPanel();
 

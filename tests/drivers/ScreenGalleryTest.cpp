@@ -32,7 +32,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"no-internet", "NoInternet"},
       {"not-enough-coins", "NotEnoughCoins"},
-      {"save-failed", "SaveFailedToast/Panel"}};
+      {"save-failed", "SaveFailedToast/Panel"}, {"language", "SelectLanguage"}};
   return objects;
 }
 

@@ -146,13 +146,12 @@ TEST_F(OptionsTest, TheCloseCrossShrinksThePanelAwayAndTheBackKeyBringsItBack) {
   EXPECT_FALSE(setting().enableSound);
 }
 
-TEST_F(OptionsTest, TheLanguageButtonOpensThePickerTheHubHolds) {
-  GameObject& picker = GameObject::Create("Picker");
-  picker.SetActive(false);
-  screens.hub->_selectLanguagePopup = &picker;
+TEST_F(OptionsTest, TheLanguageButtonOpensThePickerOverThePanel) {
   OpenOptions();
+  ASSERT_FALSE(Shown("Screens/SelectLanguage"));
   Tap("Screens/Options/Frame/Language");
-  EXPECT_TRUE(picker.activeSelf());
+  EXPECT_TRUE(Shown("Screens/SelectLanguage"));
+  EXPECT_TRUE(Shown("Screens/Options"));
 }
 
 TEST_F(OptionsTest, TheSupportMailIsOneEscapedLinkToTheSetAddress) {

@@ -824,6 +824,13 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& map, const Rect& r
     shown = fitted.Joined();
     size = fitted.fontSize;
   }
+  if (textObserver_) {
+    // A text that never shrinks is measured at its own size: it fits or it overflows.
+    const float smallest = text.minFontSize() > 0 ? text.minFontSize() : text.fontSize();
+    const TextStyle style{text.fontSize(), smallest, text.wrap(), text.bold(), text.outlineWidth()};
+    const FittedText& fitted = fits_.Fit(text.text(), style, {rect.width, rect.height}, scale, fonts_);
+    textObserver_({&text, fitted.fontSize, fitted.fits, fonts_.MissingGlyphs(text.text())});
+  }
   const int px = static_cast<int>(std::lround(size * scale));
   if (px < 2) return;
   const int outline = text.outlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale))) : 0;
