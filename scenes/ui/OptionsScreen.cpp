@@ -72,6 +72,14 @@ Button& CloseCross(GameObject& frame) {
   return go.AddComponent<Button>();
 }
 
+// A popup with its title bound, fading and taking taps through a canvas group of its own.
+GameObject& GroupPopup(GameObject& root, const std::string& name, const std::string& title, int text, Vector2 size,
+                       Color ribbon) {
+  GameObject& popup = Localised(Popup(root, name, title, size, ribbon), text);
+  popup.AddComponent<CanvasGroup>();
+  return popup;
+}
+
 // The small popups' body: a picture under the ribbon and two lines of text under it.
 void PictureAndNote(GameObject& frame, const std::string& name, const std::string& picture, const std::string& note,
                     int text) {
@@ -82,8 +90,7 @@ void PictureAndNote(GameObject& frame, const std::string& name, const std::strin
 }  // namespace
 
 OptionsPanel& BuildOptionsPanel(GameObject& root) {
-  GameObject& popup = Localised(Popup(root, "Options", "Options", kOptionsFrame, colors::blue), texts::kOptions);
-  popup.AddComponent<CanvasGroup>();
+  GameObject& popup = GroupPopup(root, "Options", "Options", texts::kOptions, kOptionsFrame, colors::blue);
   GameObject& frame = FrameOf(popup);
   auto& panel = popup.AddComponent<OptionsPanel>();
   panel.darkObject = popup.Find("Dim");
@@ -101,9 +108,7 @@ OptionsPanel& BuildOptionsPanel(GameObject& root) {
 }
 
 PopupRate& BuildRatePopup(GameObject& root) {
-  GameObject& popup =
-      Localised(Popup(root, "Rate", "Enjoying Woffin?", {960, 920}, colors::gold), texts::kRateTitle);
-  popup.AddComponent<CanvasGroup>();
+  GameObject& popup = GroupPopup(root, "Rate", "Enjoying Woffin?", texts::kRateTitle, {960, 920}, colors::gold);
   GameObject& frame = FrameOf(popup);
   AddImage(Box(frame, "Mascot", {0.5f, 1}, {0, -250}, {260, 225}), colors::white, "ui/mascot_dog");
   Localised(Label(frame, "Note", "Tap the stars to rate us!", {0.5f, 1}, {0, -420}, {860, 90}, 50, colors::woodDark),
@@ -146,9 +151,7 @@ PopupExit& BuildExitPopup(GameObject& root) {
 }
 
 PopupNoInternet& BuildNoInternetPopup(GameObject& root) {
-  GameObject& popup =
-      Localised(Popup(root, "NoInternet", "No internet", {900, 820}, colors::blue), texts::kNoInternetTitle);
-  popup.AddComponent<CanvasGroup>();
+  GameObject& popup = GroupPopup(root, "NoInternet", "No internet", texts::kNoInternetTitle, {900, 820}, colors::blue);
   GameObject& frame = FrameOf(popup);
   PictureAndNote(frame, "Signal", "options/no_signal", "No internet connection.\nConnect and try again.",
                  texts::kNoInternetNote);
