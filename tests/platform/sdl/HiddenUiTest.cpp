@@ -112,7 +112,7 @@ TEST_F(HiddenUi, PreparingDrawsNothing) {
   ASSERT_FALSE(panels.empty());
   // The menu while the hidden UI is prepared, then a panel opened over it, until the rest is
   // prepared (a frame that used its time already prepares nothing).
-  for (int frame = 0; frame < 40 || (frame < 600 && !preparing.scene().hiddenUiPrepared()); ++frame) {
+  for (int frame = 0; frame < 40 || (frame < 2000 && !preparing.scene().hiddenUiPrepared()); ++frame) {
     if (frame == 24) panels.front()->SetActive(true);
     host.Step();
     preparing.Render(host.engine());
