@@ -36,6 +36,8 @@
 #include "rewards/FreeCoinPanel.h"
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
+#include "skins/GetSkinPanel.h"
+#include "skins/NewSkinPanel.h"
 
 namespace woffin {
 
@@ -65,7 +67,6 @@ void OpenDailyBonus(PlayScene& scene, bool claimedToday) {
 
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "shop") return s.shop;
-  if (name == "skin-progress") return s.skinProgress;
   return nullptr;
 }
 
@@ -135,6 +136,15 @@ bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std
   return true;
 }
 
+// The skin-progress panel over the level, settled: "skin-progress" after the third win of five
+// (the bar at 3/5), "skin-progress-claim" after the fifth (5/5, the skin offered for an advert).
+void OpenSkinProgress(HeadlessHost& host, GetSkinPanel& panel, const std::string& name) {
+  PlayerDataManager::Instance()._playerData.levelCompleteCounts = name == "skin-progress" ? 2 : 4;
+  panel.gameObject().SetActive(true);
+  panel.ShowPanel();
+  host.StepSeconds(GetSkinPanel::kFadeIn + GetSkinPanel::kSkipAfterClaim + GetSkinPanel::kButtonGrow + 0.2);
+}
+
 }  // namespace
 
 bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
@@ -181,7 +191,8 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
+      "skin-progress", "skin-progress-claim", "skin-card", "shop", "options", "remove-ads", "remove-ads-running",
+      "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
       "no-internet", "not-enough-coins", "save-failed", "language"};
   return names;
@@ -236,6 +247,10 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     host.StepSeconds(1);
     return true;
   }
+  if (name == "skin-progress" || name == "skin-progress-claim") {
+    OpenSkinProgress(host, *scene.screens.skinProgress, name);
+    return true;
+  }
   if (name == "final") {
     hub.ShowFinalPanel();
     host.StepSeconds(0.8);
@@ -254,6 +269,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     scene.screens.hub->OpenOptionsPanel();
     scene.screens.language->Show();
     host.StepSeconds(SelectLanguage::kShowDuration - 0.8 + 0.2);
+  } else if (name == "skin-card") {
+    scene.screens.newSkin->TryOpen();  // the first card the popup offers
   } else if (name.starts_with("spin")) {
     if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
   } else if (OpenSmallPopup(scene.screens, name)) {

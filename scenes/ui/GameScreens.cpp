@@ -18,6 +18,7 @@
 #include "scenes/ui/DailyBonusScreen.h"
 #include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/SkinProgressScreen.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
@@ -35,6 +36,8 @@
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiStateControl.h"
+#include "skins/GetSkinPanel.h"
+#include "skins/NewSkinPanel.h"
 
 namespace woffin {
 
@@ -81,8 +84,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.fail = &BuildFailPanel(root);
   s.bonus = &BuildBonusPanel(root, adverts);
   s.final = &BuildFinalPanel(root);
-  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.",
-                                texts::kSkinProgress, texts::kSkinProgressNote);
+  s.skinProgress = &BuildSkinProgressPanel(root, adverts);
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
   s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.", texts::kShop, texts::kShopNote);
@@ -92,9 +94,11 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
+  s.newSkin = &BuildNewSkinPopup(root, adverts);
   s.rate = &BuildRatePopup(root);
-  s.noInternet = &BuildNoInternetPopup(root);
   s.exit = &BuildExitPopup(root);
+  // Over the skin-progress panel, which stays open beneath it.
+  s.noInternet = &BuildNoInternetPopup(root);
   // Over the options panel, whose "Language" button opens it.
   s.language = &BuildLanguagePicker(root);
   OnClick(root, "Options/Frame/Language", Delegate<>::Bind(s.language, &SelectLanguage::Show));
@@ -117,8 +121,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.overlay->_ui = &hub;
   s.languageControl->mainMenu = s.menu;
   s.languageControl->inGameOverlay = s.overlay;
-  // The skin-progress reward comes with the skins: until then its end moves straight on.
-  s.skinProgress->Closed += Delegate<>::Bind(&hub, &UIHandler::OnNextButtonClick);
+  s.skinProgress->uIHandler = &hub;
+  s.skinProgress->popupNoInternet = &s.noInternet->gameObject();
 
   GameObject& menu = s.menu->gameObject();
   hub._levelHandler = levels;
@@ -161,7 +165,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
                        &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
-                       &s.language->gameObject(),   &s.options->gameObject()};
+                       &s.newSkin->gameObject(),    &s.language->gameObject(),   &s.options->gameObject()};
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

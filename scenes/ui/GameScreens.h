@@ -2,10 +2,10 @@
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
-// free-coin and ad-free period offers, the daily bonus, the lucky wheel, the options panel, the
-// rating, exit and no-internet popups, the language picker (opened from the options), and the
-// titled stand-ins of the screens still to come, and over them all the toast that says the
-// player's progress could not be saved.
+// free-coin and ad-free period offers, the daily bonus, the lucky wheel, the skin-progress panel and
+// the new-skin popup, the options panel, the rating, exit and no-internet popups, the language
+// picker (opened from the options), and the titled stand-ins of the screens still to come, and
+// over them all the toast that says the player's progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -17,11 +17,13 @@ class BonusLevelPanel;
 class ChangeLanguageControl;
 class CompleteLevelPanel;
 class FreeCoinPanel;
+class GetSkinPanel;
 class FinalGameUI;
 class InGameOverlay;
 class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
+class NewSkinPanel;
 class NotEnoughtCoinPanel;
 class OptionsPanel;
 class PopupExit;
@@ -50,7 +52,8 @@ struct GameScreens {
   LeaderboardPanel* leaderboard = nullptr;
   StandInPanel* shop = nullptr;
   OptionsPanel* options = nullptr;
-  StandInPanel* skinProgress = nullptr;
+  GetSkinPanel* skinProgress = nullptr;
+  NewSkinPanel* newSkin = nullptr;
   RemoveAdsPanel* removeAds = nullptr;
   PopupDailyBonus* dailyBonus = nullptr;
   PopupSpin* spin = nullptr;

@@ -151,10 +151,10 @@ PopupExit& BuildExitPopup(GameObject& root) {
 }
 
 PopupNoInternet& BuildNoInternetPopup(GameObject& root) {
-  GameObject& popup = GroupPopup(root, "NoInternet", "No internet", texts::kNoInternetTitle, {900, 820}, colors::blue);
+  GameObject& popup =
+      GroupPopup(root, "NoInternet", "No internet connection!", texts::kNoInternet, {900, 820}, colors::blue);
   GameObject& frame = FrameOf(popup);
-  PictureAndNote(frame, "Signal", "options/no_signal", "No internet connection.\nConnect and try again.",
-                 texts::kNoInternetNote);
+  PictureAndNote(frame, "Signal", "options/no_signal", "Connect to the internet\nto go on.", texts::kConnectToGoOn);
   auto& noInternet = popup.AddComponent<PopupNoInternet>();
   noInternet.mainContent = &frame;
   noInternet.btnClose =

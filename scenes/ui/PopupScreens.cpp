@@ -32,7 +32,8 @@ void BuildItem(GameObject& item) {
     GameObject& go = Fill(item, name);
     AddImage(go, colors::white, picture).SetPreserveAspect(false);
     if (number) {
-      Text& text = AddText(Fill(go, "Number"), "1", 64, colors::white, true);
+      // Above the middle, so that the stars of a passed level fit under it inside the tile.
+      Text& text = AddText(Box(go, "Number", {0.5f, 0.5f}, {0, 16}, {140, 90}), "1", 60, colors::white, true);
       text.SetOutlineWidth(5);
       component.listText.emplace_back(&text);
     }
@@ -41,11 +42,14 @@ void BuildItem(GameObject& item) {
   component.normal = &look("Normal", "ui/level_open", true);
   component.select = &look("Select", "ui/level_current", true);
   GameObject& block = look("Block", "ui/level_locked", false);
-  AddImage(Box(block, "Lock", {0.5f, 0.5f}, {0, 8}, {70, 70}), colors::white, "ui/icon_lock");
+  GameObject& lock = Box(block, "Lock", {0.5f, 0.5f}, {0, 8}, {70, 70});
+  AddImage(lock, colors::white, "ui/icon_lock");
   component.block = &block;
-  GameObject& stars = Box(item, "Stars", {0.5f, 0}, {0, 20}, {130, 44});
+  component.padlock = lock.GetComponent<RectTransform>();
+  // The tile's face ends about 14 units above its bottom edge (its lip lies below that).
+  GameObject& stars = Box(item, "Stars", {0.5f, 0}, {0, 38}, {114, 34});
   for (int i = 0; i < 3; ++i) {
-    GameObject& star = Box(stars, "Star", {0.5f, 0.5f}, {-38.0f + 38.0f * static_cast<float>(i), 0}, {40, 40});
+    GameObject& star = Box(stars, "Star", {0.5f, 0.5f}, {-36.0f + 36.0f * static_cast<float>(i), 0}, {34, 34});
     component.listStar.emplace_back(&AddImage(star, colors::white, "ui/star_empty"));
   }
   component.groupStar = &stars;
@@ -69,7 +73,10 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
   Button& next = MakeButton(frame, "Next", ">", {0.5f, 0}, {330, 110}, {150, 130}, colors::blue, 80);
   Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56),
                             texts::kClose);
+  // Numbers only ("31–60"): the same in every language.
+  Text& pageLabel = Label(frame, "Page", "1\u201330", {0.5f, 0}, {0, 250}, {500, 80}, 58, colors::woodDark);
   auto& component = popup.AddComponent<PopupSelectLevel>();
+  component.pageLabel = &pageLabel;
   component.itemLVTemplate = Template("ItemLevel", BuildItem);
   component.groupButton = {&previous.gameObject(), &next.gameObject()};
   component.transformLstRow = &grid;

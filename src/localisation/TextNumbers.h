@@ -78,15 +78,22 @@ inline constexpr int kRateTitle = 69;  // Enjoying Woffin?
 inline constexpr int kRateNote = 70;  // Tap the stars to rate us!
 inline constexpr int kExitTitle = 71;  // Leaving?
 inline constexpr int kExitNote = 72;  // Do you want to quit the game? Your progress is saved.
-inline constexpr int kSound = 73;  // Sound
-inline constexpr int kVibration = 74;  // Vibration
-inline constexpr int kContactUs = 75;  // Contact us
-inline constexpr int kRate = 76;  // Rate
-inline constexpr int kLater = 77;  // Later
-inline constexpr int kQuit = 78;  // Quit
-inline constexpr int kStay = 79;  // Stay
-inline constexpr int kNoInternetTitle = 80;  // No internet
-inline constexpr int kNoInternetNote = 81;  // No internet connection. Connect and try again.
-inline constexpr int kOk = 82;  // OK
+inline constexpr int kConnectToGoOn = 73;  // Connect to the internet to go on.
+
+inline constexpr int kNewSkin = 74;  // New skin
+inline constexpr int kNewSkinTitle = 75;  // New skin!
+inline constexpr int kNext = 76;  // Next
+inline constexpr int kGetIt = 77;  // GET IT
+inline constexpr int kSelect = 78;  // SELECT
+inline constexpr int kUsed = 79;  // USED
+
+inline constexpr int kSound = 80;  // Sound
+inline constexpr int kVibration = 81;  // Vibration
+inline constexpr int kContactUs = 82;  // Contact us
+inline constexpr int kRate = 83;  // Rate
+inline constexpr int kLater = 84;  // Later
+inline constexpr int kQuit = 85;  // Quit
+inline constexpr int kStay = 86;  // Stay
+inline constexpr int kOk = 87;  // OK
 
 }  // namespace woffin::texts

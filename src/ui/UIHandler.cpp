@@ -197,7 +197,7 @@ void UIHandler::OpenOptionsPanel() {
 void UIHandler::ShowPopupSelectLevel() {
   if (_selectLevelPopup) {
     _selectLevelPopup->SetActive(true);
-    if (auto* popup = _selectLevelPopup->GetComponent<PopupSelectLevel>()) popup->Init();
+    if (auto* popup = _selectLevelPopup->GetComponent<PopupSelectLevel>()) popup->Open();
   }
   PlayClickSound();
 }

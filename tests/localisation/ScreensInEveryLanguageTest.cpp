@@ -21,11 +21,20 @@
 namespace woffin::testing {
 namespace {
 
-// Two letters in a row (any script): a text with words, not a number, a price or a mark.
+// Two letters in a row (any script): a text with words, not a number, a price, a range ("31–60")
+// or a mark.
 bool HasWords(const std::string& text) {
   int run = 0;
-  for (unsigned char c : text) {
-    const bool letter = std::isalpha(c) || c >= 0x80;  // every byte of a non-ASCII character counts
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    // The dashes U+2010 to U+2015 (E2 80 90..95 in UTF-8) are punctuation, not letters.
+    if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+        static_cast<unsigned char>(text[i + 2]) >= 0x90 && static_cast<unsigned char>(text[i + 2]) <= 0x95) {
+      run = 0;
+      i += 2;
+      continue;
+    }
+    const bool letter = std::isalpha(c) || c >= 0x80;  // every byte of another non-ASCII character counts
     run = letter ? run + 1 : 0;
     if (run >= 2) return true;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // What the sequence and advert tests share: the headless services and scripted advert SDKs
 // installed, in-memory stores in place, a started player record over a catalogue of a chosen
-// number of normal levels, and a headless engine. The process-wide advert and level state is put
+// number of normal levels and the skins of the skin catalogue in place, and a headless engine. The process-wide advert and level state is put
 // back to its start-up values on both ends.
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "services/RemoteConfig.h"
 #include "services/TrackingClass.h"
+#include "skins/GameSkins.h"
 #include "support/CountingAdSurfaces.h"
 #include "support/TestCatalogue.h"
 
@@ -39,15 +40,22 @@ inline void ResetAdvertAndLevelState() {
   Random::Shared().Seed(12345);
 }
 
+// The record's skin tables are as long as the skin catalogue the game scene shows, so that the
+// skin-progress draw and the record agree.
 class AdsTestWorld {
+  template <class List>
+  static int SkinCount(const List& list) {
+    return static_cast<int>(list.size());
+  }
+
  public:
   explicit AdsTestWorld(int normalLevels = 100)
       : sdks_(&mediation, &network),
         catalogue_(MakeCatalogue({.normalLevels = normalLevels,
                                   .bonusLevels = 3,
-                                  .characterSkins = 4,
-                                  .houseSkins = 2,
-                                  .backgroundSkins = 2})) {
+                                  .characterSkins = SkinCount(CurrentSkinConfig().listSkinCharacter),
+                                  .houseSkins = SkinCount(CurrentSkinConfig().listSkinHouse),
+                                  .backgroundSkins = SkinCount(CurrentSkinConfig().listSkinBackground)})) {
     ResetAdvertAndLevelState();
     AdSurfaces::Use(&surfaces);
     Stores::Use(&preferences, &saveFile);

@@ -813,8 +813,9 @@ void SceneRenderer::DrawSlicedImage(const Image& image, const std::string& sprit
 }
 
 void SceneRenderer::DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha) {
-  if (text.text().empty()) return;
   const float scale = ColumnLength(map.c, map.d);  // pixels per canvas unit, vertically
+  // A text scaled down to nothing (a button still zoomed to 0) is not drawn, nor measured.
+  if (text.text().empty() || text.fontSize() * scale < 2) return;
   // Wrapped and shrunk to the rectangle when the text asks for it (TextLayout.h).
   std::string shown = text.text();
   float size = text.fontSize();
