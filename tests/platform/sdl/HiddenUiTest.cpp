@@ -57,8 +57,8 @@ class HiddenUi : public ::testing::Test {
 TEST_F(HiddenUi, EveryPanelOpensWithItsArtMadeAhead) {
   OffscreenRenderer frame(540, 960, desktop_test::ArtDir());
   ASSERT_TRUE(frame.ok());
-  // Three seconds of the menu: the hidden UI prepared (a slow build takes more frames), and every size of the pulsing Play button
-  // drawn once.
+  // Three seconds of the menu: the hidden UI prepared (a slow build takes more frames), and
+  // every size of the pulsing Play button drawn once.
   for (int i = 0; i < 180 || (i < 2000 && !frame.scene().hiddenUiPrepared()); ++i) {
     host.Step();
     frame.Render(host.engine());
