@@ -40,6 +40,15 @@ void BM_SpinWheelFrame(benchmark::State& state) {
     host.Step();
     frame.Render(host.engine());
   }
+  // A new free spin whenever the last has stopped: the preparation may outlast a turn on a
+  // loaded machine.
+  const auto keepTurning = [&spin] {
+    if (spin.spinning) return;
+    spin.popupTakeReward->SetActive(false);
+    PlayerDataManager::Instance()._playerData.spinCount = 1;
+    spin.FreeSpin();
+  };
+  keepTurning();
   if (!frame.ok() || !frame.pictures().problems().empty() || !spin.spinning) {
     state.SkipWithError("the art cannot be drawn, or the wheel does not turn");
     return;
@@ -47,11 +56,7 @@ void BM_SpinWheelFrame(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     host.Step();
-    if (!spin.spinning) {
-      spin.popupTakeReward->SetActive(false);
-      PlayerDataManager::Instance()._playerData.spinCount = 1;
-      spin.FreeSpin();
-    }
+    keepTurning();
     const auto start = std::chrono::steady_clock::now();
     frame.Render(host.engine());
     const double drawn = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

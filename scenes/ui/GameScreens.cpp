@@ -155,6 +155,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   OnClick(menu, "Buttons/DailyBonus", Delegate<>::Bind(s.dailyBonus, &PopupDailyBonus::Show));
   s.menu->dailyBonusAvailable = &DailyBonusUtility::Available;
   OnClick(menu, "Buttons/FreeCoins", Delegate<>::Bind(s.freeCoins, &FreeCoinPanel::ShowPanel));
+  OnClick(menu, "Buttons/LuckySpin", Delegate<>::Bind(s.spin, &PopupSpin::Show));
   OnClick(menu, "Buttons/Leaderboard", Delegate<>::Bind(s.leaderboard, &LeaderboardPanel::Open));
   OnClick(menu, "Privacy", Delegate<>::Bind(s.menu, &MainMenu::OpenPolicy));
 

@@ -54,6 +54,10 @@ MainMenu& BuildMainMenu(GameObject& root) {
     if (i == 2 || i == 3) badges[i - 2] = &Badge(b.gameObject(), "Badge", {-16, -16}, 56, colors::red, "!");
   }
 
+  // The lucky wheel's button, beside the mascot, shown with the row.
+  Localised(MakeButton(group, "LuckySpin", "Spin", {0.5f, 0.5f}, {400, 730}, {190, 160}, colors::purple, 46),
+            texts::kSpin);
+
   Localised(MakeButton(menu, "Options", "Options", {0.5f, 0}, {-330, 330}, {300, 130}, colors::grey, 46),
             texts::kOptions);
   Localised(MakeButton(menu, "NoAds", "No ads", {0.5f, 0}, {0, 330}, {300, 130}, colors::red, 46), texts::kNoAds);

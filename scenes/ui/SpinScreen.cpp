@@ -43,6 +43,8 @@ AudioSource& Sound(GameObject& popup, const char* name, const char* clip) {
 GameObject& BuildTakeReward(GameObject& popup, PopupSpin& component) {
   GameObject& shown = Localised(Popup(popup, "TakeReward", "You won", {760, 700}, colors::green), texts::kYouWon);
   GameObject& frame = FrameOf(shown);
+  // Below the pointer, so that the segment the wheel stopped on shows above the prize.
+  frame.GetComponent<RectTransform>()->SetAnchoredPosition({0, -330});
   component.icon_RW_teked = &AddImage(Box(frame, "Icon", {0.5f, 0.5f}, {0, 90}, {220, 220}), colors::white);
   component.icon_RW_teked->SetPreserveAspect(true);
   component.txtReward = &Label(frame, "Caption", "", {0.5f, 0.5f}, {0, -80}, {680, 100}, 60, colors::woodDark);

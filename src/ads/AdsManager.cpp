@@ -283,6 +283,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
     AdMediationSdk& sdk = AdSdks::mediation();
     if (sdk.IsRewardedAdReady(account_.rewardedUnitId)) {
       isShowingAd = true;
+      ++rewardedShows_;
       actionRewarded = std::move(actionDone);
       rewardAdsPosition = position;
       sdk.ShowRewardedAd(account_.rewardedUnitId);
@@ -329,10 +330,17 @@ void AdsManager::OnRewardedAdClickedEvent(std::string, AdInfo) { Log::Info("Rewa
 void AdsManager::OnRewardedAdDismissedEvent(std::string, AdInfo) {
   isShowingAd = false;
   Log::Info("Rewarded ad dismissed");
+  if (rewardedShowGranted_ < rewardedShows_) StartCoroutine(TellIfNoReward(rewardedShows_));
   LoadRewardedAd();
 }
 
+Routine AdsManager::TellIfNoReward(unsigned long long showNumber) {
+  co_await WaitRealtime(kRewardAfterClosing);
+  if (rewardedShowGranted_ < showNumber) ShowMessage(LocalisedText(texts::kClosedEarly));
+}
+
 void AdsManager::OnRewardedAdReceivedRewardEvent(std::string, AdReward, AdInfo) {
+  rewardedShowGranted_ = rewardedShows_;
   if (actionRewarded) StartCoroutine(HandOverReward());
   StartAdsInterval();
   SendEvent("RewardedVideoAdRewardedEvent");

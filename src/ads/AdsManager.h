@@ -28,6 +28,9 @@ class AdsManager : public Component {
  public:
   // Length of the reward hand-over, in real time.
   static constexpr float kWaitRewarded = 0.3f;
+  // A rewarded advert closed without its reward pays nothing, and the player is told so, once
+  // this much real time after the closing has brought no reward (it may come just after it).
+  static constexpr float kRewardAfterClosing = 1.0f;
   // How long the ad network SDK is asked again, once per frame, to initialise.
   static constexpr float kInitRetrySeconds = 4.0f;
   // An interstitial asked to show that reports neither its display nor a display failure within
@@ -93,6 +96,7 @@ class AdsManager : public Component {
   Routine RetryLoadAfter(float seconds, bool interstitial);
   Routine HandOverReward();
   Routine WatchDisplayReport(unsigned long long showNumber);
+  Routine TellIfNoReward(unsigned long long showNumber);
   void StartAdsInterval();
   void RunPendingFullAdsAction();
 
@@ -121,6 +125,9 @@ class AdsManager : public Component {
   bool appStateSubscribed_ = false;
   // Counts interstitial show requests, so that a late display report is matched to its request.
   unsigned long long interstitialShows_ = 0;
+  // Rewarded adverts shown, and the last of them whose reward was granted.
+  unsigned long long rewardedShows_ = 0;
+  unsigned long long rewardedShowGranted_ = 0;
 };
 
 }  // namespace woffin

@@ -86,14 +86,15 @@ inline constexpr int kNext = 76;  // Next
 inline constexpr int kGetIt = 77;  // GET IT
 inline constexpr int kSelect = 78;  // SELECT
 inline constexpr int kUsed = 79;  // USED
+inline constexpr int kClosedEarly = 80;  // The advert was closed before its end: no reward
 
-inline constexpr int kSound = 80;  // Sound
-inline constexpr int kVibration = 81;  // Vibration
-inline constexpr int kContactUs = 82;  // Contact us
-inline constexpr int kRate = 83;  // Rate
-inline constexpr int kLater = 84;  // Later
-inline constexpr int kQuit = 85;  // Quit
-inline constexpr int kStay = 86;  // Stay
-inline constexpr int kOk = 87;  // OK
+inline constexpr int kSound = 81;  // Sound
+inline constexpr int kVibration = 82;  // Vibration
+inline constexpr int kContactUs = 83;  // Contact us
+inline constexpr int kRate = 84;  // Rate
+inline constexpr int kLater = 85;  // Later
+inline constexpr int kQuit = 86;  // Quit
+inline constexpr int kStay = 87;  // Stay
+inline constexpr int kOk = 88;  // OK
 
 }  // namespace woffin::texts

@@ -17,6 +17,7 @@ inline constexpr const char* total_rewardads = "total_rewardads";    // int, ad 
 inline constexpr const char* cpa_user_pass_lv44 = "cpa_user_pass_lv44";  // int, level sequence
 inline constexpr const char* rw_skin_1 = "rw_skin_1";  // JSON text, lucky spin
 inline constexpr const char* rw_skin_2 = "rw_skin_2";  // JSON text, lucky spin
+inline constexpr const char* rw_spin_pending = "rw_spin_pending";  // int, lucky spin: segment of an unpaid turn
 inline constexpr const char* text = "text";            // int, notifications
 
 // Save-file store.

@@ -85,6 +85,17 @@ void PopupSpin::Init() {
     if (Text* value = ValueTextOf(itemRW[i])) value->SetText(std::to_string(spinRewards[i].value));
   UpdateCoin(0);
   CheckFreeSpin();
+  // A turn paid for (a free spin, 100 coins or an advert) that the game left before it stopped
+  // (the app killed, the popup closed by the back key): its prize is paid now, on the wheel
+  // standing at its segment.
+  const int pending = Stores::Preferences().GetInt(keys::rw_spin_pending, -1);
+  if (!spinning && pending >= 0 && pending < static_cast<int>(spinRewards.size()) && spinWheel) {
+    rewardIndex = pending;
+    Vector3 euler = spinWheel->transform().localEulerAngles();
+    euler.z = StopAngle(rewardIndex);
+    spinWheel->transform().SetLocalEulerAngles(euler);
+    ClaimReward();
+  }
 }
 
 void PopupSpin::FreeSpin() {
@@ -131,6 +142,8 @@ void PopupSpin::Spin() {
   if (btnClosePopup) btnClosePopup->gameObject().SetActive(false);
   rewardIndex = GetRandomReward();
   spinning = true;
+  // Kept until the prize is paid, so that a turn the game leaves before it stops is paid later.
+  Stores::Preferences().SetInt(keys::rw_spin_pending, rewardIndex);
   SetSpinButtonsInteractable(false);
   // From s in [0, 360) down to 45·i − 2520: clockwise by 2520 + s − 45·i, six to eight turns.
   Transform& wheel = spinWheel->transform();
@@ -202,6 +215,7 @@ void PopupSpin::ClaimReward() {
       break;
   }
   if (txtReward) txtReward->SetText(caption);
+  Stores::Preferences().DeleteKey(keys::rw_spin_pending);  // after the prize, in the same save
   spinning = false;
   CheckFreeSpin();
   if (popupTakeReward) popupTakeReward->SetActive(true);

@@ -74,6 +74,8 @@ class PopupSpin : public Component {
   void SpinByCoin();
   void SpinByAds();
   void ClosePopup();
+  // Opens the popup (the menu's wheel button): its opening runs as it is shown.
+  void Show() { gameObject().SetActive(true); }
   void Spin();
   int GetRandomReward();
   // The segment a draw v in [0, 1] picks among `rewards`: the first whose running weight reaches

@@ -25,7 +25,8 @@ TEST_F(AdsTest, NoRewardedAdvertReadyShowsTheToastAndRunsTheFailureCallbackOnly)
 }
 
 // The reward and the closing come in either order; the continuation runs 0.3 s of real time after
-// the reward, and never when the advert is closed without one.
+// the reward, and never when the advert is closed without one, which the player is told a second
+// after the closing (a reward may still arrive in that second).
 TEST_F(AdsTest, TheRewardIsHandedOverAFewTenthsOfASecondAfterItIsGrantedInEitherOrder) {
   enum class Order { RewardThenClose, CloseThenReward, CloseOnly };
   for (Order order : {Order::RewardThenClose, Order::CloseThenReward, Order::CloseOnly}) {
@@ -44,6 +45,16 @@ TEST_F(AdsTest, TheRewardIsHandedOverAFewTenthsOfASecondAfterItIsGrantedInEither
     EXPECT_EQ(done, 0);
     StepSeconds(0.1);
     EXPECT_EQ(done, order == Order::CloseOnly ? 0 : 1);
+    EXPECT_TRUE(world.services.nativeBridge.calls().empty());
+    StepSeconds(0.7);
+    const auto& toasts = world.services.nativeBridge.calls();
+    if (order == Order::CloseOnly) {
+      ASSERT_EQ(toasts.size(), 1u);
+      EXPECT_EQ(toasts[0].text, "The advert was closed before its end: no reward");
+    } else {
+      EXPECT_TRUE(toasts.empty());
+    }
+    world.services.nativeBridge.Clear();
     StepSeconds(40.1);  // let the interval of the reward run out before the next round
   }
 }

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "SpinFixture.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "player_data/PersistedKeys.h"
 #include "skins/GameSkins.h"
+#include "ui/UiMotion.h"
 
 namespace woffin::spin_test {
 namespace {
@@ -127,6 +129,47 @@ TEST_F(SpinTest, EachPrizeIsPaidWithItsCaption) {
     EXPECT_EQ(TextAt(Path("Frame/Coins/Amount")), std::to_string(player().coins));
     spin().popupTakeReward->SetActive(false);
   }
+}
+
+// The prize shows below the pointer, so that the segment the wheel stopped on stays in sight over
+// it: the top of the prize's ribbon lies under the bottom of the icon under the pointer.
+TEST_F(SpinTest, ThePrizeLeavesTheSegmentUnderThePointerInSight) {
+  Open();
+  OnlySegment(0);
+  GiveFreeSpin();
+  Tap(Path("Frame/Free"));
+  Seconds(PopupSpin::kTurnDuration + 0.1);
+  ASSERT_TRUE(Object(Path("TakeReward")).activeSelf());
+  const auto& icon = *spin().itemRW[0]->children()[0]->GetComponent<RectTransform>();
+  const auto& ribbon = *Object(Path("TakeReward/Frame/Ribbon")).GetComponent<RectTransform>();
+  const float iconBottom = CanvasPositionOf(icon).y - icon.sizeDelta().y / 2;
+  const float ribbonTop = CanvasPositionOf(ribbon).y + ribbon.sizeDelta().y / 2;
+  EXPECT_LT(ribbonTop, iconBottom);
+}
+
+// A turn paid for and left before it stopped (the game killed: its turn and its state gone, the
+// preferences kept) pays its prize at the next opening, once.
+TEST_F(SpinTest, ATurnLeftBeforeItStopsIsPaidAtTheNextOpeningOnce) {
+  Open();
+  OnlySegment(4);  // 100 coins
+  GiveFreeSpin();
+  const int coins = player().coins;
+  Tap(Path("Frame/Free"));
+  Seconds(2);
+  ASSERT_TRUE(spin().spinning);
+  Tweens::Kill(*spin().spinWheel);
+  spin().spinning = false;
+  spin().gameObject().SetActive(false);
+  EXPECT_EQ(player().coins, coins);
+  Open();
+  EXPECT_EQ(player().coins, coins + 100);
+  EXPECT_TRUE(Object(Path("TakeReward")).activeSelf());
+  EXPECT_EQ(TextAt(Path("TakeReward/Frame/Caption")), "Coins x100");
+  EXPECT_FLOAT_EQ(WheelAngle(), PopupSpin::StopAngle(4));
+  Tap(Path("TakeReward/Frame/Collect"));
+  Open();
+  EXPECT_EQ(player().coins, coins + 100) << "paid twice";
+  EXPECT_FALSE(Object(Path("TakeReward")).activeSelf());
 }
 
 TEST_F(SpinTest, ACoinSpinCostsAHundredAndNeedsThem) {

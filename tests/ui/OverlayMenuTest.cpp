@@ -94,7 +94,8 @@ TEST_F(OverlayMenuTest, EveryMenuButtonOpensItsScreen) {
   // The ad-free offer slides in and out: its close button folds away with its body.
   for (const Case c : {Case{"Buttons/Shop", "Shop"}, Case{"Buttons/Levels", "SelectLevel"},
                        Case{"Buttons/DailyBonus", "DailyBonus"}, Case{"Buttons/FreeCoins", "FreeCoins"},
-                       Case{"Buttons/Leaderboard", "Leaderboard"}, Case{"Options", "Options"},
+                       Case{"Buttons/Leaderboard", "Leaderboard"}, Case{"Buttons/LuckySpin", "LuckySpin"},
+                       Case{"Options", "Options"},
                        Case{"NoAds", "RemoveAds", "Frame/Body/Close"}}) {
     Tap(std::string("Screens/MainMenu/") + c.button);
     Seconds(0.8);

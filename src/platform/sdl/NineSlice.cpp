@@ -91,13 +91,36 @@ SlicedTextures::~SlicedTextures() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
+namespace {
+
+// Panels smaller than this are not worth a look for an opaque middle.
+constexpr int kSmallestCover = 64;
+
+// The part of a put-together picture inside its border (`drawn`, in its pixels) when every pixel
+// there is opaque, else an empty rectangle.
+FillRect OpaqueMiddle(const SDL_Surface& out, const SliceBorder& drawn) {
+  const int x0 = static_cast<int>(std::ceil(drawn.left)), x1 = out.w - static_cast<int>(std::ceil(drawn.right));
+  const int y0 = static_cast<int>(std::ceil(drawn.top)), y1 = out.h - static_cast<int>(std::ceil(drawn.bottom));
+  if (x1 - x0 < kSmallestCover || y1 - y0 < kSmallestCover) return {};
+  for (int row = y0; row < y1; ++row) {
+    const auto* pixels = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(out.pixels) + row * out.pitch);
+    for (int x = x0; x < x1; ++x)
+      if (pixels[x] >> 24 != 0xff) return {};
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 SDL_Texture* SlicedTextures::Get(const std::string& id, const SliceBorder& border, int width, int height,
-                                 float pixelsPerUnit) {
+                                 float pixelsPerUnit, FillRect* opaqueInside) {
+  if (opaqueInside != nullptr) *opaqueInside = {};
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
   auto milli = [](float v) { return static_cast<int>(std::lround(v * 1000)); };
   Key key{id, width, height, milli(pixelsPerUnit), milli(border.left), milli(border.bottom), milli(border.right), milli(border.top)};
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;
+    if (opaqueInside != nullptr) *opaqueInside = it->second.opaqueInside;
     return it->second.texture;
   }
   Entry entry{nullptr, frame_};
@@ -134,12 +157,14 @@ SDL_Texture* SlicedTextures::Get(const std::string& id, const SliceBorder& borde
         // (SurfaceBlend.h) instead of by SDL's generic blitter.
         entry.texture = LockableTexture(renderer_, out);
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        if (entry.texture) entry.opaqueInside = OpaqueMiddle(*out, drawn);
         SDL_FreeSurface(out);
       }
       SDL_FreeSurface(source);
     }
   }
   entries_.emplace(std::move(key), entry);
+  if (opaqueInside != nullptr) *opaqueInside = entry.opaqueInside;
   return entry.texture;
 }
 

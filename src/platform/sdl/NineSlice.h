@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/SurfaceBlend.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -46,7 +47,11 @@ class SlicedTextures {
 
   // The picture sliced to exactly width x height pixels, drawn at `pixelsPerUnit` pixels per
   // picture unit (so its corners are the border at that scale); null when the picture is missing.
-  SDL_Texture* Get(const std::string& id, const SliceBorder& border, int width, int height, float pixelsPerUnit);
+  // `opaqueInside`, when given, receives the part inside the border when every pixel there is
+  // opaque (a panel's solid middle, which hides whatever was drawn under it), else an empty
+  // rectangle; in the texture's pixels.
+  SDL_Texture* Get(const std::string& id, const SliceBorder& border, int width, int height, float pixelsPerUnit,
+                   FillRect* opaqueInside = nullptr);
   void EndFrame();
   std::size_t count() const { return entries_.size(); }
   // Sliced pictures put together so far (each miss is one).
@@ -57,6 +62,7 @@ class SlicedTextures {
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
+    FillRect opaqueInside;
   };
   SDL_Renderer* renderer_;
   PictureLibrary& pictures_;

@@ -573,6 +573,14 @@ void SceneRenderer::DrawUi(Engine& engine) {
 void SceneRenderer::FlushBoxes() {
   if (pendingBoxes_.empty() && !layerUnder_) return;
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+  // Under a panel still to be drawn (this graphic or a later one), the boxes and the layer
+  // would be overwritten by its opaque middle: they are left out there.
+  for (const Cover& cover : covers_) {
+    if (cover.order < drawing_) continue;
+    CutAway(pendingBoxes_, cover.rect);
+    if (layerUnder_) layerUnder_->kept.push_back(cover.rect);
+    coveredPixels_ += std::int64_t{cover.rect.width} * cover.rect.height;
+  }
   BlendBoxes(targetSurface_, pendingBoxes_, layerUnder_ ? &*layerUnder_ : nullptr);
   pendingBoxes_.clear();
   layerUnder_.reset();
@@ -584,8 +592,24 @@ void SceneRenderer::DrawCanvases(Engine& engine) {
   const Affine2 canvasToPixels{k, 0, 0, -k, static_cast<float>(viewport_.x), static_cast<float>(viewport_.y + viewport_.height)};
   const SDL_Rect whole{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   bool clipped = false;
-  for (Canvas* canvas : Canvas::AllInDrawOrder(engine)) {
-    for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+  std::vector<Graphic*> graphics;
+  for (Canvas* canvas : Canvas::AllInDrawOrder(engine))
+    for (Graphic* graphic : canvas->GraphicsInDrawOrder()) graphics.push_back(graphic);
+  covers_.clear();
+  if (coversEnabled_ && !preparing_) {
+    for (std::size_t order = 0; order < graphics.size(); ++order) {
+      auto* image = dynamic_cast<Image*>(graphics[order]);
+      const RectTransform* rt = graphics[order]->rectTransform();
+      if (image == nullptr || rt == nullptr || ClipRectOf(*rt)) continue;
+      const float alpha = CanvasGroup::On(image->gameObject()).alpha;
+      const FillRect cover = CoverOf(*image, canvasToPixels * DrawTransform(*rt), rt->rect(), alpha);
+      if (cover.width > 0 && cover.height > 0) covers_.push_back({order, cover});
+    }
+  }
+  for (std::size_t order = 0; order < graphics.size(); ++order) {
+    Graphic* graphic = graphics[order];
+    drawing_ = order;
+    {
       const RectTransform* rt = graphic->rectTransform();
       if (rt == nullptr) continue;
       const float alpha = CanvasGroup::On(graphic->gameObject()).alpha;
@@ -609,6 +633,8 @@ void SceneRenderer::DrawCanvases(Engine& engine) {
       else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, map, rt->rect(), alpha);
     }
   }
+  drawing_ = kAfterTheUi;
+  covers_.clear();
   if (clipped) SDL_RenderSetClipRect(renderer_, &whole);
 }
 
@@ -769,6 +795,59 @@ bool SceneRenderer::Resizing(const Image& image, int width, int height) {
     size.changingUntil = frame_ + kResizingFrames;
   size.width = width, size.height = height, size.frame = frame_;
   return frame_ < size.changingUntil;
+}
+
+bool SceneRenderer::HiddenByALaterPanel(const FillRect& r) {
+  for (const Cover& cover : covers_) {
+    // Drawn after the graphic now drawn (not the panel itself, which draws its own middle).
+    if (cover.order == kAfterTheUi || cover.order <= drawing_ || drawing_ == kAfterTheUi) continue;
+    const FillRect& c = cover.rect;
+    if (r.x >= c.x && r.y >= c.y && r.x + r.width <= c.x + c.width && r.y + r.height <= c.y + c.height) {
+      coveredPixels_ += std::int64_t{r.width} * r.height;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SceneRenderer::WouldResize(const Image& image, int width, int height) const {
+  const auto it = slicedSizes_.find(&image);
+  if (it == slicedSizes_.end()) return false;
+  const SlicedSize& size = it->second;
+  std::uint64_t until = size.changingUntil;
+  if (size.frame + 2 >= frame_ && size.frame != kNeverDrawn && (size.width != width || size.height != height))
+    until = frame_ + kResizingFrames;
+  return frame_ < until;
+}
+
+FillRect SceneRenderer::CoverOf(const Image& image, const Affine2& map, const Rect& rect, float alpha) {
+  if (!image.sliced() || targetSurface_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return {};
+  const ImageAppearance look = AppearanceOf(image);
+  Color color = look.color;
+  color.a *= alpha;
+  // Opaque pixels copied unfaded (tinted or not) come out as they are, whatever was under them.
+  if (look.sprite.empty() || ToSdl(color).a != 255) return {};
+  // The same upright test and pixel box as DrawSlicedImage's, which then copies the texture.
+  if (!(std::fabs(map.b) < 1e-4f && std::fabs(map.c) < 1e-4f && map.a > 0 && map.d < 0)) return {};
+  const Vector2 tl = map.Apply({rect.x, rect.y + rect.height}), br = map.Apply({rect.x + rect.width, rect.y});
+  const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
+  const int w = static_cast<int>(std::lround(br.x)) - x0, h = static_cast<int>(std::lround(br.y)) - y0;
+  if (w <= 0 || h <= 0 || WouldResize(image, w, h)) return {};
+  FillRect middle;
+  SDL_Texture* whole = sliced_.Get(look.sprite, image.sliceBorder(), w, h, ColumnLength(map.c, map.d), &middle);
+  // BlendDirectly's own conditions, so that the panel is copied by the renderer's blend.
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (whole == nullptr || SDL_QueryTexture(whole, &format, &access, &tw, &th) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 || tw != w || th != h ||
+      SDL_GetTextureBlendMode(whole, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+    return {};
+  const SDL_Rect inside{x0 + middle.x, y0 + middle.y, middle.width, middle.height};
+  const SDL_Rect view{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  SDL_Rect shown{};
+  if (middle.width <= 0 || !SDL_IntersectRect(&inside, &view, &shown)) return {};
+  return {shown.x, shown.y, shown.w, shown.h};
 }
 
 void SceneRenderer::DrawSlicedImage(const Image& image, const std::string& sprite, const Affine2& map, const Rect& rect,
@@ -937,6 +1016,7 @@ bool SceneRenderer::BlendDirectly(SDL_Texture* texture, const SDL_Rect& dst, con
       format != SDL_PIXELFORMAT_ARGB8888 || w != dst.w || h != dst.h)
     return false;
   if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+  if (HiddenByALaterPanel({dst.x, dst.y, dst.w, dst.h})) return true;  // overwritten by it anyway
   void* pixels = nullptr;
   int pitch = 0;
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first
@@ -974,6 +1054,7 @@ bool SceneRenderer::BlendTurnedDirectly(SDL_Texture* texture, const Affine2& map
   const int right = static_cast<int>(std::ceil(std::max({a.x, b.x, p.x, d.x})));
   const int bottom = static_cast<int>(std::ceil(std::max({a.y, b.y, p.y, d.y})));
   texels.bounds = {left, top, right - left, bottom - top};
+  if (HiddenByALaterPanel(texels.bounds)) return true;  // overwritten by it anyway
   void* pixels = nullptr;
   int pitch = 0;
   SDL_RenderFlush(renderer_);  // what SDL has queued lands first

@@ -83,6 +83,12 @@ class SceneRenderer {
   // by default; off, turned every frame: the same pixels, more slowly).
   void SetTurnedSamplesEnabled(bool enabled) { turnedSamplesEnabled_ = enabled; }
   const TurnedSamples& turnedSamples() const { return turned_; }
+  // Whether the boxes, the world layer's copy and the pictures are left out under the opaque
+  // middles of the panels drawn after them (on by default; off, for a test that compares the
+  // pixels).
+  void SetCoversEnabled(bool enabled) { coversEnabled_ = enabled; }
+  // The pixels of boxes, layer copies and pictures left out under panels so far.
+  std::int64_t coveredPixels() const { return coveredPixels_; }
   // Whether posed dogs are drawn from composed rasters (on by default; off, part by part).
   void SetPoseRastersEnabled(bool enabled) { poseRastersEnabled_ = enabled; }
   // Times the world layer was redrawn, and pixels of the world redrawn in the last frame
@@ -170,6 +176,15 @@ class SceneRenderer {
   // Notes the pixel size a sliced image is drawn at this frame; true while that size keeps
   // changing (it changed within the last kResizingFrames frames).
   bool Resizing(const Image& image, int width, int height);
+  // Whether the pixels of `r` lie wholly inside the opaque middle of a panel drawn after the
+  // graphic now drawn, which will overwrite them whatever they show (a picture there is left out).
+  bool HiddenByALaterPanel(const FillRect& r);
+  // What Resizing would answer, without noting anything.
+  bool WouldResize(const Image& image, int width, int height) const;
+  // The rectangle of target pixels an image of the UI will overwrite with opaque pixels of its
+  // own, whatever lies under it: the solid middle of an upright, unfaded sliced panel copied by
+  // the renderer itself (BlendDirectly). Empty for any other image.
+  FillRect CoverOf(const Image& image, const Affine2& map, const Rect& rect, float alpha);
   void DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha);
   void DrawToasts();
   // Blends the boxes kept since the last other drawing into the target surface, in their order,
@@ -242,6 +257,18 @@ class SceneRenderer {
   SlicedTextures sliced_;
   TurnedSamples turned_;
   bool turnedSamplesEnabled_ = true;
+  // The opaque middles of this frame's UI panels (CoverOf), each with the place of its graphic in
+  // the draw order, and the place of the graphic being drawn: boxes and the world layer's copy
+  // flushed before a panel is drawn are left out where it covers them (FlushBoxes).
+  struct Cover {
+    std::size_t order;
+    FillRect rect;
+  };
+  std::vector<Cover> covers_;
+  static constexpr std::size_t kAfterTheUi = ~std::size_t{0};
+  std::size_t drawing_ = kAfterTheUi;
+  bool coversEnabled_ = true;
+  std::int64_t coveredPixels_ = 0;
   static constexpr std::uint64_t kNeverDrawn = ~std::uint64_t{0};
   struct SlicedSize {
     int width = 0, height = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -590,6 +591,122 @@ WOFFIN_WIDE_LOOPS void BlendCopy(SDL_Surface* surface, const void* pixels, int p
       [&mod](Uint32 s, Uint32 d) { return BlendPixel(s, d, mod); });
 }
 
+void CutAway(std::vector<BlendBox>& boxes, const FillRect& hole) {
+  if (hole.width <= 0 || hole.height <= 0) return;
+  std::vector<BlendBox> kept;
+  kept.reserve(boxes.size());
+  const int hx1 = hole.x + hole.width, hy1 = hole.y + hole.height;
+  for (const BlendBox& box : boxes) {
+    const FillRect& r = box.rect;
+    const int x1 = r.x + r.width, y1 = r.y + r.height;
+    if (r.x >= hx1 || hole.x >= x1 || r.y >= hy1 || hole.y >= y1) {
+      kept.push_back(box);
+      continue;
+    }
+    // Above and below the hole across the box's width, then left and right of it beside it.
+    const int top = std::max(r.y, hole.y), bottom = std::min(y1, hy1);
+    const FillRect parts[4] = {{r.x, r.y, r.width, top - r.y},
+                               {r.x, bottom, r.width, y1 - bottom},
+                               {r.x, top, std::max(r.x, hole.x) - r.x, bottom - top},
+                               {std::min(x1, hx1), top, x1 - std::min(x1, hx1), bottom - top}};
+    for (const FillRect& part : parts) {
+      if (part.width <= 0 || part.height <= 0) continue;
+      BlendBox piece = box;
+      piece.rect = part;
+      kept.push_back(piece);
+    }
+  }
+  boxes = std::move(kept);
+}
+
+namespace {
+
+// The part [from, to) of the columns [x0, x1) of a row whose pixel centres can fall on the
+// picture: u = uRow + dudx·(x + 0.5) within [0, width) and v likewise within [0, height), solved
+// for x and widened by two pixels, so that rounding never loses a pixel (each pixel is still
+// tested on its own). A turned picture covers about half of its bounding box at 45 degrees.
+struct ColumnSpan {
+  int from, to;
+};
+ColumnSpan CoveredColumns(int x0, int x1, float uRow, float dudx, float extentU, float vRow, float dvdx, float extentV) {
+  double lo = x0, hi = x1;
+  const auto narrow = [&](double start, double step, double extent) {
+    if (std::fabs(step) < 1e-9) {
+      if (!(start >= -1 && start <= extent + 1)) hi = lo;  // this row lies off the picture
+      return;
+    }
+    double a = -start / step - 0.5, b = (extent - start) / step - 0.5;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a - 2);
+    hi = std::min(hi, b + 2);
+  };
+  narrow(uRow, dudx, extentU);
+  narrow(vRow, dvdx, extentV);
+  if (!(hi > lo)) return {x0, x0};
+  return {static_cast<int>(std::floor(lo)), static_cast<int>(std::ceil(hi))};
+}
+
+// The nearest texel of the picture under the centre of column x of a row, or none (a transparent
+// pixel, which every blend leaves out) where the centre lies off the picture.
+struct TurnedTexels {
+  const void* pixels;
+  int pitch, width, height;
+  const TexelMap& map;
+
+  Uint32 At(float uRow, float vRow, int x) const {
+    // Computed afresh for each pixel (not stepped along the row), so that SampleTurned takes the
+    // very same texels whatever part it samples, and the eight-wide loop below the same as this.
+    const float centreX = static_cast<float>(x) + 0.5f;
+    const float u = uRow + map.dudx * centreX, v = vRow + map.dvdx * centreX;
+    // Compared as floats first: a texel far outside must not be cast to int.
+    if (!(u >= 0 && v >= 0 && u < static_cast<float>(width) && v < static_cast<float>(height))) return 0;
+    const int tu = std::min(static_cast<int>(u), width - 1), tv = std::min(static_cast<int>(v), height - 1);
+    return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + tv * pitch)[tu];
+  }
+};
+
+#if defined(WOFFIN_AVX2_KERNELS)
+// Eight pixels of a turned row at a time: the texels found as TurnedTexels::At finds them (the
+// same single-precision products and sums, lane by lane, so the same texels) and gathered, then
+// blended through `eight` as WideRow blends an upright picture's; eight off the picture or
+// transparent leave the target as it is. Returns the column it stopped at, fewer than eight
+// before `to`.
+template <typename Eight>
+__attribute__((target("avx2"))) int TurnedRowAvx2(Uint32* dst, int from, int to, float uRow, float vRow,
+                                                  const TurnedTexels& t, const Eight eight) {
+  const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256 half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps();
+  const __m256 fw = _mm256_set1_ps(static_cast<float>(t.width)), fh = _mm256_set1_ps(static_cast<float>(t.height));
+  const __m256 dudx = _mm256_set1_ps(t.map.dudx), dvdx = _mm256_set1_ps(t.map.dvdx);
+  const __m256 u0 = _mm256_set1_ps(uRow), v0 = _mm256_set1_ps(vRow);
+  const __m256i lastU = _mm256_set1_epi32(t.width - 1), lastV = _mm256_set1_epi32(t.height - 1);
+  const __m256i stride = _mm256_set1_epi32(t.pitch / 4);
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const auto* base = static_cast<const int*>(t.pixels);
+  int x = from;
+  for (; x + 8 <= to; x += 8) {
+    // float(x + k) is exact here (columns are far below 2^24), as static_cast<float>(x) is.
+    const __m256 centreX = _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), lanes), half);
+    const __m256 u = _mm256_add_ps(u0, _mm256_mul_ps(dudx, centreX));
+    const __m256 v = _mm256_add_ps(v0, _mm256_mul_ps(dvdx, centreX));
+    const __m256 inside = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(u, zero, _CMP_GE_OQ), _mm256_cmp_ps(v, zero, _CMP_GE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(u, fw, _CMP_LT_OQ), _mm256_cmp_ps(v, fh, _CMP_LT_OQ)));
+    const int insideMask = _mm256_movemask_ps(inside);
+    if (insideMask == 0) continue;
+    const __m256i tu = _mm256_min_epi32(_mm256_cvttps_epi32(u), lastU);
+    const __m256i tv = _mm256_min_epi32(_mm256_cvttps_epi32(v), lastV);
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(tv, stride), tu);
+    const __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, index, _mm256_castps_si256(inside), 4);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBits), _mm256_setzero_si256())) == -1) continue;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), eight(s, dst + x));
+  }
+  _mm256_zeroupper();
+  return x;
+}
+#endif
+
+}  // namespace
+
 void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width, int height, const TexelMap& map,
                  const FillRect& clip, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || a == 0 || width <= 0 ||
@@ -601,22 +718,27 @@ void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width,
   if (x1 <= x0 || y1 <= y0) return;
   const std::uint8_t mod[4] = {b, g, r, a};
   const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
-  const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+  const TurnedTexels texels{pixels, pitch, width, height, map};
+#if defined(WOFFIN_AVX2_KERNELS)
+  const bool wide = HasAvx2() && pitch % 4 == 0;
+#endif
   auto turnedRows = [&](int from, int to) {
     for (int row = from; row < to; ++row) {
       auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
-      // The texel under the centre of each pixel, computed afresh for each (not stepped along the
-      // row), so that SampleTurned takes the very same texels whatever part it samples.
       const float centreY = static_cast<float>(row) + 0.5f;
       const float uRow = map.u0 + map.dudy * centreY, vRow = map.v0 + map.dvdy * centreY;
-      for (int x = x0; x < x1; ++x) {
-        const float centreX = static_cast<float>(x) + 0.5f;
-        const float u = uRow + map.dudx * centreX, v = vRow + map.dvdx * centreX;
-        // Compared as floats first: a texel far outside must not be cast to int.
-        if (!(u >= 0 && v >= 0 && u < fw && v < fh)) continue;
-        const int tu = std::min(static_cast<int>(u), width - 1), tv = std::min(static_cast<int>(v), height - 1);
-        const Uint32 texel =
-            reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + tv * pitch)[tu];
+      const ColumnSpan span = CoveredColumns(x0, x1, uRow, map.dudx, static_cast<float>(width), vRow, map.dvdx,
+                                             static_cast<float>(height));
+      int x = std::max(x0, span.from);
+      const int end = std::min(x1, span.to);
+#if defined(WOFFIN_AVX2_KERNELS)
+      if (wide)
+        x = plain ? TurnedRowAvx2(dst, x, end, uRow, vRow, texels, CopiedEight{})
+                  : TurnedRowAvx2(dst, x, end, uRow, vRow, texels, FadedEight{mod[0], mod[1], mod[2], mod[3]});
+#endif
+      for (; x < end; ++x) {
+        const Uint32 texel = texels.At(uRow, vRow, x);
+        if (texel >> 24 == 0) continue;
         dst[x] = plain ? CopyPixel(texel, dst[x]) : BlendPixel(texel, dst[x], mod);
       }
     }
@@ -629,21 +751,13 @@ void BlendTurned(SDL_Surface* surface, const void* pixels, int pitch, int width,
 void SampleTurned(void* out, int outPitch, const FillRect& area, const void* pixels, int pitch, int width, int height,
                   const TexelMap& map) {
   if (out == nullptr || width <= 0 || height <= 0) return;
-  const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+  const TurnedTexels texels{pixels, pitch, width, height, map};
   for (int j = 0; j < area.height; ++j) {
     auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(out) + j * outPitch);
+    // The same texels BlendTurned takes for these pixels, found the same way.
     const float row = static_cast<float>(area.y + j) + 0.5f;
-    for (int i = 0; i < area.width; ++i) {
-      // The same texel BlendTurned takes for this pixel, computed the same way.
-      const float x = static_cast<float>(area.x + i) + 0.5f;
-      const float u = (map.u0 + map.dudy * row) + map.dudx * x, v = (map.v0 + map.dvdy * row) + map.dvdx * x;
-      if (!(u >= 0 && v >= 0 && u < fw && v < fh)) {
-        dst[i] = 0;
-        continue;
-      }
-      const int tu = std::min(static_cast<int>(u), width - 1), tv = std::min(static_cast<int>(v), height - 1);
-      dst[i] = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels) + tv * pitch)[tu];
-    }
+    const float uRow = map.u0 + map.dudy * row, vRow = map.v0 + map.dvdy * row;
+    for (int i = 0; i < area.width; ++i) dst[i] = texels.At(uRow, vRow, area.x + i);
   }
 }
 

@@ -48,6 +48,11 @@ struct PictureUnder {
 // alike; ARGB8888 for a picture under the boxes).
 void BlendBoxes(SDL_Surface* surface, const std::vector<BlendBox>& boxes, const PictureUnder* under = nullptr);
 
+// Leaves out of `boxes` the pixels inside `hole` (a box partly inside it is cut into the parts
+// around it): where a later opaque picture hides what the boxes would blend. Each pixel keeps the
+// stack of boxes it had, so the blend elsewhere is the same.
+void CutAway(std::vector<BlendBox>& boxes, const FillRect& hole);
+
 // Blends `width` x `height` straight-alpha ARGB8888 pixels (`pitch` bytes a row) with their top-
 // left at (x, y), each channel modulated by (r, g, b, a) / 255, over the part inside the surface
 // and `clip`. A large picture's rows are shared among threads, as BlendBoxes shares a pass; so

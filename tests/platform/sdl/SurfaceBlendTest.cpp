@@ -497,5 +497,51 @@ TEST(SurfaceBlend, TurnedPicturesGiveTheCopyOfThePictureTurnedInMemory) {
   }
 }
 
+// At any angle, the turned blend (which walks only the columns a row's pixels can take from the
+// picture, eight at a time where the processor can) leaves exactly the pixels of the plain walk
+// over the whole box: SampleTurned's upright copy of that box, blended as an upright picture.
+TEST(SurfaceBlend, PicturesTurnedAtAnyAngleGiveTheCopySampledOverTheirWholeBox) {
+  struct Case {
+    const char* name;
+    int w, h;        // the source
+    int sw, sh;      // the target
+    float cx, cy;    // where the picture's centre lands
+    float degrees, scale;
+    FillRect clip;
+    int a;
+  } cases[] = {
+      {"17 degrees", 37, 23, 64, 48, 30.5f, 22.25f, 17, 1, {0, 0, 64, 48}, 255},
+      {"45 degrees, faded", 40, 40, 72, 72, 36, 36, 45, 1.1f, {0, 0, 72, 72}, 140},
+      {"133 degrees, enlarged, clipped", 19, 31, 80, 80, 41.7f, 38.2f, 133, 1.9f, {12, 8, 50, 61}, 255},
+      {"301 degrees, shrunk, cut by the edges", 61, 29, 48, 40, 6.3f, 35.9f, 301, 0.7f, {0, 0, 48, 40}, 255},
+      {"a nearly still wheel", 53, 53, 70, 70, 35, 35, 0.01f, 1, {0, 0, 70, 70}, 255},
+      {"large enough to be cut into strips", 500, 300, 720, 720, 360.4f, 359.6f, 37, 1.2f, {0, 0, 720, 720}, 255},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Uint32> source = Source(c.w, c.h);
+    const float turn = c.degrees * 3.14159265f / 180, cosine = std::cos(turn) / c.scale, sine = std::sin(turn) / c.scale;
+    TexelMap map;
+    map.dudx = cosine, map.dudy = sine, map.u0 = 0.5f * static_cast<float>(c.w) - (cosine * c.cx + sine * c.cy);
+    map.dvdx = -sine, map.dvdy = cosine, map.v0 = 0.5f * static_cast<float>(c.h) - (-sine * c.cx + cosine * c.cy);
+    map.bounds = {-3, -2, c.sw + 5, c.sh + 4};  // wider than the target: the walk must find the picture itself
+    std::vector<Uint32> before(static_cast<size_t>(c.sw * c.sh));
+    for (size_t i = 0; i < before.size(); ++i) before[i] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    SDL_Surface* ours = SurfaceOf(before, c.sw, c.sh);
+    SDL_Surface* want = SurfaceOf(before, c.sw, c.sh);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(want, nullptr);
+    const auto a = static_cast<std::uint8_t>(c.a);
+    BlendTurned(ours, source.data(), c.w * 4, c.w, c.h, map, c.clip, 255, 255, 255, a);
+    const FillRect box = map.bounds;
+    std::vector<Uint32> sampled(static_cast<size_t>(box.width * box.height));
+    SampleTurned(sampled.data(), box.width * 4, box, source.data(), c.w * 4, c.w, c.h, map);
+    if (c.a == 255) CopyWithAlpha(want, sampled.data(), box.width * 4, box.width, box.height, box.x, box.y, c.clip);
+    else BlendCopy(want, sampled.data(), box.width * 4, box.width, box.height, box.x, box.y, c.clip, 255, 255, 255, a);
+    EXPECT_EQ(DifferingPixels(ours, want, c.name), 0) << c.name;
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(want);
+  }
+}
+
 }  // namespace
 }  // namespace woffin
