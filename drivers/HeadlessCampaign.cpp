@@ -21,6 +21,7 @@
 #include "ui/BonusLevelPanel.h"
 #include "skins/GetSkinPanel.h"
 #include "ui/CompleteLevelPanel.h"
+#include "ui/PopupRate.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
@@ -113,6 +114,12 @@ class Campaign {
       Tap(*b);
       return true;
     }
+    // The rating popup over the complete panel: the player answers "Later".
+    if (CompleteLevelPanel* panel = hub->_completePanel.get())
+      if (Button* b = LiveButton(panel->popupRate ? &panel->popupRate->gameObject() : nullptr, "Frame/Later")) {
+        Tap(*b);
+        return true;
+      }
     if (CompleteLevelPanel* panel = hub->_completePanel.get())
       if (Button* b = LiveButton(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Skip")) {
         Tap(*b);

@@ -32,6 +32,9 @@
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LeaderboardPanel.h"
+#include "ui/PopupExit.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/PopupRate.h"
 #include "ui/SaveFailedToast.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
@@ -71,10 +74,25 @@ void OpenDailyBonus(PlayScene& scene, bool claimedToday) {
 
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "shop") return s.shop;
-  if (name == "options") return s.options;
-  if (name == "rate") return s.rate;
-  if (name == "exit") return s.exit;
   return nullptr;
+}
+
+// The options panel (from the menu, as its button opens it) and the rating, exit and no-internet
+// popups, each as the game opens it.
+bool OpenSmallPopup(const GameScreens& s, const std::string& name) {
+  if (name == "options") {
+    s.hub->OpenOptionsPanel();
+  } else if (name == "rate") {
+    s.rate->gameObject().SetActive(true);
+    s.rate->Show();
+  } else if (name == "exit") {
+    s.exit->gameObject().SetActive(true);
+  } else if (name == "no-internet") {
+    s.noInternet->gameObject().SetActive(true);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // The free-coin, not-enough-coins and ad-free offers, available or counting down: the waiting states are stored
@@ -212,7 +230,7 @@ const std::vector<std::string>& ScreenNames() {
       "skin-progress", "skin-progress-claim", "skin-card", "shop", "options", "remove-ads", "remove-ads-running",
       "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
-      "not-enough-coins", "save-failed", "language", "level-banner", "fail-rectangle", "consent"};
+      "no-internet", "not-enough-coins", "save-failed", "language", "level-banner", "fail-rectangle", "consent"};
   return names;
 }
 
@@ -305,17 +323,20 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     OpenDailyBonus(scene, name == "daily-bonus-wait");
   } else if (name == "language") {
     // The picker over the options panel that opens it, faded in whole.
-    scene.screens.options->ShowPanel();
+    scene.screens.hub->OpenOptionsPanel();
     scene.screens.language->Show();
     host.StepSeconds(SelectLanguage::kShowDuration - 0.8 + 0.2);
   } else if (name == "skin-card") {
     scene.screens.newSkin->TryOpen();  // the first card the popup offers
   } else if (name.starts_with("spin")) {
     if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
+  } else if (OpenSmallPopup(scene.screens, name)) {
   } else if (!OpenRewardOffer(scene.screens, name)) {
     if (StandInPanel* panel = StandInByName(scene.screens, name)) panel->ShowPanel();
   }
   host.StepSeconds(0.8);
+  // The no-internet body springs in after its fade: 1.5 s in all.
+  if (name == "no-internet") host.StepSeconds(PopupNoInternet::kFadeIn + PopupNoInternet::kGrow);
   return true;
 }
 

@@ -29,6 +29,8 @@
 #include "ui/LoseLevelPanel.h"
 #include "rewards/PopupSpin.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsPanel.h"
+#include "ui/PopupRate.h"
 #include "ui/UIHandler.h"
 
 namespace woffin {
@@ -94,6 +96,8 @@ void BuildGameScene(Engine& /*engine*/, const GameSceneSetup& setup) {
   // The pages the screens link to are settings of the account file.
   scene.screens.menu->policyLink = setup.content->adsAccount.privacyPolicyLink;
   scene.screens.fail->moreGameLink = setup.content->adsAccount.moreGamesLink;
+  scene.screens.options->supportMail = setup.content->adsAccount.supportMail;
+  scene.screens.rate->storeLink = setup.content->adsAccount.storeLink;
   scene.screens.spin->SetWheel(setup.content->spinWheel);
 }
 

@@ -61,6 +61,8 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   if (!session->folderLock_) return nullptr;
   session->logFileOpen_ = OpenLogFile(*dir);
   session->services_ = StartServices(services);
+  // The game's quit (the exit popup) ends the run that drives it at its next frame.
+  session->services_->appInfo.SetQuitHandler([s = session.get()] { s->quitRequested_ = true; });
 
   ParseAdFill(options.ads, session->fill_);
   if (options.offline) session->fill_ = AdFill::NoFill;

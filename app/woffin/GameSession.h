@@ -48,6 +48,9 @@ class GameSession {
   AdFill fill() const { return fill_; }
   // The simulated ad network (banners, app-open advert, consent form).
   SimulatedAdNetwork& network() { return network_; }
+  // True once the game asked to quit (the exit popup's Quit, after saving the record): every run
+  // stops before its next frame and ends in success.
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   GameSession() = default;
@@ -64,6 +67,7 @@ class GameSession {
   SimulatedAdNetwork network_;
   bool playerDataStarted_ = false;
   bool logFileOpen_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace woffin

@@ -67,6 +67,7 @@ int RunScript(const Options& options) {
   });
 #endif
   RegisterHintsVerb(driver, host);
+  driver.SetStopWhen([&session] { return session->quitRequested(); });
   if (!driver.RunFile(*options.script, error)) return Fail(error);
   return 0;
 }
@@ -84,7 +85,7 @@ int RunReplayHeadless(const Options& options, const GameStart& start) {
   if (!start(host.engine(), *session, error)) return Fail("the game cannot start: " + error);
   const float step = recording.step;
   InputReplay replay(std::move(recording));
-  while (replay.BeforeFrame(host.engine())) {
+  while (!session->quitRequested() && replay.BeforeFrame(host.engine())) {
     host.Step(step);
     recorded.clock().Advance(TimeSpan::FromSeconds(step));
   }

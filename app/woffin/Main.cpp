@@ -75,8 +75,10 @@ int RunHeadless(const woffin::Options& options) {
   if (!session) return Fail(error);
   session->AttachAdverts(host.engine());
   StartGame(host.engine(), SceneSetup(*session));
-  host.StepSeconds(options.runFor.value_or(0));
-  woffin::Log::Info("headless run ended after " + std::to_string(host.engine().time().frameCount) + " frames");
+  const long frames = woffin::HeadlessHost::FramesFor(options.runFor.value_or(0));
+  for (long i = 0; i < frames && !session->quitRequested(); ++i) host.Step();
+  woffin::Log::Info("headless run ended after " + std::to_string(host.engine().time().frameCount) + " frames" +
+                    (session->quitRequested() ? " (the game quit)" : ""));
   return 0;
 }
 

@@ -33,6 +33,11 @@ bool PrepareWindowRun(const Options& options, WindowRun& run, std::string& error
     return StartWindowGame(engine, session, startError);
   };
   run.input.Attach(run.desktop, run.hooks);
+  // The game's quit closes the window as closing it would.
+  run.hooks.beforeFrame = [&session, inner = std::move(run.hooks.beforeFrame)](Engine& engine) {
+    if (session.quitRequested()) return false;
+    return inner ? inner(engine) : true;
+  };
   run.hooks.stopping = [&run](Engine& engine) { run.input.Finish(engine); };
   return true;
 }

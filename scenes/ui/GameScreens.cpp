@@ -11,6 +11,7 @@
 #include "scenes/ui/LanguageScreen.h"
 #include "scenes/ui/Localised.h"
 #include "scenes/ui/NotEnoughCoinsScreen.h"
+#include "scenes/ui/OptionsScreen.h"
 #include "scenes/ui/RemoveAdsScreen.h"
 #include "rewards/DailyBonusUtility.h"
 #include "rewards/PopupDailyBonus.h"
@@ -26,6 +27,10 @@
 #include "ui/LeaderboardPanel.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsPanel.h"
+#include "ui/PopupExit.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/PopupRate.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/SaveFailedToast.h"
 #include "ui/StandInPanel.h"
@@ -37,7 +42,6 @@
 namespace woffin {
 
 using namespace screen_parts;
-using ui_kit::FrameOf;
 
 namespace {
 
@@ -84,24 +88,20 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
   s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.", texts::kShop, texts::kShopNote);
-  s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.",
-                           texts::kOptions, texts::kOptionsNote);
+  s.options = &BuildOptionsPanel(root);
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
   s.newSkin = &BuildNewSkinPopup(root, adverts);
-  s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.", texts::kRateTitle,
-                        texts::kRateNote);
-  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.", texts::kExitTitle,
-                        texts::kExitNote);
+  s.rate = &BuildRatePopup(root);
+  s.exit = &BuildExitPopup(root);
   // Over the skin-progress panel, which stays open beneath it.
-  s.noInternet = &BuildStandIn(root, "NoInternet", "No internet connection!", "Connect to the internet\nto go on.",
-                              texts::kNoInternet, texts::kConnectToGoOn);
-  // Over the options panel that opens it.
+  s.noInternet = &BuildNoInternetPopup(root);
+  // Over the options panel, whose "Language" button opens it.
   s.language = &BuildLanguagePicker(root);
-  BuildLanguageButton(FrameOf(s.options->gameObject()), *s.language, {0.5f, 0}, {0, 290});
+  OnClick(root, "Options/Frame/Language", Delegate<>::Bind(s.language, &SelectLanguage::Show));
   s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);

@@ -3,9 +3,9 @@
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
 // free-coin and ad-free period offers, the daily bonus, the lucky wheel, the skin-progress panel and
-// the new-skin popup, the language picker (opened from the options), and the titled stand-ins of
-// the screens still to come, and over them all the toast that says the player's progress could
-// not be saved.
+// the new-skin popup, the options panel, the rating, exit and no-internet popups, the language
+// picker (opened from the options), and the titled stand-ins of the screens still to come, and
+// over them all the toast that says the player's progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -25,6 +25,10 @@ class LoseLevelPanel;
 class MainMenu;
 class NewSkinPanel;
 class NotEnoughtCoinPanel;
+class OptionsPanel;
+class PopupExit;
+class PopupNoInternet;
+class PopupRate;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
@@ -47,18 +51,18 @@ struct GameScreens {
   PopupSelectLevel* select = nullptr;
   LeaderboardPanel* leaderboard = nullptr;
   StandInPanel* shop = nullptr;
-  StandInPanel* options = nullptr;
+  OptionsPanel* options = nullptr;
   GetSkinPanel* skinProgress = nullptr;
   NewSkinPanel* newSkin = nullptr;
   RemoveAdsPanel* removeAds = nullptr;
   PopupDailyBonus* dailyBonus = nullptr;
   PopupSpin* spin = nullptr;
   FreeCoinPanel* freeCoins = nullptr;
-  StandInPanel* rate = nullptr;
-  StandInPanel* exit = nullptr;
+  PopupRate* rate = nullptr;
+  PopupExit* exit = nullptr;
+  PopupNoInternet* noInternet = nullptr;
   SelectLanguage* language = nullptr;
   ChangeLanguageControl* languageControl = nullptr;
-  StandInPanel* noInternet = nullptr;
   NotEnoughtCoinPanel* notEnoughCoins = nullptr;
   SaveFailedToast* saveFailed = nullptr;
 };

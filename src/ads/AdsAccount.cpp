@@ -1,6 +1,7 @@
 #include "ads/AdsAccount.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/json/JsonFields.h"
@@ -18,6 +19,28 @@ void AddProblem(std::string& problems, const JsonPositions& positions, const Ord
                 std::string_view what) {
   if (!problems.empty()) problems += "; ";
   problems += positions.At(at) + field + ": " + std::string(what);
+}
+
+bool IsWebPage(std::string_view link) {
+  const bool scheme = link.starts_with("https://") || link.starts_with("http://");
+  return scheme && std::none_of(link.begin(), link.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+bool IsPlainMailAddress(std::string_view address) {
+  const std::size_t at = address.find('@');
+  if (at == std::string_view::npos || at == 0 || at + 1 == address.size() || address.find('@', at + 1) != address.npos)
+    return false;
+  return std::all_of(address.begin(), address.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == '.' || c == '-' || c == '_' || c == '+' || c == '@';
+  });
+}
+
+// What is wrong with the shape of a link member's text, or null.
+const char* ShapeProblem(std::string_view name, const std::string& text) {
+  if (name == "storeLink")
+    return IsWebPage(text) ? nullptr : "not an http or https address";
+  if (name == "supportMail") return IsPlainMailAddress(text) ? nullptr : "not a plain mail address";
+  return nullptr;
 }
 
 }  // namespace
@@ -54,6 +77,8 @@ std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::stri
       {"appOpenUnitId", &account.appOpenUnitId},
       {"networkName", &account.networkName},
       {"testDeviceId", &account.testDeviceId},
+      {"storeLink", &account.storeLink},
+      {"supportMail", &account.supportMail},
   };
   std::string problems;
   for (const auto& [name, target] : fields) {
@@ -61,6 +86,7 @@ std::optional<AdsAccount> ParseAdsAccount(std::string_view text, const std::stri
     const FieldStatus status = ReadString(value, *target, kAccountFileLimits.maxStringBytes);
     if (status != FieldStatus::Ok) AddProblem(problems, root.positions, value, name, DescribeFieldStatus(status));
     else if (target->empty()) AddProblem(problems, root.positions, value, name, "empty");
+    else if (const char* wrong = ShapeProblem(name, *target)) AddProblem(problems, root.positions, value, name, wrong);
   }
   std::vector<std::string_view> seen;
   for (const auto& [name, value] : root.value.get_ref<const OrderedJson::object_t&>()) {

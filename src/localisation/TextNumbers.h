@@ -73,11 +73,11 @@ inline constexpr int kAdMark = 64;  // AD
 inline constexpr int kSkinProgress = 65;  // Skin progress
 inline constexpr int kSkinProgressNote = 66;  // New skins are on their way.
 inline constexpr int kShopNote = 67;  // The shop opens soon.
-inline constexpr int kOptionsNote = 68;  // Sound, music and vibration
+inline constexpr int kMusic = 68;  // Music
 inline constexpr int kRateTitle = 69;  // Enjoying Woffin?
-inline constexpr int kRateNote = 70;  // Rating the game
+inline constexpr int kRateNote = 70;  // Tap the stars to rate us!
 inline constexpr int kExitTitle = 71;  // Leaving?
-inline constexpr int kExitNote = 72;  // Leaving comes with the options.
+inline constexpr int kExitNote = 72;  // Do you want to quit the game? Your progress is saved.
 inline constexpr int kConnectToGoOn = 73;  // Connect to the internet to go on.
 
 inline constexpr int kNewSkin = 74;  // New skin
@@ -87,5 +87,14 @@ inline constexpr int kGetIt = 77;  // GET IT
 inline constexpr int kSelect = 78;  // SELECT
 inline constexpr int kUsed = 79;  // USED
 inline constexpr int kClosedEarly = 80;  // The advert was closed before its end: no reward
+
+inline constexpr int kSound = 81;  // Sound
+inline constexpr int kVibration = 82;  // Vibration
+inline constexpr int kContactUs = 83;  // Contact us
+inline constexpr int kRate = 84;  // Rate
+inline constexpr int kLater = 85;  // Later
+inline constexpr int kQuit = 86;  // Quit
+inline constexpr int kStay = 87;  // Stay
+inline constexpr int kOk = 88;  // OK
 
 }  // namespace woffin::texts

@@ -17,6 +17,7 @@
 #include "skins/GetSkinPanel.h"
 #include "ui/InGameOverlay.h"
 #include "ui/PlayerRecord.h"
+#include "ui/PopupRate.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiMotion.h"
@@ -89,8 +90,10 @@ void CompleteLevelPanel::Show() {
   if (Text* text = bonusCoinText.get()) CountText(*text, text, 0, CoinCollect, kCountDuration, "+").SetDelay(kCountDelay);
   const PlayerData& record = PlayerRecord();
   if (record.levelCompleteCounts > 0 && record.levelCompleteCounts % kRateEvery == 0 &&
-      Stores::SaveFile().LoadInt(keys::Rate, 0) <= 0 && popupRate)
-    popupRate->ShowPanel();
+      Stores::SaveFile().LoadInt(keys::Rate, 0) <= 0 && popupRate) {
+    popupRate->gameObject().SetActive(true);
+    popupRate->Show();
+  }
 }
 
 Routine CompleteLevelPanel::ShowContinueLater() {

@@ -27,6 +27,7 @@ namespace woffin {
 class GetSkinPanel;
 class UIHandler;
 class StandInPanel;
+class PopupRate;
 
 class CompleteLevelPanel : public Component {
  public:
@@ -60,7 +61,7 @@ class CompleteLevelPanel : public Component {
   Ref<StandInPanel> shopPanel;
   int bonusMultiplier = 2;
   Ref<Text> multiCoinText;
-  Ref<StandInPanel> popupRate;
+  Ref<PopupRate> popupRate;
   Ref<Button> _taptoContinue;
   Ref<GameObject> btnUpperCoin;
 

@@ -18,6 +18,7 @@
 #include "ui/InGameOverlay.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/MainMenu.h"
+#include "ui/OptionsPanel.h"
 #include "ui/PlayerRecord.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/RemoveAdsOffer.h"
@@ -186,7 +187,10 @@ void UIHandler::OnShopButtonClick() {
 
 void UIHandler::OpenOptionsPanel() {
   PlayClickSound();
-  if (_optionsPanel) _optionsPanel->ShowPanel();
+  if (_optionsPanel) {
+    _optionsPanel->gameObject().SetActive(true);
+    _optionsPanel->ShowPanel();
+  }
   adverts_.ShowAdUnit([] {}, "setting_button_click");
 }
 

@@ -29,6 +29,7 @@ class InGameOverlay;
 class LoseLevelPanel;
 class MainMenu;
 class NotEnoughCoinsOffer;
+class OptionsPanel;
 class RemoveAdsOffer;
 class StandInPanel;
 class UiStateControl;
@@ -55,7 +56,7 @@ class UIHandler : public Component, public ILevelScreens, public ISkinProgressHu
   Ref<Button> _resetLinesButton;
   Ref<Button> _shopButton;
   Ref<StandInPanel> _shopPanel;
-  Ref<StandInPanel> _optionsPanel;
+  Ref<OptionsPanel> _optionsPanel;
   Ref<Button> _optionsButton;
   // Child 0: the advert mark (no hint left); child 1: the badge whose child 0 is the count text.
   Ref<Button> _helpButton;

@@ -2,7 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
-#include "ui/StandInPanel.h"
+#include "ui/OptionsPanel.h"
 
 namespace woffin {
 

@@ -11,12 +11,12 @@
 
 namespace woffin {
 
-class StandInPanel;
+class OptionsPanel;
 
 class UiStateControl : public Component {
  public:
   bool isPlaying = false;  // kept by UIHandler::ActiveUIGamePlay
-  Ref<StandInPanel> playingSetting;
+  Ref<OptionsPanel> playingSetting;
   Ref<GameObject> popupExit;
   std::vector<Ref<GameObject>> listPopup;          // closed by the back key, in priority order
   std::vector<Ref<GameObject>> listPupupCantBack;  // while one shows, the back key does nothing

@@ -16,11 +16,12 @@ namespace {
 constexpr const char* kComplete =
     R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p",)"
     R"( "privacyPolicyLink": "https://a.org/p", "moreGamesLink": "https://a.org/m", "bannerUnitId": "b",)"
-    R"( "rectangleUnitId": "m", "appOpenUnitId": "o", "networkName": "n", "testDeviceId": "t"})";
+    R"( "rectangleUnitId": "m", "appOpenUnitId": "o", "networkName": "n", "testDeviceId": "t",)"
+    R"( "storeLink": "https://a.org/s", "supportMail": "help@a.org"})";
 // The page and ad network members of a text that is otherwise about the mediation members.
 constexpr const char* kLinks =
     R"("privacyPolicyLink": "l", "moreGamesLink": "m", "bannerUnitId": "b", "rectangleUnitId": "m",)"
-    R"( "appOpenUnitId": "o", "networkName": "n", "testDeviceId": "t")";
+    R"( "appOpenUnitId": "o", "networkName": "n", "testDeviceId": "t", "storeLink": "https://s", "supportMail": "a@b")";
 
 TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   std::string error;
@@ -37,6 +38,8 @@ TEST(AdsAccountFile, TheShippedSettingsAreComplete) {
   EXPECT_NE(account->bannerUnitId, account->appOpenUnitId);
   EXPECT_FALSE(account->networkName.empty());
   EXPECT_FALSE(account->testDeviceId.empty());
+  EXPECT_TRUE(account->storeLink.starts_with("https://")) << account->storeLink;
+  EXPECT_NE(account->supportMail.find('@'), std::string::npos) << account->supportMail;
 }
 
 TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
@@ -45,7 +48,8 @@ TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
       "  \"rewardedUnitId\": \"r2\",\n  \"interstitialUnitId\": \"i3\",\n"
       "  \"moreGamesLink\": \"https://a.org/more?from=woffin\",\n  \"privacyPolicyLink\": \"https://a.org/privacy\",\n"
       "  \"bannerUnitId\": \"b/1\", \"rectangleUnitId\": \"b/2\", \"appOpenUnitId\": \"b/3\",\n"
-      "  \"networkName\": \"Net\", \"testDeviceId\": \"ABC\"\n}\n";
+      "  \"networkName\": \"Net\", \"testDeviceId\": \"ABC\",\n"
+      "  \"supportMail\": \"help+woffin@mail.a.org\",\n  \"storeLink\": \"https://store.a.org/app?id=w\"\n}\n";
   std::string error;
   const auto account = ParseAdsAccount(text, "ads.json", error);
   ASSERT_TRUE(account) << error;
@@ -60,6 +64,8 @@ TEST(AdsAccountFile, AWellFormedFileReadsAsWritten) {
   EXPECT_EQ(account->appOpenUnitId, "b/3");
   EXPECT_EQ(account->networkName, "Net");
   EXPECT_EQ(account->testDeviceId, "ABC");
+  EXPECT_EQ(account->storeLink, "https://store.a.org/app?id=w");
+  EXPECT_EQ(account->supportMail, "help+woffin@mail.a.org");
 }
 
 TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
@@ -99,6 +105,7 @@ TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
        "line 1, column 1: moreGamesLink: missing; line 1, column 1: bannerUnitId: missing; "
        "line 1, column 1: rectangleUnitId: missing; line 1, column 1: appOpenUnitId: missing; "
        "line 1, column 1: networkName: missing; line 1, column 1: testDeviceId: missing; "
+       "line 1, column 1: storeLink: missing; line 1, column 1: supportMail: missing; "
        "line 1, column 66: x: unknown member"},
   };
   for (const Case& c : cases) {
@@ -106,6 +113,44 @@ TEST(AdsAccountFile, AnUnusableTextIsRefusedWithTheFileAndThePlaceOrTheMember) {
     std::string error;
     EXPECT_FALSE(ParseAdsAccount(c.text, "ads.json", error));
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// The store page and the support address become links the game opens: a store page that is no
+// web address, or an address that a mail link would read as more than an address, is refused.
+TEST(AdsAccountFile, AStorePageOrSupportAddressOfTheWrongShapeIsRefused) {
+  const std::string head = R"({"sdkKey": "k", "interstitialUnitId": "i", "rewardedUnitId": "r", "platformName": "p", )"
+                           R"("privacyPolicyLink": "l", "moreGamesLink": "m", "bannerUnitId": "b", )"
+                           R"("rectangleUnitId": "m", "appOpenUnitId": "o", "networkName": "n", "testDeviceId": "t", )";
+  struct Case {
+    const char* store;
+    const char* mail;
+    const char* error;  // null: accepted
+  };
+  const Case cases[] = {
+      {"https://s.org/a?id=1", "a.b-c_d+e@f.org", nullptr},
+      {"http://s.org", "a@b", nullptr},
+      {"market://details?id=w", "a@b", "storeLink: not an http or https address"},
+      {"https://s.org/a b", "a@b", "storeLink: not an http or https address"},
+      {"https://s", "ab.org", "supportMail: not a plain mail address"},
+      {"https://s", "a@b@c", "supportMail: not a plain mail address"},
+      {"https://s", "@b", "supportMail: not a plain mail address"},
+      {"https://s", "a@", "supportMail: not a plain mail address"},
+      {"https://s", "a@b?cc=x@y", "supportMail: not a plain mail address"},
+      {"https://s", "a b@c", "supportMail: not a plain mail address"},
+      {"https://s", "a@b&body=x", "supportMail: not a plain mail address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.store) + " " + c.mail);
+    const std::string text = head + R"("storeLink": ")" + c.store + R"(", "supportMail": ")" + c.mail + "\"}";
+    std::string error;
+    const auto account = ParseAdsAccount(text, "ads.json", error);
+    if (c.error == nullptr) {
+      EXPECT_TRUE(account) << error;
+      continue;
+    }
+    EXPECT_FALSE(account);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }
 

@@ -14,7 +14,7 @@
 #include "platform/services/TestAdvertCard.h"
 #include "support/ShippedGame.h"
 #include "support/TapWidget.h"
-#include "ui/StandInPanel.h"
+#include "ui/OptionsPanel.h"
 #include "ui/UIHandler.h"
 
 namespace woffin::testing {

@@ -33,7 +33,8 @@ const std::map<std::string, std::string>& ShownObject() {
       {"spin", "LuckySpin"},       {"free-coins", "FreeCoins"},
       {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"}, {"spin-reward", "LuckySpin"},
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
-      {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
+      {"rate", "Rate"},            {"exit", "Exit"},               {"no-internet", "NoInternet"},
+      {"not-enough-coins", "NotEnoughCoins"},
       {"save-failed", "SaveFailedToast/Panel"}, {"language", "SelectLanguage"}, {"level-banner", "Overlay"},
       {"fail-rectangle", "FailPanel"}};
   return objects;

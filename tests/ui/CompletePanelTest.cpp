@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/CompleteLevelPanel.h"
+#include "ui/PopupRate.h"
 #include "ui/StandInPanel.h"
 
 namespace woffin::ui_test {

@@ -31,9 +31,11 @@ class HeadlessHost {
   void StepFrames(int frames, float dt = kFrame) {
     for (int i = 0; i < frames; ++i) Frame(dt);
   }
+  // The whole frames of `dt` that make at least `seconds`.
+  static long FramesFor(double seconds, float dt = kFrame) { return static_cast<long>(std::ceil(seconds / dt - 1e-6)); }
   // Steps whole frames until at least `seconds` of real time have passed.
   void StepSeconds(double seconds, float dt = kFrame) {
-    const auto frames = static_cast<long>(std::ceil(seconds / dt - 1e-6));
+    const long frames = FramesFor(seconds, dt);
     for (long i = 0; i < frames; ++i) Frame(dt);
   }
 

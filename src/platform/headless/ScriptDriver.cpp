@@ -134,6 +134,10 @@ bool ScriptDriver::Run(std::istream& script, const std::string& name, std::strin
     if (const std::size_t column = FirstControlByteColumn(line)) return fail(column, "a control byte in the line");
     std::string lineError;
     if (!RunLine(line, lineError)) return fail(line.find_first_not_of(" \t") + 1, lineError);
+    if (stopped_ && stopped_()) {
+      out_ << name << ":" << number << ": the game quit; the script ends here\n";
+      return true;
+    }
   }
   return true;
 }

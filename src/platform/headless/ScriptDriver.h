@@ -52,6 +52,9 @@ class ScriptDriver {
   void SetShot(Shot shot) { shot_ = std::move(shot); }
   // The date-time clock that `clock` moves; it must outlive the driver's runs.
   void SetClock(ManualClock* clock) { clock_ = clock; }
+  // Asked after every line: once it answers true (the game quit) the script ends there, passed,
+  // with a note of the line on the output; the lines after it are not run.
+  void SetStopWhen(std::function<bool()> stopped) { stopped_ = std::move(stopped); }
 
   // Runs a script. Returns true when every line passed; otherwise false with `error` naming the
   // script (`name`), the line and the column.
@@ -77,6 +80,7 @@ class ScriptDriver {
   std::map<std::string, Verb> verbs_;
   Shot shot_;
   ManualClock* clock_ = nullptr;
+  std::function<bool()> stopped_;
 };
 
 }  // namespace woffin

@@ -26,7 +26,7 @@
 #include "scenes/GameScene.h"
 #include "support/CountingAdSurfaces.h"
 #include "support/TempDirectory.h"
-#include "ui/StandInPanel.h"
+#include "ui/OptionsPanel.h"
 #include "ui/UIHandler.h"
 
 namespace woffin {

@@ -57,9 +57,9 @@ class HiddenUi : public ::testing::Test {
 TEST_F(HiddenUi, EveryPanelOpensWithItsArtMadeAhead) {
   OffscreenRenderer frame(540, 960, desktop_test::ArtDir());
   ASSERT_TRUE(frame.ok());
-  // Three seconds of the menu: the hidden UI prepared, and every size of the pulsing Play button
-  // drawn once.
-  for (int i = 0; i < 180 || (i < 600 && !frame.scene().hiddenUiPrepared()); ++i) {
+  // Three seconds of the menu: the hidden UI prepared (a slow build takes more frames), and
+  // every size of the pulsing Play button drawn once.
+  for (int i = 0; i < 180 || (i < 2000 && !frame.scene().hiddenUiPrepared()); ++i) {
     host.Step();
     frame.Render(host.engine());
   }
@@ -112,7 +112,7 @@ TEST_F(HiddenUi, PreparingDrawsNothing) {
   ASSERT_FALSE(panels.empty());
   // The menu while the hidden UI is prepared, then a panel opened over it, until the rest is
   // prepared (a frame that used its time already prepares nothing).
-  for (int frame = 0; frame < 40 || (frame < 600 && !preparing.scene().hiddenUiPrepared()); ++frame) {
+  for (int frame = 0; frame < 40 || (frame < 2000 && !preparing.scene().hiddenUiPrepared()); ++frame) {
     if (frame == 24) panels.front()->SetActive(true);
     host.Step();
     preparing.Render(host.engine());
