@@ -25,6 +25,7 @@
 #include "ui/CompleteLevelPanel.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/SaveFailedToast.h"
+#include "ui/ShopPanel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ads/AdsHelper.h"
@@ -60,7 +61,6 @@ void OpenDailyBonus(PlayScene& scene, bool claimedToday) {
 }
 
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
-  if (name == "shop") return s.shop;
   if (name == "options") return s.options;
   if (name == "skin-progress") return s.skinProgress;
   if (name == "rate") return s.rate;
@@ -116,6 +116,19 @@ bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std
   return true;
 }
 
+// The shop as the menu's button opens it, on its dogs' tab ("shop") or switched to the houses
+// ("shop-houses") or the backgrounds ("shop-backgrounds"). The demonstration player owns a few
+// skins beyond a new player's, so that each tab shows a skin in use, one to use and some to buy.
+void OpenShop(ShopPanel& shop, const std::string& name) {
+  PlayerDataManager& m = PlayerDataManager::Instance();
+  m.ChangeDataSkin(ETypeSkin::Character, 2, 1);
+  m.ChangeDataSkin(ETypeSkin::House, 2, 1);
+  m.ChangeDataSkin(ETypeSkin::Background, 1, 1);
+  shop.ShowPanel();
+  if (name == "shop-houses") shop.ShowShopHouse();
+  if (name == "shop-backgrounds") shop.ShowShopBG();
+}
+
 }  // namespace
 
 bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
@@ -162,7 +175,7 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
+      "skin-progress", "shop", "shop-houses", "shop-backgrounds", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
       "not-enough-coins", "save-failed"};
   return names;
@@ -230,6 +243,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     scene.screens.leaderboard->Open();
   } else if (name == "daily-bonus" || name == "daily-bonus-wait") {
     OpenDailyBonus(scene, name == "daily-bonus-wait");
+  } else if (name.starts_with("shop")) {
+    OpenShop(*scene.screens.shop, name);
   } else if (name.starts_with("spin")) {
     if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
   } else if (!OpenRewardOffer(scene.screens, name)) {

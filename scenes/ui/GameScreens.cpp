@@ -15,6 +15,7 @@
 #include "scenes/ui/DailyBonusScreen.h"
 #include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/ShopScreen.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
@@ -25,6 +26,7 @@
 #include "ui/MainMenu.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/SaveFailedToast.h"
+#include "ui/ShopPanel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiStateControl.h"
@@ -75,7 +77,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.");
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
-  s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.");
+  s.shop = &BuildShopPanel(root, adverts);
   s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
@@ -98,6 +100,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.complete->uIHandler = &hub;
   s.complete->skinPanel = s.skinProgress;
   s.complete->shopPanel = s.shop;
+  s.shop->SkinChosen += Delegate<>::Bind(s.menu, &MainMenu::FollowChosenSkins);
   s.complete->popupRate = s.rate;
   s.complete->TargetCoinPosition = root.Find("Overlay/Band/Coins/CoinIcon")->GetComponent<RectTransform>();
   s.overlay->_ui = &hub;

@@ -24,6 +24,7 @@ class NotEnoughtCoinPanel;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
+class ShopPanel;
 class RemoveAdsPanel;
 class PopupSpin;
 class StandInPanel;
@@ -41,7 +42,7 @@ struct GameScreens {
   FinalGameUI* final = nullptr;
   PopupSelectLevel* select = nullptr;
   LeaderboardPanel* leaderboard = nullptr;
-  StandInPanel* shop = nullptr;
+  ShopPanel* shop = nullptr;
   StandInPanel* options = nullptr;
   StandInPanel* skinProgress = nullptr;
   RemoveAdsPanel* removeAds = nullptr;

@@ -16,6 +16,7 @@
 #include "services/TrackingClass.h"
 #include "ui/InGameOverlay.h"
 #include "ui/PlayerRecord.h"
+#include "ui/ShopPanel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiMotion.h"
@@ -218,7 +219,9 @@ void CompleteLevelPanel::UpdateCoin(int delta) {
 
 void CompleteLevelPanel::OpenShop() {
   AdSurfaces::current().HideBannerRectangle();
-  if (shopPanel) shopPanel->ShowPanel();
+  if (!shopPanel) return;
+  shopPanel->ShowPanel();
+  shopPanel->ShowShopSkin();
 }
 
 void CompleteLevelPanel::OnDisable() {

@@ -25,6 +25,7 @@
 namespace woffin {
 
 class UIHandler;
+class ShopPanel;
 class StandInPanel;
 
 class CompleteLevelPanel : public Component {
@@ -56,7 +57,7 @@ class CompleteLevelPanel : public Component {
   int CoinCollect = kWinReward;
   bool onAction = false;
   Ref<StandInPanel> skinPanel;  // the skin-progress panel
-  Ref<StandInPanel> shopPanel;
+  Ref<ShopPanel> shopPanel;
   int bonusMultiplier = 2;
   Ref<Text> multiCoinText;
   Ref<StandInPanel> popupRate;

@@ -19,6 +19,7 @@
 #include "ui/PlayerRecord.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/RemoveAdsOffer.h"
+#include "ui/ShopPanel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UiSound.h"
 #include "ui/UiStateControl.h"

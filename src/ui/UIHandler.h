@@ -29,6 +29,7 @@ class LoseLevelPanel;
 class MainMenu;
 class NotEnoughCoinsOffer;
 class RemoveAdsOffer;
+class ShopPanel;
 class StandInPanel;
 class UiStateControl;
 class BonusLevelPanel;
@@ -53,7 +54,7 @@ class UIHandler : public Component, public ILevelScreens {
   std::vector<Ref<Button>> _skipLevelButtons;
   Ref<Button> _resetLinesButton;
   Ref<Button> _shopButton;
-  Ref<StandInPanel> _shopPanel;
+  Ref<ShopPanel> _shopPanel;
   Ref<StandInPanel> _optionsPanel;
   Ref<Button> _optionsButton;
   // Child 0: the advert mark (no hint left); child 1: the badge whose child 0 is the count text.

@@ -1,0 +1,28 @@
+#include "ui/ShopListBuilder.h"
+
+#include <string>
+
+#include "platform/scene/Engine.h"
+#include "skins/GameSkins.h"
+#include "ui/ShopItemView.h"
+
+namespace woffin {
+
+void ShopListBuilder::Init() {
+  for (const auto& item : listItem)
+    if (item) Destroy(item.get());
+  listItem.clear();
+  const std::vector<SkinUnit>* entries = CurrentSkinConfig().ListOf(Kind());
+  const int count = entries != nullptr ? static_cast<int>(entries->size()) : 0;
+  for (int i = 0; i < count; ++i) {
+    GameObject& copy = itemTemplate.Instantiate(transformListObj.get());
+    copy.SetName(itemTemplate.name() + " " + std::to_string(i));
+    copy.transform().SetLocalPosition(Vector3::zero());
+    copy.transform().SetLocalEulerAngles(Vector3::zero());
+    copy.transform().SetLocalScale(Vector3::one());
+    if (auto* view = copy.GetComponent<ShopItemView>()) view->Initialize(i, *this);
+    listItem.emplace_back(&copy);
+  }
+}
+
+}  // namespace woffin
