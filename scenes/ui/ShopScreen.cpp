@@ -171,10 +171,8 @@ ShopPanel& BuildShopPanel(GameObject& root, IUiAdverts& adverts) {
   panel.shopHouse = &BuildTab<HouseShop>(frame, "Houses", names[1], 0, "House", BuildSkinCard<ShopHouseUnit>, adverts);
   panel.shopBG = &BuildTab<BackgroundShop>(frame, "Backgrounds", names[2], kTabStep, "Background",
                                            BuildSkinCard<ShopBgUnit>, adverts);
-  for (ShopListBuilder* list : {static_cast<ShopListBuilder*>(panel.shopSkin.get()),
-                                static_cast<ShopListBuilder*>(panel.shopHouse.get()),
-                                static_cast<ShopListBuilder*>(panel.shopBG.get())})
-    list->shopPanel = &panel;
+  for (ShopListBuilder* list : panel.Tabs()) list->shopPanel = &panel;
+  panel.BuildAhead();
   shop.SetActive(false);
   return panel;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Engine.h"
+#include "platform/ui/GridLayout.h"
 #include "skins/GameSkins.h"
 #include "ui/ShopItemView.h"
 
@@ -23,6 +24,9 @@ void ShopListBuilder::Init() {
     if (auto* view = copy.GetComponent<ShopItemView>()) view->Initialize(i, *this);
     listItem.emplace_back(&copy);
   }
+  // Laid out now, not at the frame's end: a hidden list (built ahead, ShopPanel::BuildAhead) has no
+  // frames, and its cards must have their size for their pictures to be made ahead.
+  if (GridLayout* grid = transformListObj ? transformListObj->GetComponent<GridLayout>() : nullptr) grid->Rebuild();
 }
 
 }  // namespace woffin

@@ -55,8 +55,7 @@ void ShopPanel::ShowShopHouse() { ShowTab(shopHouse.get()); }
 void ShopPanel::ShowShopBG() { ShowTab(shopBG.get()); }
 
 void ShopPanel::ShowTab(ShopListBuilder* tab) {
-  for (ShopListBuilder* each : {static_cast<ShopListBuilder*>(shopSkin.get()), static_cast<ShopListBuilder*>(shopHouse.get()),
-                                static_cast<ShopListBuilder*>(shopBG.get())})
+  for (ShopListBuilder* each : Tabs())
     if (each != nullptr) each->gameObject().SetActive(each == tab);
   PlayClickSound();
   if (tab == nullptr) return;
@@ -87,6 +86,13 @@ void ShopPanel::WatchAds100Coin() {
 void ShopPanel::FollowChosenSkins() {
   ShowChosenBackdrop();
   SkinChosen.Invoke();
+}
+
+void ShopPanel::BuildAhead() {
+  if (!PlayerDataManager::HasInstance()) return;
+  ShowChosenBackdrop();
+  for (ShopListBuilder* list : Tabs())
+    if (list != nullptr) list->Init();
 }
 
 void ShopPanel::ShowChosenBackdrop() {

@@ -14,6 +14,7 @@
 // first time it shows the dogs' tab. Built with the adverts it asks (which must outlive it).
 
 #include <any>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,12 @@ class ShopPanel : public Component {
   void WatchAds100Coin();
   // After a choice: the backdrop shows the background in use, and SkinChosen is raised.
   void FollowChosenSkins();
+  // Builds the three lists and shows the background in use while the panel is still hidden, so
+  // that the renderer makes their pictures before the shop first opens (the lists are built
+  // again then). Nothing without a running player record.
+  void BuildAhead();
+  // The three tabs' list builders (null where unset), dogs first.
+  std::array<ShopListBuilder*, 3> Tabs() const { return {shopSkin.get(), shopHouse.get(), shopBG.get()}; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,7 +1,8 @@
 #pragma once
 // What the sequence and advert tests share: the headless services and scripted advert SDKs
 // installed, in-memory stores in place, a started player record over a catalogue of a chosen
-// number of normal levels, and a headless engine. The process-wide advert and level state is put
+// number of normal levels and the shipped skin catalogue's lengths (so that the game's screens
+// and the record's skin tables agree), and a headless engine. The process-wide advert and level state is put
 // back to its start-up values on both ends.
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "player_data/PlayerDataManager.h"
 #include "services/RemoteConfig.h"
 #include "services/TrackingClass.h"
+#include "skins/GameSkins.h"
 #include "support/CountingAdSurfaces.h"
 #include "support/TestCatalogue.h"
 
@@ -39,15 +41,20 @@ inline void ResetAdvertAndLevelState() {
   Random::Shared().Seed(12345);
 }
 
+inline int ShippedSkinCount(ETypeSkin kind) {
+  const std::vector<SkinUnit>* list = CurrentSkinConfig().ListOf(kind);
+  return list != nullptr ? static_cast<int>(list->size()) : 0;
+}
+
 class AdsTestWorld {
  public:
   explicit AdsTestWorld(int normalLevels = 100)
       : sdks_(&mediation, &network),
         catalogue_(MakeCatalogue({.normalLevels = normalLevels,
                                   .bonusLevels = 3,
-                                  .characterSkins = 4,
-                                  .houseSkins = 2,
-                                  .backgroundSkins = 2})) {
+                                  .characterSkins = ShippedSkinCount(ETypeSkin::Character),
+                                  .houseSkins = ShippedSkinCount(ETypeSkin::House),
+                                  .backgroundSkins = ShippedSkinCount(ETypeSkin::Background)})) {
     ResetAdvertAndLevelState();
     AdSurfaces::Use(&surfaces);
     Stores::Use(&preferences, &saveFile);
