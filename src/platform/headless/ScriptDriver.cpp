@@ -203,6 +203,13 @@ bool ScriptDriver::Tap(const std::string& path, std::string& error) {
   if (object == nullptr) return error = "unknown object path", false;
   if (!object->activeInHierarchy()) return error = "it is hidden", false;
   if (const RectTransform* rt = object->GetComponent<RectTransform>()) {
+    // In a scrolling list, the widget is brought into view first, as a finger would scroll to it.
+    for (GameObject* up = object->parentObject(); up != nullptr; up = up->parentObject())
+      if (ScrollView* list = up->GetComponent<ScrollView>(); list != nullptr && list->isActiveAndEnabled()) {
+        list->StopMovement();
+        list->ScrollTo(*rt);
+        break;
+      }
     // The press must reach the widget, as a finger's would.
     Graphic* top = EventSystem::GraphicAt(engine, rt->ScreenCentre());
     if (top == nullptr || !IsInSubtree(top->gameObject(), *object)) {
