@@ -5,6 +5,8 @@
 
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/ScriptDriver.h"
@@ -28,6 +30,19 @@ TEST(ShopScript, BuysADogForCoinsAnotherForAnAdvertAndUsesAStarterAgain) {
   EXPECT_GT(record.GetDataSkin(ETypeSkin::Character, 7), 0);
   EXPECT_EQ(record._playerData.currentSkinMale, 0);
   EXPECT_EQ(record._playerData.currentSkinFemale, 7);
+
+  // The advert's steps are reported by the ad manager at the shop's placement; the shop sends
+  // nothing of its own.
+  const auto& analytics = game.world.services.analytics;
+  std::vector<std::string> results;
+  for (const auto& tracking : analytics.EventsNamed("ad_tracking")) {
+    ASSERT_GE(tracking.parameters.size(), 3u);
+    const auto* name = std::get_if<std::string>(&tracking.parameters[1].value);
+    const auto* result = std::get_if<std::string>(&tracking.parameters[2].value);
+    if (name != nullptr && result != nullptr && *name == "unlock_skin_byAds") results.push_back(*result);
+  }
+  EXPECT_EQ(results, (std::vector<std::string>{"start", "succeed"}));
+  EXPECT_EQ(analytics.EventsNamed("RewardedVideoAdRewardedEvent_unlock_skin_byAds").size(), 1u);
 }
 
 }  // namespace
