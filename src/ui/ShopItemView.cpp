@@ -11,7 +11,6 @@
 #include "ui/PlayerRecord.h"
 #include "ui/ShopListBuilder.h"
 #include "ui/ShopPanel.h"
-#include "ui/UIHandler.h"
 #include "ui/UiSound.h"
 
 namespace woffin {
@@ -77,12 +76,7 @@ bool ShopItemView::InUse() const {
 
 void ShopItemView::UnlockWithCoin() {
   if (PurchaseBlocked()) return;
-  if (PlayerRecord().coins < kCoinPrice) {
-    if (UIHandler* hub = UIHandler::instance.get(); hub != nullptr && hub->_notEnoughtCoinPanel)
-      hub->_notEnoughtCoinPanel->Show();
-    PlayUiSfx(AudioClipId::nope);
-    return;
-  }
+  if (OfferCoinsWhenShort(kCoinPrice)) return;
   PurchaseStarted();
   PlayClickSound();
   Unlock();
