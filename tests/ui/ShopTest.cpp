@@ -235,6 +235,20 @@ TEST_F(ShopTest, AnAdvertPurchasePaysOnlyWhenTheAdvertIsRewarded) {
   EXPECT_EQ(player().currentSkinBG, 1);
 }
 
+// The advert's reward arrives after its card was built anew (the tab shown again meanwhile): the
+// skin it paid for is the player's and in use all the same.
+TEST_F(ShopTest, AnAdvertRewardedAfterItsCardWasRebuiltStillPays) {
+  OpenFromMenu();
+  TapCard(kDogs, 3, "Advert");
+  ShowTab(kDogs);
+  Seconds(0.1);
+  adverts.Grant();
+  EXPECT_TRUE(Owns(ETypeSkin::Character, 3));
+  EXPECT_EQ(player().currentSkinFemale, 3);
+  ShowTab(kDogs);
+  EXPECT_EQ(State(kDogs, 3), "InUse");
+}
+
 TEST_F(ShopTest, UsingAnOwnedSkinChoosesItWithoutPaying) {
   SetCoins(600);
   record.manager.ChangeDataSkin(ETypeSkin::Character, 2, 1);  // won on the lucky spin: owned, not in use
