@@ -11,12 +11,11 @@
 #include "gameplay/Level.h"
 #include "gameplay/LevelBonusUtility.h"
 #include "gameplay/LevelHandler.h"
-#include "level_content/Bee.h"
-#include "level_content/Car.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/services/AdSdks.h"
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameScene.h"
+#include "skins/GetSkinPanel.h"
 #include "drivers/HintFinger.h"
 #include "drivers/ScreenButtons.h"
 #include "platform/ui/Button.h"
@@ -38,11 +37,6 @@ constexpr double kAdvertPatience = 10;
 // walks then, so longer frames change nothing but the time the campaign takes. The engine still
 // runs its fixed physics steps of 0.02 s inside each.
 constexpr float kWaitFrame = 0.1f;
-// How near the start of their loops the cars and swarms must be when the hints are drawn (the
-// validator draws two frames after the level starts), and how long the player waits for that.
-constexpr float kLoopStartWindow = 2.5f / 60;
-constexpr float kLongestWaitForTheHints = 60;
-
 class Campaign {
  public:
   Campaign(HeadlessHost& host, const CampaignSettings& settings, std::ostream& out)
@@ -120,7 +114,7 @@ class Campaign {
       return true;
     }
     if (CompleteLevelPanel* panel = hub->_completePanel.get())
-      if (Button* b = LiveButton(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Close")) {
+      if (Button* b = LiveButton(panel->skinPanel ? &panel->skinPanel->gameObject() : nullptr, "Frame/Skip")) {
         Tap(*b);
         return true;
       }
@@ -154,47 +148,26 @@ class Campaign {
     return nullptr;
   }
 
-  // The hint paths are proven by drawing them as the level starts, when every car and bee swarm
-  // has just set off; a level that needs its timing is won by drawing at that moment of their
-  // loops. So the player waits, as one who watches the traffic would, until every car and swarm
-  // is back at the start of its loop (at most a minute; then it draws at once).
-  void WaitForTheHintsMoment(Level& level) {
-    struct Loop {
-      std::function<float()> elapsed;
-      float period;
-    };
-    std::vector<Loop> loops;
-    for (Car* car : level.gameObject().GetComponentsInChildren<Car>())
-      if (car->Duration() > 0) loops.push_back({[car] { return car->DrivenSeconds(); }, static_cast<float>(car->Duration())});
-    for (Bee* bee : level.gameObject().GetComponentsInChildren<Bee>())
-      if (bee->Duration() > 0) loops.push_back({[bee] { return bee->FlownSeconds(); }, 2 * bee->Duration()});
-    if (loops.empty()) return;
-    const auto atTheStart = [&loops] {
-      for (const Loop& loop : loops)
-        if (std::fmod(loop.elapsed(), loop.period) > kLoopStartWindow) return false;
-      return true;
-    };
-    for (int frame = 0; frame < static_cast<int>(kLongestWaitForTheHints / HeadlessHost::kFrame) && !atTheStart(); ++frame)
-      host_.Step();
-  }
-
   void PlayOne(Level& level) {
     const GameSceneParts parts = FindGameScene(host_.engine());
+    // A bonus level stands in for the current normal level, which the win then passes: say so,
+    // so that the output names every level the player moved past.
+    const std::string current = "level " + std::to_string(PlayerDataManager::Instance()._playerData.currentLV);
     const std::string label = LevelBonusUtility::onBonusLevel
-                                  ? std::string("bonus level")
-                                  : "level " + std::to_string(PlayerDataManager::Instance()._playerData.currentLV);
+                                  ? "bonus level \"" + level.gameObject().name() + "\" in place of " + current
+                                  : current;
     bool won = false;
     bool lost = false;
     level.LevelComplete += Delegate<>::Keyed(this, [&won] { won = true; });
     level.LevelFail += Delegate<>::Keyed(this, [&lost] { lost = true; });
 
-    WaitForTheHintsMoment(level);
     HintFinger finger(host_, parts.stage, settings_.fingerSpeed);
     finger.AimWithCamera();
     std::string problem;
+    // Each line is let go as its hint's hand does: a timed line when the traffic allows.
     for (const Ref<HintGuide>& guide : level.Guides()) {
       if (!guide) continue;
-      problem = finger.Draw(guide->PathPositions());
+      problem = finger.Draw(guide);
       if (!problem.empty() || lost) break;
     }
     if (level.Guides().empty()) problem = "the level has no hint path";

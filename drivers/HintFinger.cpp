@@ -1,9 +1,11 @@
 #include "drivers/HintFinger.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/ICollision.h"
 #include "gameplay/GameStateHandler.h"
+#include "gameplay/HintGuide.h"
 #include "gameplay/ToiletEditor.h"
 #include "gameplay/Unit.h"
 #include "platform/headless/HeadlessHost.h"
@@ -36,7 +38,16 @@ GameObject* HintFinger::ObjectUnder(const Vector3& world) const {
   return &hit.collider->gameObject();
 }
 
-std::string HintFinger::Draw(const std::vector<Vector3>& points) {
+HintFinger::HoldBeforeLifting HintFinger::AsItsHand(const Ref<HintGuide>& guide) {
+  return [guide] { return guide ? guide->SecondsUntilRelease() : std::nullopt; };
+}
+
+std::string HintFinger::Draw(const Ref<HintGuide>& guide) {
+  if (!guide) return "the hint guide is gone";
+  return Draw(guide->PathPositions(), AsItsHand(guide));
+}
+
+std::string HintFinger::Draw(const std::vector<Vector3>& points, const HoldBeforeLifting& hold) {
   if (points.size() < 2) return "a hint path has fewer than 2 points";
   const Vector3 start = points.front();
   const Vector3 end = points.back();
@@ -69,6 +80,9 @@ std::string HintFinger::Draw(const std::vector<Vector3>& points) {
   }
   host_.pointer().MoveToWorld(end);
   host_.StepFrames(2);  // the line samples the last point in a physics step
+  if (hold)
+    if (const std::optional<double> seconds = hold(); seconds && *seconds > 0)
+      host_.StepFrames(static_cast<int>(std::lround(*seconds / HeadlessHost::kFrame)));
 
   const bool cut = unit->IsBeyondBarrierDrawMode();
   GameObject* under = ObjectUnder(end);

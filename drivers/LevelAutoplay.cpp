@@ -15,6 +15,7 @@
 #include "gameplay/Unit.h"
 #include "gameplay/UnitCollisionHandler.h"
 #include "level_file/PieceFootprints.h"
+#include "level_file/TrafficLoop.h"
 #include "level_content/Guide.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/physics/Collider.h"
@@ -69,12 +70,23 @@ class LevelRun {
     return paths;
   }
 
-  // Draws the paths one after the other, then steps frames until an outcome.
-  LevelPlayOutcome Play(const std::vector<std::vector<Vector3>>& paths) {
+  double TrafficLoop() const { return level_->TrafficLoopSeconds(); }
+
+  // Draws the paths one after the other, each let go as `release` says, then steps frames until
+  // an outcome.
+  LevelPlayOutcome Play(const std::vector<std::vector<Vector3>>& paths, const LineRelease& release = {}) {
     LevelPlayOutcome outcome;
     if (paths.empty()) return Lost("the level has no hint path");
-    for (const std::vector<Vector3>& path : paths) {
-      std::string problem = HintFinger(host_, stage_, settings_.fingerSpeed).Draw(path);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      HintFinger::HoldBeforeLifting hold;
+      if (release.lastAtMoment && i + 1 == paths.size()) {
+        hold = [this, moment = *release.lastAtMoment]() -> std::optional<double> {
+          return PhaseInLoop(moment - level_->TimeAlive(), level_->TrafficLoopSeconds());
+        };
+      } else if (release.asHintHands && i < level_->Guides().size()) {
+        hold = HintFinger::AsItsHand(level_->Guides()[i]);
+      }
+      std::string problem = HintFinger(host_, stage_, settings_.fingerSpeed).Draw(paths[i], hold);
       if (!problem.empty()) return Lost(problem);
       if (lost_) break;
     }
@@ -207,7 +219,7 @@ LevelPlayOutcome PlayLoadedLevelByHints(const std::string& file, const LevelLoad
     return outcome;
   }
   LevelRun run(*loaded.level, settings);
-  outcome = run.Play(run.HintPaths());
+  outcome = run.Play(run.HintPaths(), LineRelease{.asHintHands = true, .lastAtMoment = std::nullopt});
   outcome.file = file;
   return outcome;
 }
@@ -247,6 +259,148 @@ LevelPlayOutcome PlayLevelByStraightLines(const std::string& file, const Autopla
   } while (std::next_permutation(homes.begin(), homes.end()));
   outcome.detail = "not won by straight lines";
   return outcome;
+}
+
+TimingWindow MeasureTimingWindow(const std::string& file, float margin, const AutoplaySettings& settings) {
+  TimingWindow window;
+  LevelLoadResult loaded = LoadLevelFile(file);
+  if (!loaded) return window;
+  const std::vector<std::vector<Vector3>> hints = LevelRun(*loaded.level, settings).HintPaths();
+  window.loop = TrafficLoop(loaded.level->document);
+  const auto steps = static_cast<int>(std::lround(window.loop / kTrafficStep));
+  for (int k = 0; k < steps; ++k) {
+    LevelRun run(*loaded.level, settings);
+    const LevelPlayOutcome outcome = run.Play(hints, LineRelease{.asHintHands = false, .lastAtMoment = k * kTrafficStep});
+    window.wins.push_back(outcome.won && outcome.nearestHazard >= margin);
+  }
+  return window;
+}
+
+namespace {
+
+// The lines with one bend for the way from `from` to `to`: a bend beside each piece whose body
+// lies near the straight way, on either side of it, far enough out for the dog to pass.
+std::vector<std::vector<Vector3>> OneBendLines(const LevelDocument& level, Vector3 from, Vector3 to) {
+  std::vector<std::vector<Vector3>> lines;
+  const float dx = to.x - from.x, dy = to.y - from.y;
+  const float length = std::hypot(dx, dy);
+  if (length <= 0) return lines;
+  const Vector2 along{dx / length, dy / length};
+  const Vector2 across{-along.y, along.x};
+  for (const LevelPiece& piece : level.pieces) {
+    if (std::holds_alternative<UnitPiece>(piece) || std::holds_alternative<ToiletPiece>(piece) ||
+        std::holds_alternative<CoinBlockPiece>(piece))
+      continue;
+    for (const FootprintBox& box : FootprintOf(piece).body) {
+      const Vector2 lo = box.Min(), hi = box.Max();
+      const Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+      const float t = (centre.x - from.x) * along.x + (centre.y - from.y) * along.y;
+      if (t <= 0 || t >= length) continue;
+      const float off = (centre.x - from.x) * across.x + (centre.y - from.y) * across.y;
+      const float reach = std::hypot(hi.x - lo.x, hi.y - lo.y) / 2 + 0.9f;  // the half diagonal and a dog
+      if (std::abs(off) > reach) continue;  // clear of the straight way already
+      for (const float side : {-1.0f, 1.0f}) {
+        const float aside = off + side * reach;
+        const Vector3 bend{from.x + along.x * t + across.x * aside, from.y + along.y * t + across.y * aside, from.z};
+        if (std::abs(bend.x) > 4.9f || bend.y < -7.8f || bend.y > 6.4f) continue;
+        lines.push_back({from, bend, to});
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+SimpleStrategies CountSimpleWins(const std::string& file, const AutoplaySettings& settings) {
+  SimpleStrategies count;
+  LevelLoadResult loaded = LoadLevelFile(file);
+  if (!loaded) return count;
+  AutoplaySettings quick = settings;
+  quick.measureGaps = false;
+  const std::vector<std::vector<Vector3>> hints = LevelRun(*loaded.level, quick).HintPaths();
+  const double loop = TrafficLoop(loaded.level->document);
+  for (std::size_t dog = 0; dog < hints.size(); ++dog) {
+    if (hints[dog].size() < 2) continue;
+    std::vector<std::vector<Vector3>> lines{{hints[dog].front(), hints[dog].back()}};
+    for (auto& line : OneBendLines(loaded.level->document, hints[dog].front(), hints[dog].back())) lines.push_back(line);
+    for (const std::vector<Vector3>& line : lines) {
+      std::vector<std::vector<Vector3>> paths = hints;
+      paths[dog] = line;
+      // This dog's line drawn last, so its release is the one that starts the walk.
+      std::rotate(paths.begin() + static_cast<long>(dog), paths.begin() + static_cast<long>(dog) + 1, paths.end());
+      ++count.tried;
+      if (LevelRun(*loaded.level, quick).Play(paths).won) {
+        ++count.won;
+        continue;
+      }
+      if (loop <= 0) continue;
+      ++count.tried;
+      for (double moment = 0; moment < loop; moment += kSimpleWaitStep)
+        if (LevelRun(*loaded.level, quick).Play(paths, LineRelease{.asHintHands = false, .lastAtMoment = moment}).won) {
+          ++count.won;
+          break;
+        }
+    }
+  }
+  return count;
+}
+
+double TimingWindow::Share() const {
+  if (wins.empty()) return 1;
+  return static_cast<double>(std::count(wins.begin(), wins.end(), true)) / static_cast<double>(wins.size());
+}
+
+namespace {
+
+// Winning steps from `at` onwards (forward) or before it (backward) until the first loss; the
+// window holds a loss somewhere.
+std::size_t RunFrom(const std::vector<bool>& wins, std::size_t at, bool forward) {
+  const std::size_t n = wins.size();
+  std::size_t k = 0;
+  while (k < n && wins[forward ? (at + k) % n : (at + n - k % n) % n]) ++k;
+  return k;
+}
+
+}  // namespace
+
+std::optional<std::size_t> TimingWindow::StepOf(double moment) const {
+  if (wins.empty()) return std::nullopt;
+  return static_cast<std::size_t>(std::lround(PhaseInLoop(moment, loop) / kTrafficStep)) % wins.size();
+}
+
+double TimingWindow::StretchAround(double moment) const {
+  const std::optional<std::size_t> at = StepOf(moment);
+  if (!at || !wins[*at]) return 0;
+  if (Share() == 1) return loop;
+  return static_cast<double>(RunFrom(wins, *at, true) + RunFrom(wins, *at, false) - 1) * kTrafficStep;
+}
+
+double TimingWindow::EdgeDistance(double moment) const {
+  const std::optional<std::size_t> at = StepOf(moment);
+  if (!at || !wins[*at]) return 0;
+  if (Share() == 1) return loop;
+  return static_cast<double>(std::min(RunFrom(wins, *at, true), RunFrom(wins, *at, false))) * kTrafficStep;
+}
+
+std::optional<double> TimingWindow::MiddleOfLongest() const {
+  const std::size_t n = wins.size();
+  const auto loss = std::find(wins.begin(), wins.end(), false);
+  if (n == 0) return std::nullopt;
+  if (loss == wins.end()) return 0.0;
+  const auto from = static_cast<std::size_t>(loss - wins.begin());
+  std::size_t bestStart = 0, bestLength = 0, start = 0, length = 0;
+  for (std::size_t k = 1; k <= n; ++k) {
+    const std::size_t i = (from + k) % n;
+    if (!wins[i]) {
+      length = 0;
+      continue;
+    }
+    if (length++ == 0) start = i;
+    if (length > bestLength) bestStart = start, bestLength = length;
+  }
+  if (bestLength == 0) return std::nullopt;
+  return PhaseInLoop((static_cast<double>(bestStart) + static_cast<double>(bestLength - 1) / 2) * kTrafficStep, loop);
 }
 
 int AutoplayLevels(const std::vector<std::string>& files, std::ostream& out, const AutoplaySettings& settings) {

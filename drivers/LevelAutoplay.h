@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/HintGuide.h"
+
 namespace woffin {
 
 struct LevelPlayOutcome;
 
 struct AutoplaySettings {
-  float fingerSpeed = 12;  // world units per second while drawing
+  float fingerSpeed = kFingerSpeed;  // world units per second while drawing
   float timeout = 15;      // game seconds after the last line before giving up
   // Whether to measure how near the walk comes to obstacles and to other dogs (the outcome's
   // nearestHazard and nearestDog, which the validator judges); a play that only needs to know
@@ -48,6 +50,48 @@ struct LevelPlayOutcome {
   std::string nearestHazardName;
   float nearestDog = std::numeric_limits<float>::infinity();
 };
+
+// When the finger lets each line go over its home: at once, or as the hint's hand does
+// (waiting for the release moment of a timed line), or the last line - whose release starts the
+// walk - at a given moment of the traffic's loop (seconds from the level's start).
+struct LineRelease {
+  bool asHintHands = false;
+  std::optional<double> lastAtMoment;
+};
+
+// The timing window of a level with traffic: whether its hints win when the last line is let go
+// at each step (level_file/TrafficLoop.h, kTrafficStep) of one loop of the traffic, the lines
+// drawn at a finger's speed. A moment counts as a win when the walk also keeps `margin` from
+// every obstacle it passes.
+struct TimingWindow {
+  double loop = 0;          // seconds; 0 when the level has no cars or swarms
+  std::vector<bool> wins;   // one per step, from the level's start
+  // The share of the loop's moments that win; 1 without traffic.
+  double Share() const;
+  // Seconds of the unbroken run of winning moments that holds `moment` (wrapping round the
+  // loop); 0 when letting go then loses.
+  double StretchAround(double moment) const;
+  // The middle of the longest run of winning moments, if any moment wins.
+  std::optional<double> MiddleOfLongest() const;
+  // How far `moment` lies inside its run of winning moments: seconds to the nearer edge.
+  double EdgeDistance(double moment) const;
+  // The step that holds `moment`; nothing without traffic.
+  std::optional<std::size_t> StepOf(double moment) const;
+};
+TimingWindow MeasureTimingWindow(const std::string& file, float margin, const AutoplaySettings& settings = {});
+
+// The simple lines a person tries first, counted on one level: for each dog in turn (the others
+// drawn on their hints), a straight line to its hint's home and a line with one bend beside each
+// obstacle in the way (a bend either side of it), each let go at once and, on a level with
+// traffic, also after waiting for the traffic (the best moment of its loop, tried every
+// kSimpleWaitStep). `won` counts those that win the level.
+struct SimpleStrategies {
+  int tried = 0;
+  int won = 0;
+  double Share() const { return tried > 0 ? static_cast<double>(won) / tried : 0; }
+};
+inline constexpr double kSimpleWaitStep = 0.25;
+SimpleStrategies CountSimpleWins(const std::string& file, const AutoplaySettings& settings = {});
 
 // Plays one level file on a fresh headless engine (the caller's engine, if any, is left alone).
 LevelPlayOutcome PlayLevelByHints(const std::string& file, const AutoplaySettings& settings = {});

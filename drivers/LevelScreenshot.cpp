@@ -10,7 +10,6 @@
 namespace woffin {
 
 namespace {
-constexpr float kFingerSpeed = 12;  // world units per second
 }
 
 bool PrepareLevelScreenshot(HeadlessHost& host, const LevelScreenshotRequest& request, PreparedLevel& out,
@@ -38,7 +37,7 @@ void DrawLevelHints(HeadlessHost& host, const PreparedLevel& prepared) {
   finger.AimWithCamera();
   for (const Ref<HintGuide>& guide : prepared.level->Guides()) {
     // A picture shows what the finger drew; a refused line is simply not in it.
-    if (guide) finger.Draw(guide->PathPositions());
+    if (guide) finger.Draw(guide);
   }
 }
 

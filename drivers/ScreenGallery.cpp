@@ -18,6 +18,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/DateTime.h"
 #include "player_data/PersistedKeys.h"
+#include "localisation/SelectLanguage.h"
 #include "rewards/PopupDailyBonus.h"
 #include "rewards/PopupSpin.h"
 #include "rewards/SpinWheelFile.h"
@@ -33,6 +34,8 @@
 #include "rewards/FreeCoinPanel.h"
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
+#include "skins/GetSkinPanel.h"
+#include "skins/NewSkinPanel.h"
 
 namespace woffin {
 
@@ -62,7 +65,6 @@ void OpenDailyBonus(PlayScene& scene, bool claimedToday) {
 
 StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
   if (name == "options") return s.options;
-  if (name == "skin-progress") return s.skinProgress;
   if (name == "rate") return s.rate;
   if (name == "exit") return s.exit;
   return nullptr;
@@ -129,6 +131,15 @@ void OpenShop(ShopPanel& shop, const std::string& name) {
   if (name == "shop-backgrounds") shop.ShowShopBG();
 }
 
+// The skin-progress panel over the level, settled: "skin-progress" after the third win of five
+// (the bar at 3/5), "skin-progress-claim" after the fifth (5/5, the skin offered for an advert).
+void OpenSkinProgress(HeadlessHost& host, GetSkinPanel& panel, const std::string& name) {
+  PlayerDataManager::Instance()._playerData.levelCompleteCounts = name == "skin-progress" ? 2 : 4;
+  panel.gameObject().SetActive(true);
+  panel.ShowPanel();
+  host.StepSeconds(GetSkinPanel::kFadeIn + GetSkinPanel::kSkipAfterClaim + GetSkinPanel::kButtonGrow + 0.2);
+}
+
 }  // namespace
 
 bool WinCurrentLevel(HeadlessHost& host, PlayScene& scene) {
@@ -175,9 +186,10 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "shop", "shop-houses", "shop-backgrounds", "options", "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
+      "skin-progress", "skin-progress-claim", "skin-card", "shop", "shop-houses", "shop-backgrounds", "options",
+      "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
-      "not-enough-coins", "save-failed"};
+      "not-enough-coins", "save-failed", "language"};
   return names;
 }
 
@@ -230,6 +242,10 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     host.StepSeconds(1);
     return true;
   }
+  if (name == "skin-progress" || name == "skin-progress-claim") {
+    OpenSkinProgress(host, *scene.screens.skinProgress, name);
+    return true;
+  }
   if (name == "final") {
     hub.ShowFinalPanel();
     host.StepSeconds(0.8);
@@ -245,6 +261,13 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     OpenDailyBonus(scene, name == "daily-bonus-wait");
   } else if (name.starts_with("shop")) {
     OpenShop(*scene.screens.shop, name);
+  } else if (name == "language") {
+    // The picker over the options panel that opens it, faded in whole.
+    scene.screens.options->ShowPanel();
+    scene.screens.language->Show();
+    host.StepSeconds(SelectLanguage::kShowDuration - 0.8 + 0.2);
+  } else if (name == "skin-card") {
+    scene.screens.newSkin->TryOpen();  // the first card the popup offers
   } else if (name.starts_with("spin")) {
     if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
   } else if (!OpenRewardOffer(scene.screens, name)) {

@@ -16,7 +16,6 @@ namespace woffin {
 namespace {
 
 // World units per second of the finger that draws hint paths.
-constexpr float kScriptFingerSpeed = 12;
 
 Level* PlayableLevel(Engine& engine) {
   const GameSceneParts parts = FindGameScene(engine);
@@ -46,11 +45,11 @@ void RegisterHintsVerb(ScriptDriver& driver, HeadlessHost& host) {
       return false;
     }
     const GameSceneParts parts = FindGameScene(host.engine());
-    HintFinger finger(host, parts.stage, kScriptFingerSpeed);
+    HintFinger finger(host, parts.stage, kFingerSpeed);
     finger.AimWithCamera();
     for (const Ref<HintGuide>& guide : level->Guides()) {
       if (!guide) continue;
-      const std::string problem = finger.Draw(guide->PathPositions());
+      const std::string problem = finger.Draw(guide);  // let go as the hint's hand does
       if (!problem.empty()) return error = problem, false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "scenes/GameContent.h"
 
 #include "level_file/LevelCatalogue.h"
+#include "localisation/LanguageFiles.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "scenes/LevelLoader.h"
 
@@ -54,6 +55,9 @@ std::optional<GameContent> LoadGameContent(const std::string& assetsDir, std::st
   std::optional<SpinWheelData> wheel = ReadSpinWheel(SpinWheelPath(assetsDir), assetsDir + "/art", error);
   if (!wheel) return std::nullopt;
   content->spinWheel = std::move(*wheel);
+  std::optional<LanguageDatabase> languages = ReadLanguageDatabase(LanguagesDirectory(assetsDir), error);
+  if (!languages) return std::nullopt;
+  content->languages = std::make_shared<const LanguageDatabase>(std::move(*languages));
   return content;
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/LevelHandler.h"
 #include "gameplay/MouseInput.h"
 #include "gameplay/SpawnerLines.h"
+#include "localisation/LanguageManager.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "player_data/SaveOnSuspend.h"
@@ -42,6 +43,8 @@ void BuildLoadingScene(Engine& engine, const GameSceneSetup& setup) {
     AdsManager& ads = GameObject::Create("AdsManager").AddComponent<AdsManager>();
     if (setup.content) ads.SetAccount(setup.content->adsAccount);
   }
+  // The screens' language before the first screen.
+  if (setup.content && setup.content->languages) CreateLanguageManager(setup.content->languages);
   BuildLoadingScreen();
 }
 

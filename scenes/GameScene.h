@@ -3,7 +3,7 @@
 // headless runs load the same two scenes.
 //
 // The loading scene starts the managers that outlive scene changes (audio, remote configuration,
-// the ad manager) and shows the loading screen, which loads the game scene when its bar is full.
+// the ad manager, the language manager) and shows the loading screen, which loads the game scene when its bar is full.
 // The game scene holds the gameplay stage, the transition overlay, the screens with their hub,
 // the level counter and the level sequence; the hub's first frame spawns the player's current
 // level.

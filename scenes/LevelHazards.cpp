@@ -65,6 +65,25 @@ void BlockRow(GameObject& parent, Vector2 size, const std::string& picture, int 
   }
 }
 
+// Square tiles of `picture` along the way a body of `body` size travels from `from` to `to` (the
+// level's coordinates), ends included, so the player sees the whole of a car's road or a swarm's
+// route before anything moves.
+void Track(GameObject& level, const std::string& name, Vector2 from, Vector2 to, Vector2 body, const std::string& picture) {
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  GameObject& track = Child(level, name, {(from.x + to.x) / 2, (from.y + to.y) / 2, 0});
+  track.transform().SetLocalEulerAngles({0, 0, std::atan2(dy, dx) * 180 / 3.14159265f});
+  BlockRow(track, {std::hypot(dx, dy) + body.x, body.y}, picture, Sorting::Track);
+}
+
+// The mark a gate and its lever share, a shape and colour of their own for each pair colour;
+// one size for both, so the picture is rasterised once.
+constexpr float kPairMarkSize = 0.62f;
+void PairMark(GameObject& piece, ColorType color, Vector3 at, float size) {
+  GameObject& mark = Child(piece, "PairMark", at);
+  Sprite(mark, "props/pair_" + std::string(ToString(color)), {size, size}, Sorting::PairMark);
+}
+
 }  // namespace
 
 const std::array<Color, 2>& GateColors() {
@@ -137,6 +156,7 @@ GameObject& BuildBee(GameObject& level, const BeePiece& entry) {
   Sprite(model, "hazards/bee_swarm", PieceArt::kBeePicture, Sorting::Bee);
   HazardBox(model, PieceArt::kBeeSwarm);
   model.AddComponent<BeeEnemy>().SetBangFX(MakeBangTemplate());
+  Track(level, "BeeRoute", entry.position, entry.end, {PieceArt::kBeeSwarm.x, PieceArt::kBeeSwarm.y + 0.2f}, "hazards/bee_route");
   auto& flight = bee.AddComponent<Bee>();
   flight.Wire(&model, &end);
   flight.SetDuration(entry.duration);
@@ -144,6 +164,7 @@ GameObject& BuildBee(GameObject& level, const BeePiece& entry) {
 }
 
 GameObject& BuildCar(GameObject& level, const CarPiece& entry) {
+  Track(level, "Road", entry.position, entry.end, {PieceArt::kCarBody.x, PieceArt::kCarBody.y + 0.5f}, "hazards/road");
   GameObject& car = HazardObject(level, "Car", entry.position);
   // The picture faces right; a car driving left is mirrored.
   Sprite(car, "hazards/car", PieceArt::kCarPicture, Sorting::Car).SetFlipX(entry.end.x < entry.position.x);
@@ -172,11 +193,13 @@ GameObject& BuildGates(GameObject& level, const GatesPiece& entry) {
   Sprite(gateObject, "props/gate", entry.gateSize, Sorting::Prop);
   HazardBox(gateObject, entry.gateSize);
   gateObject.AddComponent<Gate>().SetBangFX(MakeBangTemplate());
+  PairMark(gateObject, entry.color, {}, kPairMarkSize);
 
   GameObject& leverObject = HazardObject(pair, "Lever", entry.leverPosition);
   Sprite(leverObject, LeverSprites()[1], {0.95f, 0.95f}, Sorting::Prop);
   HazardBox(leverObject, PieceArt::kBlock, true);
   leverObject.AddComponent<Lever>();
+  PairMark(leverObject, entry.color, {-0.36f, -0.26f, 0}, kPairMarkSize);
 
   auto& gates = pair.AddComponent<Gates>();
   gates.SetColor(entry.color);

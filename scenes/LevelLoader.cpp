@@ -4,6 +4,7 @@
 
 #include "gameplay/Level.h"
 #include "level_file/LevelDocumentReader.h"
+#include "level_file/TrafficLoop.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/LevelHazards.h"
 #include "scenes/LevelObjects.h"
@@ -32,7 +33,9 @@ Template LevelFile::MakeTemplate() const {
   const std::string templateName = document.name.empty() ? file : document.name;
   return Template(templateName, [level = std::move(copy)](GameObject& root) {
     const LevelDocument& document = level.document;
-    root.AddComponent<Level>().SetGuidesEnabledOnStart(document.guidesEnabledOnStart);
+    auto& levelComponent = root.AddComponent<Level>();
+    levelComponent.SetGuidesEnabledOnStart(document.guidesEnabledOnStart);
+    levelComponent.SetTrafficLoop(TrafficLoop(document));
     BuildField(root, document.fieldSize);
     for (const LevelPiece& piece : document.pieces) BuildPiece(root, piece);
     for (const LevelObjectBuilder& build : level.extraObjects) build(root);

@@ -209,6 +209,7 @@ GameObject& BuildGuide(GameObject& level, const GuidePiece& entry) {
                            Gradient({0.98f, 0.80f, 0.18f, a}, {0.98f, 0.80f, 0.18f, a}),
                            Gradient({0.30f, 0.78f, 0.35f, a}, {0.30f, 0.78f, 0.35f, a})});
   guide.SetLineWidth(0.2f);
+  guide.SetRelease(entry.release);
   return guideObject;
 }
 

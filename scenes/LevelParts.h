@@ -13,6 +13,7 @@ namespace woffin {
 // Draw order of the level's pictures, back to front.
 namespace Sorting {
 constexpr int Background = -100;
+constexpr int Track = -20;  // a car's road, a swarm's route: on the lawn, under every shadow
 constexpr int Shadow = -10;
 constexpr int WatchZone = -5;
 constexpr int Barrier = 0;
@@ -20,6 +21,7 @@ constexpr int Home = 1;
 constexpr int HomeMark = 2;
 constexpr int Prop = 3;  // rocks, gates, levers, coin blocks, traps
 constexpr int Guide = 4;
+constexpr int PairMark = 7;  // the mark a gate and its lever share: above the drawn lines
 constexpr int Car = 8;
 constexpr int Enemy = 9;
 constexpr int Unit = 10;

@@ -13,6 +13,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/LevelHazards.h"
+#include "scenes/LevelParts.h"
 
 namespace woffin {
 
@@ -70,7 +71,12 @@ LevelStage BuildLevelStage(GameObject* parent) {
   stage.gameStateHandler = &gameplay.AddComponent<GameStateHandler>();
   stage.gameStateHandler->Wire(stage.mouseInput, stage.spawnerLines, stage.camera);
   GameObject& refused = GameObject::Create("RefusedLines", &gameplay);
-  stage.gameStateHandler->SetRefusedLineFeedback(&refused.AddComponent<RefusedLineFeedback>());
+  auto& feedback = refused.AddComponent<RefusedLineFeedback>();
+  feedback.wrongHomeBadge = "effects/refused_wrong_home";
+  feedback.takenHomeBadge = "effects/refused_taken_home";
+  feedback.cutBurst = "effects/refused_cut";
+  feedback.effectSortingOrder = Sorting::Guide + 1;
+  stage.gameStateHandler->SetRefusedLineFeedback(&feedback);
   BuildCollectEffect(&gameplay);
   return stage;
 }

@@ -27,8 +27,8 @@ Template MakeLineTemplate();
 
 // Builds the stage under `parent` (roots when null): "Main Camera" at (0, 0, -10) seeing the
 // 10.8 x 19.2 portrait world, and "Gameplay" with the pointer source, the drawing controller,
-// on its child "Lines" the line spawner, on "RefusedLines" the fade, sound and shake of a
-// thrown-away line, and on "CollectEffect" the coin sparkles.
+// on its child "Lines" the line spawner, on "RefusedLines" the flash, badges, sound and shake
+// of a thrown-away line, and on "CollectEffect" the coin sparkles.
 LevelStage BuildLevelStage(GameObject* parent = nullptr);
 
 // Hands a level copy's characters and hazards to the drawing controller.

@@ -9,6 +9,8 @@
 
 #include "Commands.h"
 #include "level_file/LevelCatalogue.h"
+#include "level_file/LevelDocumentReader.h"
+#include "level_file/LevelIdeas.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/log/Log.h"
 #include "drivers/LevelValidator.h"
@@ -41,20 +43,34 @@ int Validate(const Arguments& args) {
   for (const std::string& file : files) {
     const LevelVerdict verdict = ValidateLevel(file, NormalNumber(catalogue, file));
     if (verdict.ok) {
-      std::printf("%s: won, difficulty %s\n", file.c_str(), verdict.difficulty->Describe().c_str());
+      std::printf("%s: won, timing window %s, difficulty %s\n", file.c_str(), verdict.DescribeTiming().c_str(),
+                  verdict.difficulty->Describe().c_str());
     } else {
       for (const std::string& problem : verdict.problems) std::printf("%s\n", problem.c_str());
       if (verdict.difficulty)
-        std::printf("%s: refused, though won by its hints, difficulty %s\n", file.c_str(),
-                    verdict.difficulty->Describe().c_str());
+        std::printf("%s: refused, though won by its hints, timing window %s, difficulty %s\n", file.c_str(),
+                    verdict.DescribeTiming().c_str(), verdict.difficulty->Describe().c_str());
       ++refused;
     }
+  }
+  // The whole catalogue also keeps the rules of its order.
+  int orderProblems = 0;
+  if (args.empty()) {
+    std::vector<LevelDocument> documents;
+    for (const std::string& file : catalogue->normal)
+      if (LevelDocumentResult read = ReadLevelDocument(file); read.document) documents.push_back(std::move(*read.document));
+    if (documents.size() == catalogue->normal.size())
+      for (const std::string& problem : CheckCatalogueOrder(documents)) {
+        std::printf("%s: order: %s\n", catalogue->path.c_str(), problem.c_str());
+        ++orderProblems;
+      }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("%zu levels: %zu valid, %d refused (%.1f s)\n", files.size(), files.size() - static_cast<std::size_t>(refused),
               refused, seconds);
   std::fflush(stdout);
-  return refused == 0 ? 0 : 1;
+  if (orderProblems > 0) std::printf("the catalogue's order breaks %d rule(s)\n", orderProblems);
+  return refused == 0 && orderProblems == 0 ? 0 : 1;
 }
 
 }  // namespace woffin::levels

@@ -24,6 +24,7 @@
 #include "drivers/LevelAutoplay.h"
 #include "drivers/SimulationReport.h"
 #include "drivers/ScreenGallery.h"
+#include "localisation/LanguageManager.h"
 #include "services/TrackingClass.h"
 
 #ifdef WOFFIN_HAS_DESKTOP
@@ -167,6 +168,7 @@ int Run([[maybe_unused]] char** argv, const std::vector<std::string>& args) {
   }
   if (options->verbose) woffin::Log::SetMinimumLevel(woffin::LogLevel::Info);
   if (options->seed) woffin::Random::Shared().Seed(*options->seed);
+  woffin::LanguageManager::runLanguage = options->language;
   if (options->screen && *options->screen == "list") {
     for (const std::string& name : woffin::ScreenNames()) std::printf("%s\n", name.c_str());
     return 0;

@@ -40,6 +40,9 @@ std::string UsageText() {
          "                         DATA/woffin.log)\n"
          "  --ads fill|no-fill|slow\n"
          "                         readiness of the test adverts (default fill; --offline means no-fill)\n"
+         "  --language en|vi|fr|de|tr|pt\n"
+         "                         show the game in this language for this run only (the game, its\n"
+         "                         screenshots and scripts); the language the player chose stays stored\n"
          "\n"
          "  --headless --script FILE\n"
          "                         drive the game by a script (tap PATH, drag X1 Y1 X2 Y2, wait S, back,\n"
@@ -161,6 +164,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.ads = *v;
+    } else if (a == "--language") {
+      const std::string* v = value("en, vi, fr, de, tr or pt");
+      if (!v) return std::nullopt;
+      o.language = LanguageFromCode(*v);
+      if (!o.language) {
+        error = "--language: \"" + *v + "\" is none of en, vi, fr, de, tr, pt";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       const std::string* v = value("a PNG file");
       if (!v) return std::nullopt;

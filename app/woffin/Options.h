@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "localisation/ELanguage.h"
+
 namespace woffin {
 
 struct Options {
@@ -31,6 +33,8 @@ struct Options {
   bool acceptBonus = false;
   // Readiness of the simulated adverts: "fill", "no-fill" or "slow" (--offline means no fill).
   std::string ads = "fill";
+  // The language of this run only; the stored choice is left as it is.
+  std::optional<ELanguage> language;
   // Offscreen picture of a level.
   std::optional<std::string> screenshotFile;
   std::optional<std::string> level;

@@ -6,6 +6,7 @@
 #include "rewards/DailyBonusUtility.h"
 #include "rewards/PopupDailyBonus.h"
 #include "rewards/UIDailyBonusPack.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/ZoomOutInPopup.h"
 
@@ -33,7 +34,8 @@ GameObject& CardLook(GameObject& pack, const char* name, const char* card, int d
                      Color amountColor) {
   GameObject& look = Fill(pack, name);
   AddImage(look, colors::white, card).SetPreserveAspect(false);
-  Label(look, "Day", "Day " + std::to_string(day + 1), {0.5f, 1}, {0, -32}, {180, 50}, 38, colors::ink);
+  Localised(Label(look, "Day", "Day " + std::to_string(day + 1), {0.5f, 1}, {0, -32}, {180, 50}, 38, colors::ink),
+            texts::kDayNumber, std::to_string(day + 1));
   AddImage(Box(look, "Picture", {0.5f, 0.5f}, {0, 0}, {120, 120}), colors::white, picture);
   Text& amount = Label(look, "Amount", std::to_string(DailyBonusUtility::RewardOf(day)), {0.5f, 0}, {0, 46}, {180, 56},
                        48, amountColor);
@@ -63,7 +65,8 @@ void BuildPack(GameObject& packs, int day) {
 }  // namespace
 
 PopupDailyBonus& BuildDailyBonusPopup(GameObject& root, IUiAdverts& adverts) {
-  GameObject& popup = Popup(root, "DailyBonus", "Daily bonus", {980, 1560}, colors::gold);
+  GameObject& popup = Localised(Popup(root, "DailyBonus", "Daily bonus", {980, 1560}, colors::gold),
+                                texts::kDailyBonus);
   auto& group = popup.AddComponent<CanvasGroup>();
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
@@ -77,17 +80,21 @@ PopupDailyBonus& BuildDailyBonusPopup(GameObject& root, IUiAdverts& adverts) {
   for (int day = 0; day < DailyBonusUtility::kDays; ++day) BuildPack(packs, day);
 
   GameObject& countdown = Box(frame, "Countdown", {0.5f, 0.5f}, {0, -275}, {700, 150});
-  Label(countdown, "Caption", "Next bonus in", {0.5f, 1}, {0, -25}, {700, 50}, 42, colors::woodDark);
+  Localised(Label(countdown, "Caption", "Next bonus in", {0.5f, 1}, {0, -25}, {700, 50}, 42, colors::woodDark),
+            texts::kNextBonusIn);
   Text& time = Label(countdown, "Time", "00:00:00", {0.5f, 0}, {0, 45}, {600, 90}, 78, colors::ink);
 
-  Button& claim = MakeButton(frame, "Claim", "Claim", {0.5f, 0.5f}, {-215, -460}, {390, 160}, colors::green, 64);
+  Button& claim = Localised(MakeButton(frame, "Claim", "Claim", {0.5f, 0.5f}, {-215, -460}, {390, 160}, colors::green,
+                                       64), texts::kClaim);
   Button& claimx2 = MakeButton(frame, "ClaimX2", "", {0.5f, 0.5f}, {215, -460}, {390, 160}, colors::gold);
   Label(claimx2.gameObject(), "Multiplier", "x2", {0.5f, 0.5f}, {-70, 0}, {160, 130}, 90, colors::white)
       .SetOutlineWidth(7);
-  Label(claimx2.gameObject(), "Watch", "Claim", {0.5f, 0.5f}, {80, 0}, {190, 100}, 50, colors::white)
+  Localised(Label(claimx2.gameObject(), "Watch", "Claim", {0.5f, 0.5f}, {80, 0}, {190, 100}, 50, colors::white),
+            texts::kClaim)
       .SetOutlineWidth(4);
-  Badge(claimx2.gameObject(), "AdMark", {-20, -20}, 70, colors::red, "AD");
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 105}, {340, 130}, colors::red, 56);
+  Localised(Badge(claimx2.gameObject(), "AdMark", {-20, -20}, 70, colors::red, "AD"), texts::kAdMark);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 105}, {340, 130}, colors::red, 56),
+                            texts::kClose);
 
   auto& component = popup.AddComponent<PopupDailyBonus>(adverts);
   component.packTransform = &packs;

@@ -4,6 +4,8 @@
 
 #include "rewards/FreeCoinPanel.h"
 #include "rewards/FreeCoinUnit.h"
+#include "localisation/LanguageManager.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/CloseButton.h"
 #include "ui/ZoomOutInPopup.h"
@@ -28,7 +30,8 @@ FreeCoinUnit& BuildFreeCoinStep(GameObject& row, int index, int coins) {
                          {kFreeCoinCardGap * static_cast<float>(index - 1), 0}, kFreeCoinCard);
   Image& bg = AddImage(card, colors::white, kFreeCoinCardLooks[index]);
   bg.SetPreserveAspect(false);
-  Label(card, "Day", "Step " + std::to_string(index + 1), {0.5f, 1}, {0, -62}, {230, 60}, 40, colors::woodDark);
+  Localised(Label(card, "Day", "Step " + std::to_string(index + 1), {0.5f, 1}, {0, -62}, {230, 60}, 40,
+                  colors::woodDark), texts::kStepNumber, std::to_string(index + 1));
   GameObject& coin = Box(card, "Coins", {0.5f, 0.5f}, {0, -10}, {200, 190});
   AddImage(coin, colors::white, kFreeCoinPiles[index]);
   Text& value = Label(card, "Value", "+" + std::to_string(coins), {0.5f, 0}, {0, 52}, {230, 70}, 54, colors::white);
@@ -47,7 +50,7 @@ FreeCoinUnit& BuildFreeCoinStep(GameObject& row, int index, int coins) {
 }  // namespace
 
 FreeCoinPanel& BuildFreeCoinPopup(GameObject& root, IUiAdverts& adverts) {
-  GameObject& popup = Popup(root, "FreeCoins", "Free coins", {960, 1180}, colors::gold);
+  GameObject& popup = Localised(Popup(root, "FreeCoins", "Free coins", {960, 1180}, colors::gold), texts::kFreeCoins);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   auto& panel = popup.AddComponent<FreeCoinPanel>(adverts);
@@ -55,7 +58,8 @@ FreeCoinPanel& BuildFreeCoinPopup(GameObject& root, IUiAdverts& adverts) {
   GameObject& total = Box(frame, "Total", {0.5f, 1}, {0, -170}, {420, 100});
   AddImage(Box(total, "CoinIcon", {0, 0.5f}, {50, 0}, {90, 90}), colors::white, "ui/coin");
   panel._totalCoinText = &Label(total, "Coins", "0", {0, 0.5f}, {250, 0}, {300, 90}, 64, colors::ink);
-  Label(frame, "Note", "Watch an advert for each step", {0.5f, 1}, {0, -255}, {880, 70}, 42, colors::woodDark, false);
+  Localised(Label(frame, "Note", "Watch an advert for each step", {0.5f, 1}, {0, -255}, {880, 70}, 42,
+                  colors::woodDark, false), texts::kAdvertPerStep);
 
   GameObject& row = Box(frame, "Steps", {0.5f, 0.5f}, {0, 20}, {900, kFreeCoinCard.y});
   for (int i = 0; i < 3; ++i) panel._freeCoinUnits.emplace_back(&BuildFreeCoinStep(row, i, panel.stepReward[static_cast<std::size_t>(i)]));
@@ -63,13 +67,15 @@ FreeCoinPanel& BuildFreeCoinPopup(GameObject& root, IUiAdverts& adverts) {
   panel._unavalibleIcon = kFreeCoinCardLooks[1];
   panel._fadedIcon = kFreeCoinCardLooks[2];
 
-  panel.timeCountDownText = &Label(frame, "Countdown", std::string(FreeCoinPanel::kClaimable), {0.5f, 0.5f},
+  panel.timeCountDownText = &Label(frame, "Countdown", LocalisedText(texts::kClaimable), {0.5f, 0.5f},
                                    {0, -200}, {700, 90}, 60, colors::woodDark);
-  Button& claim = MakeButton(frame, "Claim", "Claim", {0.5f, 0}, {0, 265}, {420, 140}, colors::green, 60);
-  Badge(claim.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD");
+  Button& claim = Localised(MakeButton(frame, "Claim", "Claim", {0.5f, 0}, {0, 265}, {420, 140}, colors::green, 60),
+                            texts::kClaim);
+  Localised(Badge(claim.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
   claim.onClick() += Delegate<>::Bind(&panel, &FreeCoinPanel::PressClaim);
   panel.btnClaim = &claim.gameObject();
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {340, 130}, colors::red, 56);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {340, 130}, colors::red, 56),
+                            texts::kClose);
   close.gameObject().AddComponent<CloseButton>().disableWindow = popup.GetComponent<RectTransform>();
   popup.SetActive(false);
   return panel;

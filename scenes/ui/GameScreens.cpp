@@ -8,6 +8,8 @@
 #include "rewards/NotEnoughtCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/FreeCoinScreen.h"
+#include "scenes/ui/LanguageScreen.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/NotEnoughCoinsScreen.h"
 #include "scenes/ui/RemoveAdsScreen.h"
 #include "rewards/DailyBonusUtility.h"
@@ -16,6 +18,7 @@
 #include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
 #include "scenes/ui/ShopScreen.h"
+#include "scenes/ui/SkinProgressScreen.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
@@ -30,10 +33,13 @@
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiStateControl.h"
+#include "skins/GetSkinPanel.h"
+#include "skins/NewSkinPanel.h"
 
 namespace woffin {
 
 using namespace screen_parts;
+using ui_kit::FrameOf;
 
 namespace {
 
@@ -66,6 +72,8 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   root.AddComponent<Canvas>().SetSortingOrder(kScreensSortingOrder);
   root.AddComponent<RectTransform>();
   GameObject::Create("EventSystem", parent).AddComponent<EventSystem>();
+  // Before the screens: their builders bind their texts to it.
+  s.languageControl = &BuildLanguageControl(root);
 
   // Draw order: the overlay under the menu, the panels over both, the popups on top.
   s.overlay = &BuildOverlay(root, adverts);
@@ -74,18 +82,28 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.fail = &BuildFailPanel(root);
   s.bonus = &BuildBonusPanel(root, adverts);
   s.final = &BuildFinalPanel(root);
-  s.skinProgress = &BuildStandIn(root, "SkinProgress", "Skin progress", "New skins are on their way.\nTap Close to go on.");
+  s.skinProgress = &BuildSkinProgressPanel(root, adverts);
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
   s.shop = &BuildShopPanel(root, adverts);
-  s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.");
+  s.options = &BuildStandIn(root, "Options", "Options", "Sound, music and vibration\nsettings come soon.",
+                           texts::kOptions, texts::kOptionsNote);
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
   s.spin = &BuildSpinPopup(root, adverts);
   s.freeCoins = &BuildFreeCoinPopup(root, adverts);
   s.notEnoughCoins = &BuildNotEnoughCoinsPopup(root, adverts);
-  s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.");
-  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.");
+  s.newSkin = &BuildNewSkinPopup(root, adverts);
+  s.rate = &BuildStandIn(root, "Rate", "Enjoying Woffin?", "Rating the game\ncomes soon.", texts::kRateTitle,
+                        texts::kRateNote);
+  s.exit = &BuildStandIn(root, "Exit", "Leaving?", "Leaving comes with the options.\nClose to stay.", texts::kExitTitle,
+                        texts::kExitNote);
+  // Over the skin-progress panel, which stays open beneath it.
+  s.noInternet = &BuildStandIn(root, "NoInternet", "No internet connection!", "Connect to the internet\nto go on.",
+                              texts::kNoInternet, texts::kConnectToGoOn);
+  // Over the options panel that opens it.
+  s.language = &BuildLanguagePicker(root);
+  BuildLanguageButton(FrameOf(s.options->gameObject()), *s.language, {0.5f, 0}, {0, 290});
   s.saveFailed = &BuildSaveFailedToast(root);  // over everything, taking no presses
 
   GameObject& hubObject = GameObject::Create("UIHandler", parent);
@@ -104,8 +122,10 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.complete->popupRate = s.rate;
   s.complete->TargetCoinPosition = root.Find("Overlay/Band/Coins/CoinIcon")->GetComponent<RectTransform>();
   s.overlay->_ui = &hub;
-  // The skin-progress reward comes with the skins: until then its end moves straight on.
-  s.skinProgress->Closed += Delegate<>::Bind(&hub, &UIHandler::OnNextButtonClick);
+  s.languageControl->mainMenu = s.menu;
+  s.languageControl->inGameOverlay = s.overlay;
+  s.skinProgress->uIHandler = &hub;
+  s.skinProgress->popupNoInternet = &s.noInternet->gameObject();
 
   GameObject& menu = s.menu->gameObject();
   hub._levelHandler = levels;
@@ -148,7 +168,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   backKey.listPopup = {&s.select->gameObject(),     &s.leaderboard->gameObject(), &s.shop->gameObject(),
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
                        &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
-                       &s.options->gameObject()};
+                       &s.newSkin->gameObject(),    &s.language->gameObject(),   &s.options->gameObject()};
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

@@ -2,8 +2,9 @@
 // The screens of the game scene, built under one canvas ("Screens") with every reference of the
 // hub, the panels and the back key wired: the in-level overlay, the main menu, the level-end
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
-// free-coin and ad-free period offers, the daily bonus, the lucky wheel, and the titled stand-ins
-// of the screens still to come, and over them all the toast that says the player's progress could
+// free-coin and ad-free period offers, the daily bonus, the lucky wheel, the skin-progress panel and
+// the new-skin popup, the language picker (opened from the options), and the titled stand-ins of
+// the screens still to come, and over them all the toast that says the player's progress could
 // not be saved.
 
 #include "platform/scene/GameObject.h"
@@ -13,18 +14,22 @@
 namespace woffin {
 
 class BonusLevelPanel;
+class ChangeLanguageControl;
 class CompleteLevelPanel;
 class FreeCoinPanel;
+class GetSkinPanel;
 class FinalGameUI;
 class InGameOverlay;
 class LeaderboardPanel;
 class LoseLevelPanel;
 class MainMenu;
+class NewSkinPanel;
 class NotEnoughtCoinPanel;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
 class ShopPanel;
+class SelectLanguage;
 class RemoveAdsPanel;
 class PopupSpin;
 class StandInPanel;
@@ -44,13 +49,17 @@ struct GameScreens {
   LeaderboardPanel* leaderboard = nullptr;
   ShopPanel* shop = nullptr;
   StandInPanel* options = nullptr;
-  StandInPanel* skinProgress = nullptr;
+  GetSkinPanel* skinProgress = nullptr;
+  NewSkinPanel* newSkin = nullptr;
   RemoveAdsPanel* removeAds = nullptr;
   PopupDailyBonus* dailyBonus = nullptr;
   PopupSpin* spin = nullptr;
   FreeCoinPanel* freeCoins = nullptr;
   StandInPanel* rate = nullptr;
   StandInPanel* exit = nullptr;
+  SelectLanguage* language = nullptr;
+  ChangeLanguageControl* languageControl = nullptr;
+  StandInPanel* noInternet = nullptr;
   NotEnoughtCoinPanel* notEnoughCoins = nullptr;
   SaveFailedToast* saveFailed = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "scenes/ui/LoadingScreen.h"
 
 #include "platform/ui/Canvas.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "skins/ChosenSkin.h"
 #include "skins/GameSkins.h"
@@ -21,9 +22,11 @@ LoadingScene& BuildLoadingScreen() {
   GameObject& root = GameObject::Create("LoadingScreen");
   root.AddComponent<Canvas>();
   root.AddComponent<RectTransform>();
+  BuildLanguageControl(root);
   const std::string* background = ChosenLook(CurrentSkinConfig().listSpriteBG, SkinChoice::Background);
   AddImage(Fill(root, "Garden"), colors::white, background != nullptr ? *background : "").SetPreserveAspect(false);
-  Label(root, "Title", "Woffin", {0.5f, 0.5f}, {0, 420}, {900, 240}, 200, colors::white).SetOutlineWidth(15);
+  Localised(Label(root, "Title", "Woffin", {0.5f, 0.5f}, {0, 420}, {900, 240}, 200, colors::white),
+            texts::kGameName).SetOutlineWidth(15);
 
   GameObject& bar = Box(root, "Bar", {0.5f, 0.5f}, {0, -160}, {kBarWidth, 70});
   // The frame hugs the fill's stretch, so the fill starts at the frame's left end.

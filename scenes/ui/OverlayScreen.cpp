@@ -3,6 +3,7 @@
 // first row and the level's buttons on its second.
 
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/InGameOverlay.h"
 
@@ -28,11 +29,11 @@ void BuildHintButton(GameObject& band, float x) {
   look.pressedSprite = "ui/button_orange_pressed";
   look.pressedTint = colors::white;
   go.AddComponent<Button>().SetLook(look);
-  Badge(go, "AdMark", {-18, -18}, 64, colors::red, "AD");
+  Localised(Badge(go, "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
   GameObject& badge = Box(go, "Badge", {1, 1}, {-18, -18}, {64, 64});
   AddImage(badge, colors::green);
   AddText(Fill(badge, "Count"), "0", 40, colors::white, true).SetOutlineWidth(3);
-  AddText(Fill(go, "Label"), "Hint", 44, colors::white, true).SetOutlineWidth(4);
+  Localised(AddText(Fill(go, "Label"), "Hint", 44, colors::white, true), texts::kHint).SetOutlineWidth(4);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ InGameOverlay& BuildOverlay(GameObject& root, IUiAdverts& adverts) {
   GameObject& band = Box(overlay, "Band", {0.5f, 1}, {0, 0}, {1080, kBandHeight}, {0.5f, 1});
   AddImage(band, colors::bar);
 
-  MakeButton(band, "Menu", "Menu", {0, 1}, {100, kRowOne}, {160, 112}, colors::blue, 44);
+  Localised(MakeButton(band, "Menu", "Menu", {0, 1}, {100, kRowOne}, {160, 112}, colors::blue, 44), texts::kMenu);
   Text& level = Label(band, "LevelLabel", "Level 1", {0.5f, 1}, {-20, kRowOne}, {460, 110}, 70, colors::white);
   level.SetOutlineWidth(6);
 
@@ -52,14 +53,18 @@ InGameOverlay& BuildOverlay(GameObject& root, IUiAdverts& adverts) {
   AddImage(coinIcon, colors::white, "ui/coin");
   Text& coinText = Label(coins, "CoinText", "0", {0.5f, 0.5f}, {45, 0}, {190, 90}, 56, colors::gold);
 
-  MakeButton(band, "Restart", "Retry", {0.5f, 1}, {-425, kRowTwo}, kLevelButton, colors::green, 44);
+  Localised(MakeButton(band, "Restart", "Retry", {0.5f, 1}, {-425, kRowTwo}, kLevelButton, colors::green, 44),
+            texts::kRetry);
   BuildHintButton(band, -255);
-  Button& skip = MakeButton(band, "Skip", "Skip", {0.5f, 1}, {-85, kRowTwo}, kLevelButton, colors::purple, 44);
-  Badge(skip.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD");
-  MakeButton(band, "Options", "Setup", {0.5f, 1}, {85, kRowTwo}, kLevelButton, colors::grey, 44);
+  Button& skip = Localised(MakeButton(band, "Skip", "Skip", {0.5f, 1}, {-85, kRowTwo}, kLevelButton, colors::purple,
+                                      44), texts::kSkip);
+  Localised(Badge(skip.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
+  Localised(MakeButton(band, "Options", "Setup", {0.5f, 1}, {85, kRowTwo}, kLevelButton, colors::grey, 44),
+            texts::kSetup);
   Button& free = MakeButton(band, "FreeCoins", "+50", {0.5f, 1}, {255, kRowTwo}, kLevelButton, colors::gold, 48);
-  Badge(free.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD");
-  Button& noAds = MakeButton(band, "NoAds", "No ads", {0.5f, 1}, {425, kRowTwo}, kLevelButton, colors::red, 40);
+  Localised(Badge(free.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
+  Button& noAds = Localised(MakeButton(band, "NoAds", "No ads", {0.5f, 1}, {425, kRowTwo}, kLevelButton, colors::red,
+                                       40), texts::kNoAds);
 
   auto& component = overlay.AddComponent<InGameOverlay>(adverts);
   component._text = &level;

@@ -3,6 +3,7 @@
 
 #include "platform/scene/Template.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "platform/ui/GridLayout.h"
 #include "ui/ItemLevel.h"
@@ -31,7 +32,8 @@ void BuildItem(GameObject& item) {
     GameObject& go = Fill(item, name);
     AddImage(go, colors::white, picture).SetPreserveAspect(false);
     if (number) {
-      Text& text = AddText(Fill(go, "Number"), "1", 64, colors::white, true);
+      // Above the middle, so that the stars of a passed level fit under it inside the tile.
+      Text& text = AddText(Box(go, "Number", {0.5f, 0.5f}, {0, 16}, {140, 90}), "1", 60, colors::white, true);
       text.SetOutlineWidth(5);
       component.listText.emplace_back(&text);
     }
@@ -40,11 +42,14 @@ void BuildItem(GameObject& item) {
   component.normal = &look("Normal", "ui/level_open", true);
   component.select = &look("Select", "ui/level_current", true);
   GameObject& block = look("Block", "ui/level_locked", false);
-  AddImage(Box(block, "Lock", {0.5f, 0.5f}, {0, 8}, {70, 70}), colors::white, "ui/icon_lock");
+  GameObject& lock = Box(block, "Lock", {0.5f, 0.5f}, {0, 8}, {70, 70});
+  AddImage(lock, colors::white, "ui/icon_lock");
   component.block = &block;
-  GameObject& stars = Box(item, "Stars", {0.5f, 0}, {0, 20}, {130, 44});
+  component.padlock = lock.GetComponent<RectTransform>();
+  // The tile's face ends about 14 units above its bottom edge (its lip lies below that).
+  GameObject& stars = Box(item, "Stars", {0.5f, 0}, {0, 38}, {114, 34});
   for (int i = 0; i < 3; ++i) {
-    GameObject& star = Box(stars, "Star", {0.5f, 0.5f}, {-38.0f + 38.0f * static_cast<float>(i), 0}, {40, 40});
+    GameObject& star = Box(stars, "Star", {0.5f, 0.5f}, {-36.0f + 36.0f * static_cast<float>(i), 0}, {34, 34});
     component.listStar.emplace_back(&AddImage(star, colors::white, "ui/star_empty"));
   }
   component.groupStar = &stars;
@@ -55,7 +60,8 @@ void BuildItem(GameObject& item) {
 }  // namespace
 
 PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
-  GameObject& popup = Popup(root, "SelectLevel", "Select level", {980, 1440}, colors::purple);
+  GameObject& popup = Localised(Popup(root, "SelectLevel", "Select level", {980, 1440}, colors::purple),
+                                texts::kSelectLevel);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   GameObject& grid = Box(frame, "Grid", {0.5f, 1}, {0, -130}, {830, 1000}, {0.5f, 1});
@@ -65,8 +71,12 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
   layout.sizeToContent = false;  // the grid keeps the frame's box; its rows run down from the top
   Button& previous = MakeButton(frame, "Previous", "<", {0.5f, 0}, {-330, 110}, {150, 130}, colors::blue, 80);
   Button& next = MakeButton(frame, "Next", ">", {0.5f, 0}, {330, 110}, {150, 130}, colors::blue, 80);
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {320, 130}, colors::red, 56),
+                            texts::kClose);
+  // Numbers only ("31–60"): the same in every language.
+  Text& pageLabel = Label(frame, "Page", "1\u201330", {0.5f, 0}, {0, 250}, {500, 80}, 58, colors::woodDark);
   auto& component = popup.AddComponent<PopupSelectLevel>();
+  component.pageLabel = &pageLabel;
   component.itemLVTemplate = Template("ItemLevel", BuildItem);
   component.groupButton = {&previous.gameObject(), &next.gameObject()};
   component.transformLstRow = &grid;
@@ -76,13 +86,15 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root) {
 }
 
 LeaderboardPanel& BuildLeaderboard(GameObject& root) {
-  GameObject& popup = Popup(root, "Leaderboard", "Leaderboard", {900, 1200}, colors::green);
+  GameObject& popup = Localised(Popup(root, "Leaderboard", "Leaderboard", {900, 1200}, colors::green),
+                                texts::kLeaderboard);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   GameObject& rows = Box(frame, "Rows", {0.5f, 1}, {0, -140}, {800, 800}, {0.5f, 1});
   GameObject& note = Box(frame, "Empty", {0.5f, 0.5f}, {0, 60}, {760, 120});
-  AddText(note, "No scores yet", 58, colors::woodDark, true);
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {360, 130}, colors::red, 56);
+  Localised(AddText(note, "No scores yet", 58, colors::woodDark, true), texts::kNoScores);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 110}, {360, 130}, colors::red, 56),
+                            texts::kClose);
   auto& component = popup.AddComponent<LeaderboardPanel>();
   component.rows = &rows;
   component.emptyNote = &note;
@@ -92,12 +104,13 @@ LeaderboardPanel& BuildLeaderboard(GameObject& root) {
 }
 
 StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
-                           const std::string& note) {
-  GameObject& popup = Popup(root, name, title, {860, 760}, colors::blue);
+                           const std::string& note, int titleText, int noteText) {
+  GameObject& popup = Localised(Popup(root, name, title, {860, 760}, colors::blue), titleText);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
-  Label(frame, "Note", note, {0.5f, 0.5f}, {0, 110}, {760, 200}, 56, colors::woodDark);
-  Button& close = MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60);
+  Localised(Label(frame, "Note", note, {0.5f, 0.5f}, {0, 110}, {760, 200}, 56, colors::woodDark), noteText);
+  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60),
+                            texts::kClose);
   auto& component = popup.AddComponent<StandInPanel>();
   component.title = popup.Find("Frame/Ribbon/Title")->GetComponent<Text>();
   component.closeButton = &close;

@@ -5,6 +5,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/RemoveAdsPanel.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 
 namespace woffin {
@@ -17,7 +18,7 @@ constexpr float kRemoveAdsBar = 640;
 }  // namespace
 
 RemoveAdsPanel& BuildRemoveAdsPopup(GameObject& root, IUiAdverts& adverts) {
-  GameObject& popup = Popup(root, "RemoveAds", "No ads", kRemoveAdsFrame, colors::red);
+  GameObject& popup = Localised(Popup(root, "RemoveAds", "No ads", kRemoveAdsFrame, colors::red), texts::kNoAds);
   GameObject& frame = FrameOf(popup);
   auto& panel = popup.AddComponent<RemoveAdsPanel>(adverts);
   panel._canvasGroup = &popup.AddComponent<CanvasGroup>();
@@ -28,11 +29,12 @@ RemoveAdsPanel& BuildRemoveAdsPopup(GameObject& root, IUiAdverts& adverts) {
   GameObject& body = Box(frame, "Body", {0.5f, 1}, {0, -90}, {kRemoveAdsFrame.x, kRemoveAdsFrame.y - 90}, {0.5f, 1});
   panel._subTrans = body.GetComponent<RectTransform>();
   AddImage(Box(body, "Badge", {0.5f, 1}, {0, -130}, {180, 180}), colors::white, "rewards/no_ads_badge");
-  Label(body, "Note", "Each advert gives 10 minutes\nwithout adverts", {0.5f, 1}, {0, -290}, {860, 120}, 44,
-        colors::woodDark, false);
+  Localised(Label(body, "Note", "Each advert gives 10 minutes\nwithout adverts", {0.5f, 1}, {0, -290}, {860, 120}, 44,
+        colors::woodDark, false), texts::kAdFreeMinutes);
 
   GameObject& left = Box(body, "Left", {0.5f, 1}, {0, -400}, {600, 70});
-  Label(left, "Caption", "Left today:", {0.5f, 0.5f}, {-50, 0}, {360, 70}, 46, colors::ink);
+  Localised(Label(left, "Caption", "Left today:", {0.5f, 0.5f}, {-50, 0}, {360, 70}, 46, colors::ink),
+            texts::kLeftToday);
   panel.numberLeft = &Label(left, "Number", "3", {0.5f, 0.5f}, {170, 0}, {100, 70}, 60, colors::red);
 
   GameObject& bar = Box(body, "Bar", {0.5f, 1}, {0, -500}, {kRemoveAdsBar, 80});
@@ -56,10 +58,12 @@ RemoveAdsPanel& BuildRemoveAdsPopup(GameObject& root, IUiAdverts& adverts) {
 
   panel.timeCountDownText = &Label(body, "Countdown", std::string(RemoveAdsPanel::kZero), {0.5f, 1}, {0, -610},
                                    {600, 90}, 64, colors::woodDark);
-  Button& watch = MakeButton(body, "Watch", "Watch", {0.5f, 0}, {-200, 90}, {360, 140}, colors::green, 58);
-  Badge(watch.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD");
+  Button& watch = Localised(MakeButton(body, "Watch", "Watch", {0.5f, 0}, {-200, 90}, {360, 140}, colors::green, 58),
+                            texts::kWatch);
+  Localised(Badge(watch.gameObject(), "AdMark", {-18, -18}, 64, colors::red, "AD"), texts::kAdMark);
   watch.onClick() += Delegate<>::Bind(&panel, &RemoveAdsPanel::WatchAds);
-  Button& close = MakeButton(body, "Close", "Close", {0.5f, 0}, {200, 90}, {320, 140}, colors::red, 56);
+  Button& close = Localised(MakeButton(body, "Close", "Close", {0.5f, 0}, {200, 90}, {320, 140}, colors::red, 56),
+                            texts::kClose);
   close.onClick() += Delegate<>::Bind(&panel, &RemoveAdsPanel::Close);
   popup.SetActive(false);
   return panel;

@@ -10,6 +10,7 @@
 
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "skins/GameSkins.h"
 #include "ui/ShopBgUnit.h"
@@ -17,7 +18,9 @@
 #include "ui/ShopPanel.h"
 #include "ui/ShopUnit.h"
 
-namespace woffin {
+// The helpers sit in a namespace of their own: the unity build puts several builders in one
+// file, and their own helpers and constants share names.
+namespace woffin::shop_screen {
 
 using namespace ui_kit;
 
@@ -72,16 +75,21 @@ void BuildCard(GameObject& card, ShopItemView& view) {
   Sliced(Fill(inUse, "Glow"), "ui/panel_inner", kInnerBorder, kInUseTint);
   GameObject& ribbon = Box(inUse, "Ribbon", {0.5f, 0}, {0, kButtonsY}, {420, 120});
   Sliced(ribbon, "ui/ribbon_green", kRibbonBorder);
-  Label(ribbon, "Words", "In use", {0.5f, 0.5f}, {0, 4}, {220, 90}, 48, colors::white).SetOutlineWidth(4);
+  Localised(Label(ribbon, "Words", "In use", {0.5f, 0.5f}, {0, 4}, {220, 90}, 48, colors::white), texts::kInUse)
+      .SetOutlineWidth(4);
   AddImage(Box(inUse, "Tick", {1, 1}, {-52, -52}, {84, 84}), colors::white, "ui/icon_tick");
   view.selected = &inUse;
 
   view.iconSkin = &AddImage(Box(card, "Picture", {0.5f, 1}, {0, -200}, {320, 320}), colors::white);
-  view.useBtn = &MakeButton(card, "Use", "Use", {0.5f, 0}, {0, kButtonsY}, {300, 120}, colors::blue, 54);
+  view.useBtn = &Localised(MakeButton(card, "Use", "Use", {0.5f, 0}, {0, kButtonsY}, {300, 120}, colors::blue, 54), texts::kUse);
   view.buywCoinBtn = &IconButton(card, "Buy", std::to_string(ShopItemView::kCoinPrice), "ui/coin", {0.5f, 0},
                                  {-108, kButtonsY}, {206, 120}, colors::gold, 50);
-  view.buywAdsBtn = &IconButton(card, "Advert", "Watch", "ui/icon_advert", {0.5f, 0}, {108, kButtonsY},
-                                {206, 120}, colors::green, 42);
+  // The advert's mark as the other advert buttons carry it: the caption keeps the button's width,
+  // which the longer languages need.
+  Button& advert = Localised(MakeButton(card, "Advert", "Watch", {0.5f, 0}, {108, kButtonsY}, {206, 120}, colors::green, 42),
+                             texts::kWatch);
+  Localised(Badge(advert.gameObject(), "AdMark", {-14, -14}, 56, colors::red, "AD"), texts::kAdMark);
+  view.buywAdsBtn = &advert;
 }
 
 void BuildDogCard(GameObject& card) {
@@ -97,19 +105,19 @@ void BuildSkinCard(GameObject& card) {
 
 // The shown tab's raised button, drawn over its tab button; it takes no presses, so the tab
 // button under it still does.
-void TabMark(GameObject& tab, const std::string& caption, float x) {
+void TabMark(GameObject& tab, const std::string& caption, int text, float x) {
   GameObject& mark = Box(tab, "Mark", {0.5f, 1}, {x, kTabsY + 6}, {kTabSize.x + 16, kTabSize.y + 16});
   Sliced(mark, "ui/button_blue", kButtonBorder);
-  AddText(Fill(mark, "Label"), caption, kTabFont, colors::white, true).SetOutlineWidth(kTabFont / 14);
+  Localised(AddText(Fill(mark, "Label"), caption, kTabFont, colors::white, true), text).SetOutlineWidth(kTabFont / 14);
 }
 
 // One tab: its mark and its scrolling list, the list builder of type `List` over cards from
 // `card`.
 template <class List>
-List& BuildTab(GameObject& frame, const std::string& name, const std::string& caption, float x,
-               const std::string& cardName, Template::Builder card, IUiAdverts& adverts) {
+List& BuildTab(GameObject& frame, const std::string& name, int text, float x, const std::string& cardName,
+               Template::Builder card, IUiAdverts& adverts) {
   GameObject& tab = Fill(frame, name);
-  TabMark(tab, caption, x);
+  TabMark(tab, name, text, x);
   const float listHeight = kFrameSize.y - kListTop - kListBottom;
   GameObject& list = Box(tab, "List", {0.5f, 0}, {0, kListBottom}, {kListWidth, listHeight}, {0.5f, 0});
   AddImage(list, {1, 1, 1, 0}, "", true);  // presses between the cards reach the list
@@ -131,7 +139,7 @@ List& BuildTab(GameObject& frame, const std::string& name, const std::string& ca
 
 }  // namespace
 
-ShopPanel& BuildShopPanel(GameObject& root, IUiAdverts& adverts) {
+ShopPanel& Build(GameObject& root, IUiAdverts& adverts) {
   GameObject& shop = Fill(root, "Shop");
   auto& panel = shop.AddComponent<ShopPanel>(adverts);
   // The whole screen is the shop's: its picture swallows presses meant for what is under it.
@@ -157,24 +165,32 @@ ShopPanel& BuildShopPanel(GameObject& root, IUiAdverts& adverts) {
   Sliced(ribbon, "ui/ribbon_gold", kRibbonBorder);
   GameObject& title = Fill(ribbon, "Title");
   title.GetComponent<RectTransform>()->SetSizeDelta({-240, -40});
-  AddText(title, "Shop", 66, colors::white, true).SetOutlineWidth(5);
+  Localised(AddText(title, "Shop", 66, colors::white, true), texts::kShop).SetOutlineWidth(5);
 
   GameObject& tabs = Box(frame, "Tabs", {0.5f, 1}, {0, kTabsY}, {kListWidth, kTabSize.y});
   const char* names[] = {"Dogs", "Houses", "Backgrounds"};
+  const int textNumbers[] = {texts::kDogs, texts::kHouses, texts::kBackgrounds};
   void (ShopPanel::*shows[])() = {&ShopPanel::ShowShopSkin, &ShopPanel::ShowShopHouse, &ShopPanel::ShowShopBG};
   for (int i = 0; i < 3; ++i) {
-    Button& tab = MakeButton(tabs, names[i], names[i], {0.5f, 0.5f}, {kTabStep * static_cast<float>(i - 1), 0}, kTabSize,
-                             colors::grey, kTabFont);
+    Button& tab = Localised(MakeButton(tabs, names[i], names[i], {0.5f, 0.5f},
+                                       {kTabStep * static_cast<float>(i - 1), 0}, kTabSize, colors::grey, kTabFont),
+                            textNumbers[i]);
     tab.onClick() += Delegate<>::Bind(&panel, shows[i]);
   }
-  panel.shopSkin = &BuildTab<SkinShop>(frame, "Dogs", names[0], -kTabStep, "Dog", BuildDogCard, adverts);
-  panel.shopHouse = &BuildTab<HouseShop>(frame, "Houses", names[1], 0, "House", BuildSkinCard<ShopHouseUnit>, adverts);
-  panel.shopBG = &BuildTab<BackgroundShop>(frame, "Backgrounds", names[2], kTabStep, "Background",
+  panel.shopSkin = &BuildTab<SkinShop>(frame, names[0], textNumbers[0], -kTabStep, "Dog", BuildDogCard, adverts);
+  panel.shopHouse = &BuildTab<HouseShop>(frame, names[1], textNumbers[1], 0, "House", BuildSkinCard<ShopHouseUnit>, adverts);
+  panel.shopBG = &BuildTab<BackgroundShop>(frame, names[2], textNumbers[2], kTabStep, "Background",
                                            BuildSkinCard<ShopBgUnit>, adverts);
   for (ShopListBuilder* list : panel.Tabs()) list->shopPanel = &panel;
   panel.BuildAhead();
   shop.SetActive(false);
   return panel;
 }
+
+}  // namespace woffin::shop_screen
+
+namespace woffin {
+
+ShopPanel& BuildShopPanel(GameObject& root, IUiAdverts& adverts) { return shop_screen::Build(root, adverts); }
 
 }  // namespace woffin

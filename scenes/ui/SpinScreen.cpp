@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/ZoomOutInPopup.h"
 
@@ -40,12 +41,13 @@ AudioSource& Sound(GameObject& popup, const char* name, const char* clip) {
 
 // The prize after a spin: its picture and caption over a dim, and the button that closes it.
 GameObject& BuildTakeReward(GameObject& popup, PopupSpin& component) {
-  GameObject& shown = Popup(popup, "TakeReward", "You won", {760, 700}, colors::green);
+  GameObject& shown = Localised(Popup(popup, "TakeReward", "You won", {760, 700}, colors::green), texts::kYouWon);
   GameObject& frame = FrameOf(shown);
   component.icon_RW_teked = &AddImage(Box(frame, "Icon", {0.5f, 0.5f}, {0, 90}, {220, 220}), colors::white);
   component.icon_RW_teked->SetPreserveAspect(true);
   component.txtReward = &Label(frame, "Caption", "", {0.5f, 0.5f}, {0, -80}, {680, 100}, 60, colors::woodDark);
-  Button& collect = MakeButton(frame, "Collect", "Collect", {0.5f, 0}, {0, 110}, {380, 140}, colors::green, 60);
+  Button& collect = Localised(MakeButton(frame, "Collect", "Collect", {0.5f, 0}, {0, 110}, {380, 140}, colors::green,
+                                         60), texts::kCollect);
   collect.onClick() += Delegate<>::Bind(&component, &PopupSpin::ClosePopup);
   shown.SetActive(false);
   return shown;
@@ -54,7 +56,8 @@ GameObject& BuildTakeReward(GameObject& popup, PopupSpin& component) {
 }  // namespace
 
 PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts) {
-  GameObject& popup = Popup(root, "LuckySpin", "Lucky spin", {1000, 1600}, colors::purple);
+  GameObject& popup = Localised(Popup(root, "LuckySpin", "Lucky spin", {1000, 1600}, colors::purple),
+                                texts::kLuckySpin);
   ZoomIn(popup);
   GameObject& frame = FrameOf(popup);
   auto& component = popup.AddComponent<PopupSpin>(adverts);
@@ -74,12 +77,14 @@ PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts) {
   AddImage(Box(wheel, "Cap", {0.5f, 0.5f}, {0, 0}, {150, 150}), colors::white, "rewards/spin_cap");
   AddImage(Box(wheel, "Pointer", {0.5f, 1}, {0, 30}, {110, 143}), colors::white, "rewards/spin_pointer");
 
-  component.btnFree = &MakeButton(frame, "Free", "Free spin", {0.5f, 0}, {0, 130}, {460, 150}, colors::green, 60);
+  component.btnFree = &Localised(MakeButton(frame, "Free", "Free spin", {0.5f, 0}, {0, 130}, {460, 150},
+                                            colors::green, 60), texts::kFreeSpin);
   GameObject& count = Badge(component.btnFree->gameObject(), "Count", {-10, -10}, 80, colors::red, "0");
   component.txtCountSpin = count.Find("Text")->GetComponent<Text>();
   component.btnCoin = &MakeButton(frame, "Coin", "100", {0.5f, 0}, {-200, 130}, {360, 150}, colors::gold, 60);
   AddImage(Box(component.btnCoin->gameObject(), "CoinIcon", {0, 0.5f}, {70, 0}, {80, 80}), colors::white, "ui/coin");
-  component.btnADs = &MakeButton(frame, "Ads", "Spin", {0.5f, 0}, {200, 130}, {360, 150}, colors::blue, 60);
+  component.btnADs = &Localised(MakeButton(frame, "Ads", "Spin", {0.5f, 0}, {200, 130}, {360, 150}, colors::blue, 60),
+                                texts::kSpin);
   AddImage(Box(component.btnADs->gameObject(), "AdIcon", {0, 0.5f}, {70, 0}, {80, 80}), colors::white, "ui/icon_advert");
   Button& close = MakeButton(frame, "Close", "", {1, 1}, {-40, -40}, {kMinTouch, kMinTouch}, colors::red);
   AddImage(Fill(close.gameObject(), "Cross"), colors::white, "ui/close");

@@ -3,6 +3,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/Localised.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/SaveFailedToast.h"
 
@@ -26,7 +27,8 @@ SaveFailedToast& BuildSaveFailedToast(GameObject& root) {
   plate.SetPreserveAspect(false);
   plate.SetSliceBorder(kToastBorder);
   Badge(panel, "Mark", {-kToastSize.x + 80, -kToastSize.y / 2}, 76, colors::red, "!");
-  Label(panel, "Text", SaveFailedToast::kMessage, {0.5f, 0.5f}, {40, 0}, {kToastSize.x - 220, 100}, 50);
+  Localised(Label(panel, "Text", SaveFailedToast::kMessage, {0.5f, 0.5f}, {40, 0}, {kToastSize.x - 220, 100}, 50),
+            texts::kProgressNotSaved);
   auto& component = toast.AddComponent<SaveFailedToast>();
   component.panel = &panel;
   component.fade = &fade;

@@ -1,5 +1,7 @@
 #include "ads/AdsManager.h"
 
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -287,7 +289,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
       TrackingClass::AdsTracking(AdsType::ads_reward, position, "start", false);
     } else {
       // Whatever the real connectivity: no advert is the player's "no internet".
-      ShowMessage("No internet connection!");
+      ShowMessage(LocalisedText(texts::kNoInternet));
       if (actionFail) actionFail();
       SendEvent("RewardedVideoAdNotReady");
       TrackingClass::AdsTracking(AdsType::ads_reward, position, "fail_toload", false);

@@ -16,4 +16,10 @@ void BeyondBarrierDrawMode::Draw(const Ray& ray, RaycastHit& hit) {
   BarrierIsGone.Invoke(finger);
 }
 
+bool BeyondBarrierDrawMode::CutPoint(RaycastHit& cut) const {
+  const LineRenderer* segment = _lineRenderer.get();
+  if (segment == nullptr || segment->positionCount() < 2) return false;
+  return Physics::Linecast(segment->GetPosition(0), segment->GetPosition(1), cut, _ignoreDrawing.value());
+}
+
 }  // namespace woffin

@@ -24,6 +24,9 @@ class BeyondBarrierDrawMode : public DrawLineMode {
   void Draw(const Ray& ray, RaycastHit& hit) override;
 
   const Vector3& StartPoint() const { return _startPoint; }
+  // Where the barrier cuts the straight segment from the frozen point towards the finger, and
+  // the barrier's collider; false when the segment has not been drawn or nothing cuts it.
+  bool CutPoint(RaycastHit& cut) const;
 
  private:
   Ref<LineRenderer> _lineRenderer;

@@ -59,18 +59,20 @@ void GameStateHandler::OnKeyDown() {
 void GameStateHandler::OnKeyUp() {
   Unit* unit = _selectedUnit.get();
   if (unit && unit->PathAlreadyExist() && unit->IsBeyondBarrierDrawMode()) {
-    ThrowAwayLine(*unit, nullptr);
+    ThrowAwayLine(*unit, LineRefusal::CutByBarrier, nullptr);
     _selectedUnit = nullptr;
     return;
   }
 
   ToiletEditor* home = nullptr;
+  LineRefusal why = LineRefusal::Nowhere;
   if (TryGetGameobjectUnderCursor(home)) {
     if (unit == nullptr) {
       _selectedUnit = nullptr;
       return;
     }
     const bool takesUnit = home->ActualGender() == kUniversal || home->ActualGender() == unit->Gender();
+    why = takesUnit ? LineRefusal::TakenHome : LineRefusal::WrongHome;
     if (takesUnit && !home->isLined) {
       home->isLined = true;
       _spawnerLines->StopDrawLine();
@@ -82,13 +84,13 @@ void GameStateHandler::OnKeyUp() {
   }
 
   // No home under the finger, a home of the other gender, or a home already taken.
-  if (unit) ThrowAwayLine(*unit, home);
+  if (unit) ThrowAwayLine(*unit, why, home);
   _selectedUnit = nullptr;
 }
 
-void GameStateHandler::ThrowAwayLine(Unit& unit, ToiletEditor* refusingHome) {
+void GameStateHandler::ThrowAwayLine(Unit& unit, LineRefusal why, ToiletEditor* refusingHome) {
   if (RefusedLineFeedback* feedback = _refusedLineFeedback.get(); feedback && unit.PathAlreadyExist())
-    feedback->LineRefused(*unit.LinePath(), refusingHome);
+    feedback->LineRefused(*unit.LinePath(), why, refusingHome);
   unit.ResetLine();
 }
 

@@ -55,7 +55,7 @@ class GameStateHandler : public Component {
  private:
   GameObject* ObjectUnderCursor() const;
   // The release's refusal: shows it (when the scene wired a feedback) and throws the line away.
-  void ThrowAwayLine(Unit& unit, ToiletEditor* refusingHome);
+  void ThrowAwayLine(Unit& unit, LineRefusal why, ToiletEditor* refusingHome);
 
   Ref<MouseInput> _mouseInput;
   Ref<SpawnerLines> _spawnerLines;

@@ -6,8 +6,13 @@
 #include "gameplay/CoinCounter.h"
 #include "gameplay/HintGuide.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 
 namespace woffin {
+
+void Level::Awake() { _createdAt = Time::time(); }
+
+double Level::TimeAlive() const { return Time::time() - _createdAt; }
 
 void Level::OnEnable() {
   _eventAlreadyIsHappened = false;
@@ -22,6 +27,7 @@ void Level::OnEnable() {
   for (const Ref<Unit>& unit : *_units) {
     unit->GetUnitMovement()->IsReached += Delegate<>::Bind(this, &Level::AddReachedUnit);
     unit->WasCollision += Delegate<>::Bind(this, &Level::LoseLevel);
+    unit->StartedMovement += Delegate<>::Bind(this, &Level::HideGuides);
   }
   for (ChasingHazard* e : enemies) _enemies->emplace_back(e);
 
@@ -34,6 +40,7 @@ void Level::OnDisable() {
     if (!unit) continue;
     unit->GetUnitMovement()->IsReached -= Delegate<>::Bind(this, &Level::AddReachedUnit);
     unit->WasCollision -= Delegate<>::Bind(this, &Level::LoseLevel);
+    unit->StartedMovement -= Delegate<>::Bind(this, &Level::HideGuides);
   }
 }
 
@@ -44,6 +51,14 @@ void Level::SetCoinCounter(CoinCounter* counter) { _coinCounter = counter; }
 void Level::ShowGuides() {
   for (const Ref<HintGuide>& guide : _guides)
     if (guide) guide->gameObject().SetActive(true);
+}
+
+void Level::HideGuides() {
+  for (const Ref<HintGuide>& guide : _guides)
+    if (guide) {
+      guide->StopAnimTut();
+      guide->gameObject().SetActive(false);
+    }
 }
 
 void Level::TurnOffTut() {

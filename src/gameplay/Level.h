@@ -24,6 +24,13 @@ class Level : public Component {
   // Level template value: true shows the hint guides from the start.
   void SetGuidesEnabledOnStart(bool enabled) { _guidesEnabledOnStart = enabled; }
   bool GuidesEnabledOnStart() const { return _guidesEnabledOnStart; }
+  // Level template value: the loop of the level's cars and swarms in seconds
+  // (level_file/TrafficLoop.h), 0 when it has none.
+  void SetTrafficLoop(double seconds) { _trafficLoop = seconds; }
+  double TrafficLoopSeconds() const { return _trafficLoop; }
+  // Game seconds since this copy was created: the clock its cars and swarms move by, since they
+  // start with the level.
+  double TimeAlive() const;
 
   // The very list objects the drawing controller is given.
   const UnitList& Units() const { return _units; }
@@ -37,6 +44,9 @@ class Level : public Component {
   bool EventAlreadyIsHappened() const { return _eventAlreadyIsHappened; }
 
   void ShowGuides();
+  // Hides every hint guide with its line and hand: the dogs have started walking, and a hint
+  // drawn over their walk would only hide what happens. Called when a character starts moving.
+  void HideGuides();
   void TurnOffTut();
   void AddReachedUnit();
   void LoseLevel();
@@ -46,6 +56,7 @@ class Level : public Component {
   // stopped dog again.
   bool TakeContactVibration();
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -60,6 +71,8 @@ class Level : public Component {
   bool _eventAlreadyIsHappened = false;
   bool _guidesEnabledOnStart = false;
   bool _contactVibrated = false;
+  double _trafficLoop = 0;
+  double _createdAt = 0;
 };
 
 }  // namespace woffin

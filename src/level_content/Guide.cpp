@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "gameplay/Level.h"
+#include "level_file/TrafficLoop.h"
 #include "platform/tween/Tweens.h"
 #include "player_data/PlayerDataManager.h"
 
@@ -14,6 +16,23 @@ namespace {
 int CurrentLevel() {
   return PlayerDataManager::HasInstance() ? PlayerDataManager::Instance()._playerData.currentLV
                                           : Guide::kLastLevelWithHand + 1;
+}
+
+float Length(const std::vector<Vector3>& points) {
+  float length = 0;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    length += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+  return length;
+}
+
+// The point at `distance` along the polyline.
+Vector3 Along(const std::vector<Vector3>& points, float distance) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const float segment = std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    if (distance <= segment && segment > 0) return points[i - 1] + (points[i] - points[i - 1]) * (distance / segment);
+    distance -= segment;
+  }
+  return points.back();
 }
 
 }  // namespace
@@ -53,6 +72,36 @@ void Guide::Start() {
   }
 }
 
+double Guide::TrafficLoop() const {
+  const Level* level = gameObject().GetComponentInParent<Level>();
+  return _release && level != nullptr ? level->TrafficLoopSeconds() : 0;
+}
+
+std::optional<double> Guide::UntilRelease(double period) const {
+  if (period <= 0) return std::nullopt;
+  return PhaseInLoop(*_release - gameObject().GetComponentInParent<Level>()->TimeAlive(), period);
+}
+
+std::optional<double> Guide::SecondsUntilRelease() const { return UntilRelease(TrafficLoop()); }
+
+void Guide::Update() {
+  GameObject* hand = iconHand.get();
+  const double loop = TrafficLoop();
+  if (!_timedHand || hand == nullptr || loop <= 0) return;
+  // The hand lifts at the release moment of every whole number of loops long enough for it to
+  // draw the line and rest on the home.
+  const double draw = Length(_handPath) / kFingerSpeed;
+  const double cycle = loop * std::ceil((draw + kHandRestSeconds) / loop);
+  const double until = *UntilRelease(cycle);
+  Vector3 at = _handPath.front();  // waiting on the dog for the traffic
+  if (until <= draw) {
+    at = Along(_handPath, static_cast<float>((draw - until) * kFingerSpeed));
+  } else if (cycle - until < kHandRestSeconds) {
+    at = _handPath.back();  // just lifted: it rests on the home
+  }
+  hand->transform().SetPosition(at);
+}
+
 void Guide::OnTrailUpdate() {
   if (!addPoint || !_lineRenderer || !_guideTrail) return;
   const Vector3 here = _guideTrail->transform().position();
@@ -67,7 +116,13 @@ void Guide::OnTrailUpdate() {
 void Guide::OnTrailComplete() {
   if (GameObject* hand = iconHand.get()) {
     hand->SetActive(true);
-    if (CurrentLevel() <= kLastLevelWithHand && !_TestPos.empty()) {
+    if (SecondsUntilRelease() && !_TestPos.empty() && !_pathVector3.empty()) {
+      // From the dog along the hint line to the home, moved by Update with the traffic.
+      _handPath = {_pathVector3.front()};
+      _handPath.insert(_handPath.end(), _TestPos.begin(), _TestPos.end());
+      _handPath.push_back(_pathVector3.back());
+      _timedHand = true;
+    } else if (CurrentLevel() <= kLastLevelWithHand && !_TestPos.empty()) {
       animTut = DOPath(hand->transform(), _TestPos, kHandSpeed, PathType::Linear)
                     .SetSpeedBased()
                     .SetLoops(-1, LoopType::Restart);
@@ -86,6 +141,7 @@ void Guide::ChangeLineHint2(Vector3 vt3) {
 }
 
 void Guide::StopAnimTut() {
+  _timedHand = false;
   if (GameObject* hand = iconHand.get()) hand->SetActive(false);
   animTut.Kill(false);
 }

@@ -5,7 +5,11 @@
 // drawing the hint line behind it with points about 0.3 apart; when the trail ends, the pointing
 // hand loops along the hint line on the first five levels and stays hidden on later ones. The
 // level hides or shows the guide's object and switches the hand off when a line starts.
+// A guide with a release moment (a line to let go when the traffic allows) shows its hand on
+// every level: the hand waits on the dog for the traffic, draws the line at a finger's speed and
+// lifts at the home at that moment of every loop of the traffic.
 
+#include <optional>
 #include <vector>
 
 #include "core/Enumerations.h"
@@ -26,6 +30,8 @@ class Guide : public HintGuide {
   static constexpr int kPathResolution = 10;
   static constexpr float kHandSpeed = 1;     // world units per second
   static constexpr int kLastLevelWithHand = 5;
+  // How long the hand of a timed line rests on the home after it lifts.
+  static constexpr float kHandRestSeconds = 0.4f;
 
   // Template wiring.
   struct Parts {
@@ -41,14 +47,17 @@ class Guide : public HintGuide {
   void SetColor(ColorType color) { _color = color; }
   void SetColorsLineHint(std::vector<Gradient> gradients) { _colorsLineHint = std::move(gradients); }
   void SetLineWidth(float width) { _lineWidth = width; }
+  // The moment of the traffic's loop at which this line is let go (GuidePiece::release).
+  void SetRelease(std::optional<float> seconds) { _release = seconds; }
 
   ColorType Color() const { return _color; }
   // World positions of the path: the PathPool object, then every object under it.
   std::vector<Vector3> PathPositions() override;
+  std::optional<double> SecondsUntilRelease() const override;
   // The points appended to the hint line so far.
   const std::vector<Vector3>& TestPos() const { return _TestPos; }
   bool AddPoint() const { return addPoint; }
-  bool HandLoops() const { return animTut.IsActive(); }
+  bool HandLoops() const { return animTut.IsActive() || _timedHand; }
   GameObject* Hand() const { return iconHand.get(); }
   GuideTrail* Trail() const { return _guideTrail.get(); }
   LineRenderer* HintLine() const { return _lineRenderer.get(); }
@@ -60,10 +69,17 @@ class Guide : public HintGuide {
 
   // The set-up, on the guide's first frame after its object is first shown.
   void Start() override;
+  // Moves the hand of a timed line with the traffic's clock.
+  void Update() override;
 
  private:
   void OnTrailUpdate();
   void OnTrailComplete();
+  // The loop of the level's traffic for a line with a release moment, else 0.
+  double TrafficLoop() const;
+  // Seconds until the release moment next comes round in a cycle of `period` seconds that
+  // starts with the level; nothing for a period of 0.
+  std::optional<double> UntilRelease(double period) const;
 
   Ref<GuideTrail> _guideTrail;
   std::vector<Gradient> _colorsLineHint;
@@ -77,6 +93,9 @@ class Guide : public HintGuide {
   std::vector<Vector3> _TestPos;
   bool addPoint = false;
   Tween animTut;
+  std::optional<float> _release;
+  bool _timedHand = false;
+  std::vector<Vector3> _handPath;  // the timed hand's way: the dog, the hint line, the home
 };
 
 }  // namespace woffin

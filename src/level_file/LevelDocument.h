@@ -4,6 +4,7 @@
 // one back into canonical text, the validator measures one, and the scene builders turn one into
 // scene objects. Nothing here knows the engine.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -59,6 +60,10 @@ struct BarrierPiece {
 struct GuidePiece {
   ColorType color = ColorType::red;
   std::vector<Vector2> points;
+  // For a line whose moment matters (a road or a swarm to cross): when to let it go, in seconds
+  // of the traffic's loop counted from the level's start (level_file/TrafficLoop.h). The hint's
+  // hand draws so as to lift at that moment of every loop; absent, the moment does not matter.
+  std::optional<float> release;
   friend bool operator==(const GuidePiece&, const GuidePiece&) = default;
 };
 // "Enemy": the chasing boar and where it watches.

@@ -56,7 +56,9 @@ std::string Body(const LevelPiece& piece) {
           [](const GuidePiece& p) {
             std::string points = "[";
             for (std::size_t i = 0; i < p.points.size(); ++i) points += (i ? ", " : "") + Point(p.points[i]);
-            return Members({{"color", Quoted(ToString(p.color))}, {"points", points + "]"}});
+            return Members({{"color", Quoted(ToString(p.color))},
+                            {"points", points + "]"},
+                            {"release", p.release ? Number(*p.release) : std::string()}});
           },
           [](const EnemyPiece& p) {
             const bool ownWatch = p.detector == p.position && p.radius == LevelDefaults::kDetectorRadius;

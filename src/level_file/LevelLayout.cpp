@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "level_file/PieceFootprints.h"
 
@@ -26,14 +27,16 @@ bool KeepsDogInside(Vector2 p) {
          p.y >= PlayArea::kBottom && p.y <= PlayArea::kTop;
 }
 
-// How a box leaves the play area, or empty.
-std::string OutsideArea(const FootprintBox& box) {
+// How a box leaves the play area, or empty; `toTheSides` lets it reach the screen's side edges.
+std::string OutsideArea(const FootprintBox& box, bool toTheSides) {
   constexpr float kSlack = 0.005f;  // rounding of the pictures' sizes
+  const float left = toTheSides ? -PlayArea::kScreenHalfWidth : PlayArea::kLeft;
+  const float right = toTheSides ? PlayArea::kScreenHalfWidth : PlayArea::kRight;
   const Vector2 lo = box.Min(), hi = box.Max();
   std::string out;
   auto add = [&](const std::string& s) { out += (out.empty() ? "" : ", ") + s; };
-  if (lo.x < PlayArea::kLeft - kSlack) add("left edge at x " + Figure(lo.x) + " < " + Figure(PlayArea::kLeft));
-  if (hi.x > PlayArea::kRight + kSlack) add("right edge at x " + Figure(hi.x) + " > " + Figure(PlayArea::kRight));
+  if (lo.x < left - kSlack) add("left edge at x " + Figure(lo.x) + " < " + Figure(left));
+  if (hi.x > right + kSlack) add("right edge at x " + Figure(hi.x) + " > " + Figure(right));
   if (lo.y < PlayArea::kBottom - kSlack) add("bottom at y " + Figure(lo.y) + " < " + Figure(PlayArea::kBottom) + " (the banner's band)");
   if (hi.y > PlayArea::kTop + kSlack) add("top at y " + Figure(hi.y) + " > " + Figure(PlayArea::kTop) + " (the overlay's band)");
   return out;
@@ -41,6 +44,63 @@ std::string OutsideArea(const FootprintBox& box) {
 
 bool BeyondField(Vector2 p) {
   return std::abs(p.x) > PlayArea::kCarOutsideX || std::abs(p.y) > PlayArea::kCarOutsideY;
+}
+
+bool NarrowGap(float gap) { return gap > PlayArea::kOverlapTolerance && gap < PlayArea::kNarrowestGap; }
+
+std::string GapText(float gap) {
+  return "leaves a gap of " + Figure(gap) + " units to ";
+}
+
+const char* kGapAdvice = ", which lets a line through where the way looks shut (close it, or leave a dog's width, 0.90)";
+
+void CheckBarrierGaps(const LevelDocument& level, const std::vector<PieceFootprint>& footprints,
+                      std::vector<std::string>& problems) {
+  std::vector<std::size_t> barriers;
+  for (std::size_t i = 0; i < level.pieces.size(); ++i)
+    if (std::holds_alternative<BarrierPiece>(level.pieces[i])) barriers.push_back(i);
+  for (std::size_t a = 0; a < barriers.size(); ++a) {
+    const std::size_t i = barriers[a];
+    for (const FootprintBox& box : footprints[i].body) {
+      const float left = box.Min().x + PlayArea::kScreenHalfWidth;
+      const float right = PlayArea::kScreenHalfWidth - box.Max().x;
+      if (NarrowGap(left)) problems.push_back(PiecePath(level, i) + ": " + GapText(left) + "the left edge" + kGapAdvice);
+      if (NarrowGap(right)) problems.push_back(PiecePath(level, i) + ": " + GapText(right) + "the right edge" + kGapAdvice);
+    }
+    for (std::size_t b = a + 1; b < barriers.size(); ++b) {
+      const std::size_t j = barriers[b];
+      float gap = std::numeric_limits<float>::infinity();
+      for (const FootprintBox& p : footprints[i].body)
+        for (const FootprintBox& q : footprints[j].body) gap = std::min(gap, Separation(p, q));
+      if (!NarrowGap(gap)) continue;
+      // A third barrier that touches both (a hedge between two lanes' rows) fills the gap.
+      const auto touches = [&](std::size_t k, std::size_t other) {
+        for (const FootprintBox& p : footprints[k].body)
+          for (const FootprintBox& q : footprints[other].body)
+            if (Separation(p, q) <= PlayArea::kOverlapTolerance) return true;
+        return false;
+      };
+      const bool filled = std::any_of(barriers.begin(), barriers.end(),
+                                      [&](std::size_t k) { return k != i && k != j && touches(k, i) && touches(k, j); });
+      if (!filled) problems.push_back(PiecePath(level, i) + ": " + GapText(gap) + PiecePath(level, j) + kGapAdvice);
+    }
+  }
+}
+
+// A lever and the gate it opens share a colour and a mark no other pair of the level has.
+void CheckPairColours(const LevelDocument& level, std::vector<std::string>& problems) {
+  for (std::size_t i = 0; i < level.pieces.size(); ++i) {
+    const auto* pair = std::get_if<GatesPiece>(&level.pieces[i]);
+    if (pair == nullptr) continue;
+    for (std::size_t j = 0; j < i; ++j) {
+      const auto* earlier = std::get_if<GatesPiece>(&level.pieces[j]);
+      if (earlier != nullptr && earlier->color == pair->color) {
+        problems.push_back(PiecePath(level, i) + ": is " + std::string(ToString(pair->color)) + " like " + PiecePath(level, j) +
+                           ", so the player cannot tell which lever opens which gate (give each pair its own colour)");
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -56,8 +116,9 @@ std::vector<std::string> CheckLevelLayout(const LevelDocument& level) {
 
   for (std::size_t i = 0; i < level.pieces.size(); ++i) {
     const std::string path = PiecePath(level, i);
+    const bool barrier = std::holds_alternative<BarrierPiece>(level.pieces[i]);
     for (const FootprintBox& box : footprints[i].extent)
-      if (const std::string how = OutsideArea(box); !how.empty()) {
+      if (const std::string how = OutsideArea(box, barrier); !how.empty()) {
         problems.push_back(path + ": leaves the play area (" + how + ")");
         break;
       }
@@ -87,6 +148,8 @@ std::vector<std::string> CheckLevelLayout(const LevelDocument& level) {
         problems.push_back(PiecePath(level, i) + ": overlaps " + PiecePath(level, j) + " by " + Figure(-deepest) +
                            " units");
     }
+  CheckBarrierGaps(level, footprints, problems);
+  CheckPairColours(level, problems);
   return problems;
 }
 

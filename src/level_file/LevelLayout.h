@@ -19,9 +19,15 @@ inline constexpr float kScreenHalfWidth = 5.4f;
 inline constexpr float kCarOutsideX = 6.5f, kCarOutsideY = 10.5f;
 // Two pieces closer than this overlap (touching edges, such as a gate between barriers, do not).
 inline constexpr float kOverlapTolerance = 0.02f;
+// A barrier may reach the screen's side edges (so that it closes the way there); a gap between
+// two barriers, or between a barrier and a side edge, is either shut (touching) or at least this
+// wide: a narrower one lets a line through where the way looks shut.
+inline constexpr float kNarrowestGap = 0.9f;
 }  // namespace PlayArea
 
-// Each problem as "objects[i].Kind: what", in file order; empty when the layout is sound.
+// Each problem as "objects[i].Kind: what", in file order; empty when the layout is sound: every
+// piece in the play area, no two overlapping, cars from beyond the field, no gap between
+// barriers narrower than a dog, no two gate-and-lever pairs of one colour.
 std::vector<std::string> CheckLevelLayout(const LevelDocument& level);
 
 // "objects[i].Kind", the field path of piece i.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "level_file/LevelLimits.h"
+#include "level_file/TrafficLoop.h"
 
 namespace woffin {
 
@@ -61,11 +62,15 @@ std::optional<LevelPiece> ReadBarrier(const LevelJson& body, const std::string& 
 
 std::optional<LevelPiece> ReadGuide(const LevelJson& body, const std::string& path, LevelFields& fields,
                                     const FieldBounds& field) {
-  if (!fields.ExpectMembers(body, path, {"color", "points"})) return std::nullopt;
+  if (!fields.ExpectMembers(body, path, {"color", "points"}, {"release"})) return std::nullopt;
   const auto color = fields.Choice(body, path, "color", {"red", "blue", "yellow", "green"});
   const LevelJson* points = fields.Array(body, path, "points");
   GuidePiece guide;
   bool good = color.has_value() && points != nullptr;
+  if (body.contains("release")) {
+    guide.release = fields.NumberIn(body, path, "release", 0, static_cast<float>(kMaxTrafficLoop));
+    good = good && guide.release.has_value();
+  }
   if (points) {
     const std::string pointsPath = LevelFields::Member(path, "points");
     if (points->size() < 2 || points->size() > Limits::kMaxGuidePoints) {

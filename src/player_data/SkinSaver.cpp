@@ -7,11 +7,16 @@ namespace woffin {
 
 namespace {
 
-// The running manager; nullptr (logged) when called before one has started.
+// The running manager, or nullptr before one has started. A save then is lost and logged; a
+// read is not: the level tools draw levels with no player record at all, in a new player's looks.
 PlayerDataManager* ManagerIfRunning() {
-  if (PlayerDataManager::HasInstance()) return &PlayerDataManager::Instance();
-  Log::Error("SkinSaver used before the player data manager started");
-  return nullptr;
+  return PlayerDataManager::HasInstance() ? &PlayerDataManager::Instance() : nullptr;
+}
+
+PlayerDataManager* ManagerForSave() {
+  auto* manager = ManagerIfRunning();
+  if (manager == nullptr) Log::Error("SkinSaver used before the player data manager started");
+  return manager;
 }
 
 // What a new player has chosen, for reads before the manager has started.
@@ -20,16 +25,16 @@ const PlayerData kNewPlayer;
 }  // namespace
 
 void SkinSaver::SaveMaleSkinIndex(int index) {
-  if (auto* manager = ManagerIfRunning()) manager->ChangeCurrentSkinMale(index);
+  if (auto* manager = ManagerForSave()) manager->ChangeCurrentSkinMale(index);
 }
 void SkinSaver::SaveFemaleSkinIndex(int index) {
-  if (auto* manager = ManagerIfRunning()) manager->ChangeCurrentSkinFemale(index);
+  if (auto* manager = ManagerForSave()) manager->ChangeCurrentSkinFemale(index);
 }
 void SkinSaver::SaveHouseSkinIndex(int index) {
-  if (auto* manager = ManagerIfRunning()) manager->ChangeCurrentSkinHouse(index);
+  if (auto* manager = ManagerForSave()) manager->ChangeCurrentSkinHouse(index);
 }
 void SkinSaver::SaveBackgroundSkinIndex(int index) {
-  if (auto* manager = ManagerIfRunning()) manager->ChangeCurrentSkinBg(index);
+  if (auto* manager = ManagerForSave()) manager->ChangeCurrentSkinBg(index);
 }
 
 int SkinSaver::LoadMaleSkin() {

@@ -1,5 +1,7 @@
 #include "rewards/FreeCoinPanel.h"
 
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
 #include <memory>
 
 #include "core/EventDispatcher.h"
@@ -35,7 +37,7 @@ void FreeCoinPanel::Initialize() {
     claimable = true;
     Stores::SaveFile().SaveInt(currentStep, 0);
     if (btnClaim) btnClaim->SetActive(true);
-    if (timeCountDownText) timeCountDownText->SetText(std::string(kClaimable));
+    if (timeCountDownText) timeCountDownText->SetText(LocalisedText(texts::kClaimable));
   } else {
     claimable = false;
     if (btnClaim) btnClaim->SetActive(false);
@@ -116,7 +118,7 @@ void FreeCoinPanel::TimeUpdate() {
   StopCoroutine(countdown_);
   countdown_ = StartCoroutine(WholeSecondCountdown(timeCountDownText, GetRemainingTimeInSeconds(),
                                                    WaitToNextWholeSecond(TicksToOpening()),
-                                                   std::string(kClaimable)));
+                                                   LocalisedText(texts::kClaimable)));
 }
 
 void FreeCoinPanel::TestFly() {

@@ -27,7 +27,6 @@ class FreeCoinPanel : public Component {
  public:
   static constexpr std::string_view currentStep = "currentFreeCoinStep";
   static constexpr std::string_view lasttimeFinish = "lasttimeFinish";
-  static constexpr std::string_view kClaimable = "Claimable";
   static constexpr std::string_view kPlacement = "daily_free_coin_btnclick";
   static constexpr float kCountDelay = 0.35f;
   static constexpr float kCountDuration = 0.75f;

@@ -13,7 +13,8 @@
 #include "ui/UIHandler.h"
 #include "ui/UiMotion.h"
 #include "ui/UiSound.h"
-#include "ui/UiTexts.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
 
 namespace woffin {
 
@@ -175,22 +176,22 @@ void PopupSpin::ClaimReward() {
   std::string caption;
   switch (reward.type) {
     case ETypeSpinRW::coin:
-      caption = UiTexts::GetCharacter(UiTexts::kSpinCoins) + " x" + std::to_string(reward.value);
+      caption = LocalisedText(texts::kSpinCoins) + " x" + std::to_string(reward.value);
       UpdateCoin(reward.value);
       break;
     case ETypeSpinRW::skin:
-      caption = UiTexts::GetCharacter(UiTexts::kSpinSkin);
+      caption = LocalisedText(texts::kSpinSkin);
       if (rewardIndex == kSkinSegment1) manager.ChangeDataSkin(skin1.typeSkin, skin1.id, 1);
       else if (rewardIndex == kSkinSegment2) manager.ChangeDataSkin(skin2.typeSkin, skin2.id, 1);
       break;
     case ETypeSpinRW::hint:
-      caption = UiTexts::GetCharacter(UiTexts::kSpinHints) + " x" + std::to_string(reward.value);
+      caption = LocalisedText(texts::kSpinHints) + " x" + std::to_string(reward.value);
       manager.ChangePlayerHint(reward.value);
       if (UIHandler* hub = UIHandler::instance.get()) hub->ChangeButtonHint();
       break;
     case ETypeSpinRW::ticket:
       // One spin, whatever the segment shows.
-      caption = UiTexts::GetCharacter(UiTexts::kSpinTicket) + " x" + std::to_string(reward.value);
+      caption = LocalisedText(texts::kSpinTicket) + " x" + std::to_string(reward.value);
       manager._playerData.spinCount += 1;
       manager.SaveDataPlayer();
       break;

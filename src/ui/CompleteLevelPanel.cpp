@@ -14,6 +14,7 @@
 #include "player_data/PersistedKeys.h"
 #include "player_data/PlayerDataManager.h"
 #include "services/TrackingClass.h"
+#include "skins/GetSkinPanel.h"
 #include "ui/InGameOverlay.h"
 #include "ui/PlayerRecord.h"
 #include "ui/ShopPanel.h"
@@ -199,7 +200,10 @@ void CompleteLevelPanel::NextLevelAction() {
         .OnComplete([self] {
           if (self) self->SetActive(false);
         });
-  if (skinPanel) skinPanel->ShowPanel();
+  if (skinPanel) {
+    skinPanel->gameObject().SetActive(true);
+    skinPanel->ShowPanel();
+  }
   // The reward is paid now: the pending win owes it no more, in the same write as the coins.
   PlayerRecord().pendingWin.coins = 0;
   if (InGameOverlay* overlay = InGameOverlay::Instance.get()) overlay->UpdateCoin(CoinCollect);

@@ -24,6 +24,7 @@
 
 namespace woffin {
 
+class GetSkinPanel;
 class UIHandler;
 class ShopPanel;
 class StandInPanel;
@@ -56,7 +57,7 @@ class CompleteLevelPanel : public Component {
   Event<> OpenedCompletePanel;
   int CoinCollect = kWinReward;
   bool onAction = false;
-  Ref<StandInPanel> skinPanel;  // the skin-progress panel
+  Ref<GetSkinPanel> skinPanel;
   Ref<ShopPanel> shopPanel;
   int bonusMultiplier = 2;
   Ref<Text> multiCoinText;

@@ -6,7 +6,8 @@
 #include "platform/tween/Tweens.h"
 #include "player_data/PlayerDataManager.h"
 #include "ui/UiSound.h"
-#include "ui/UiTexts.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
 
 namespace woffin {
 
@@ -39,9 +40,9 @@ void InGameOverlay::SetLevelText() {
 void InGameOverlay::ChangeLevelIndexText() {
   if (!_text) return;
   if (_index % 10 != 0 || !LevelBonusUtility::onBonusLevel)
-    _text->SetText(UiTexts::GetCharacter(UiTexts::kLevelWord) + " " + std::to_string(_index));
+    _text->SetText(LocalisedText(texts::kLevelWord) + " " + std::to_string(_index));
   else
-    _text->SetText(UiTexts::GetCharacter(UiTexts::kBonusLevel));
+    _text->SetText(LocalisedText(texts::kBonusLevel));
 }
 
 void InGameOverlay::UpdateCoin(int delta) {

@@ -6,6 +6,7 @@
 // adverts its button asks (which must outlive it).
 
 #include "gameplay/CoinCounter.h"
+#include "localisation/LevelCaption.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
@@ -16,7 +17,7 @@ namespace woffin {
 
 class UIHandler;
 
-class InGameOverlay : public CoinCounter {
+class InGameOverlay : public CoinCounter, public ILevelCaption {
  public:
   static constexpr float kCountDuration = 0.75f;
   static constexpr int kAdvertCoins = 50;
@@ -38,6 +39,8 @@ class InGameOverlay : public CoinCounter {
 
   void SetLevelText();
   void ChangeLevelIndexText();
+  // A change of language rebuilds the level label.
+  void RefreshLevelCaption() override { ChangeLevelIndexText(); }
   void UpdateCoin(int delta);
   void UpdateCoinNoAnim(int delta) override;
   void WatchAds();

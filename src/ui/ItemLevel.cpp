@@ -1,8 +1,11 @@
 #include "ui/ItemLevel.h"
 
+#include "platform/tween/Shake.h"
+#include "platform/tween/Tweens.h"
 #include "player_data/PlayerDataManager.h"
 #include "ui/MainMenu.h"
 #include "ui/UIHandler.h"
+#include "ui/UiSound.h"
 
 namespace woffin {
 
@@ -42,12 +45,35 @@ void ItemLevel::Init(int idLv, int scoreLv, ETypeLevel type) {
 }
 
 void ItemLevel::SetCurrentLV() {
+  // A locked level is never started: that would move the player's current level past levels
+  // never reached.
+  if (IsLocked()) {
+    RefuseLocked();
+    return;
+  }
   if (UIHandler* hub = UIHandler::instance.get())
     if (hub->_selectLevelPopup) hub->_selectLevelPopup->SetActive(false);
   PlayerDataManager& manager = PlayerDataManager::Instance();
   manager._playerData.currentLV = id;
   manager.SaveDataPlayer();
   if (MainMenu* menu = MainMenu::Instance.get()) menu->Hide();
+}
+
+void ItemLevel::RefuseLocked() {
+  PlayUiSfx(AudioClipId::nope);
+  RectTransform* lock = padlock.get();
+  if (lock == nullptr) return;
+  // A tap while the padlock still shakes starts over from its resting place.
+  Tweens::Kill(lock->gameObject(), true);
+  if (!padlockRestKnown_) {
+    padlockRest_ = lock->anchoredPosition();
+    padlockRestKnown_ = true;
+  }
+  Ref<RectTransform> shaken = lock;
+  const Vector2 rest = padlockRest_;
+  Shake(lock->gameObject(), kShakeAmplitude, kShakeSwings, kShakeDuration, [shaken, rest](float offset) {
+    if (RectTransform* rt = shaken.get()) rt->SetAnchoredPosition({rest.x + offset, rest.y});
+  });
 }
 
 void ItemLevel::OnEnable() {

@@ -1,5 +1,7 @@
 #include "ui/LoadingScene.h"
 
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
 #include <string>
 
 #include "ads/AdSurfaces.h"
@@ -25,7 +27,7 @@ void LoadingScene::Awake() {
 }
 
 std::string LoadingScene::PercentText(float value) {
-  return "加载中 " + std::to_string(static_cast<int>(value * 100)) + " %";
+  return LocalisedText(texts::kLoading, std::to_string(static_cast<int>(value * 100)));
 }
 
 void LoadingScene::Start() {

@@ -27,7 +27,7 @@ class LoadingScene : public Component {
   void Awake() override;
   void Start() override;
 
-  // The percentage text for a progress value ("加载中 {0} %").
+  // The loading text for a progress value, in the current language ("Loading {0} %").
   static std::string PercentText(float value);
 
  private:

@@ -12,7 +12,8 @@
 #include "ui/PlayerRecord.h"
 #include "ui/UIHandler.h"
 #include "ui/UiSound.h"
-#include "ui/UiTexts.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
 
 namespace woffin {
 
@@ -47,7 +48,7 @@ void MainMenu::OnDisable() {
 
 void MainMenu::SetCounter() {
   _index = PlayerRecord().currentLV;
-  if (_levelCounter) _levelCounter->SetText(UiTexts::GetCharacter(UiTexts::kLevelWord) + " " + std::to_string(_index));
+  if (_levelCounter) _levelCounter->SetText(LocalisedText(texts::kLevelWord) + " " + std::to_string(_index));
 }
 
 void MainMenu::NotiUpdate(const std::any& /*param*/) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/LevelCaption.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -21,7 +22,7 @@
 
 namespace woffin {
 
-class MainMenu : public Component {
+class MainMenu : public Component, public ILevelCaption {
  public:
   static inline Ref<MainMenu> Instance;
 
@@ -58,6 +59,8 @@ class MainMenu : public Component {
   void OnDestroy() override;
 
   void SetCounter();
+  // A change of language rebuilds the counter.
+  void RefreshLevelCaption() override { SetCounter(); }
   void NotiUpdate(const std::any& param);
   void Show();
   // The play action.

@@ -19,12 +19,32 @@ Button* ButtonOf(const std::vector<Ref<GameObject>>& buttons, std::size_t index)
 }  // namespace
 
 int PopupSelectLevel::PageCount(int levelCount, int perPage) {
-  return levelCount >= 1 && perPage > 0 ? levelCount / perPage + 1 : 1;
+  return levelCount >= 1 && perPage > 0 ? (levelCount + perPage - 1) / perPage : 1;
 }
 
 std::pair<int, int> PopupSelectLevel::PageRange(int levelCount, int perPage, int page) {
-  if (levelCount - page * perPage > 0) return {(page - 1) * perPage + 1, page * perPage};
-  return {std::max(1, levelCount - perPage + 1), levelCount};
+  // Pages never overlap: the last one shows only the levels that no page before it shows.
+  const int first = (page - 1) * perPage + 1;
+  return {first, std::min(levelCount, page * perPage)};
+}
+
+int PopupSelectLevel::PageOf(int level, int levelCount, int perPage) {
+  if (perPage <= 0) return 1;
+  return std::clamp((level - 1) / perPage + 1, 1, PageCount(levelCount, perPage));
+}
+
+std::string PopupSelectLevel::PageLabel(int first, int last) {
+  if (last <= first) return std::to_string(first);
+  return std::to_string(first) + "\u2013" + std::to_string(last);
+}
+
+std::string PopupSelectLevel::ItemName(int level) { return "Level" + std::to_string(level); }
+
+void PopupSelectLevel::Open() {
+  const auto& table = PlayerDataManager::Instance()._levelData.dataLVNormal;
+  const int n = table ? static_cast<int>(table->size()) : 0;
+  pageCurrent = PageOf(PlayerDataManager::Instance()._playerData.currentLV, n, numberLVPerPage);
+  Init();
 }
 
 void PopupSelectLevel::Init() {
@@ -50,8 +70,11 @@ void PopupSelectLevel::Init() {
     }
   }
   for (int i = 0; i < count; ++i)
-    if (GameObject* item = listLVObj[static_cast<std::size_t>(i)].get())
+    if (GameObject* item = listLVObj[static_cast<std::size_t>(i)].get()) {
+      item->SetName(ItemName(first + i));
       if (auto* level = item->GetComponent<ItemLevel>()) level->Init(first + i, scoreOf(first + i), ETypeLevel::Normal);
+    }
+  if (pageLabel) pageLabel->SetText(count > 0 ? PageLabel(first, last) : std::string());
 }
 
 void PopupSelectLevel::CheckPage() {

@@ -1,8 +1,12 @@
 #pragma once
 // The level-select popup: a paged grid of the normal levels, 30 a page, each item showing whether
-// its level is locked, passed or the current one. The page last seen is kept while the scene
-// lives; items are reused while a page's size stays the same.
+// its level is locked, passed or the current one. It opens on the page of the player's current
+// level; pages do not overlap (the last one holds what is left) and each is labelled with its
+// range ("31–60"). Items are reused while a page's size stays the same, and each item is named
+// after its level ("Level17") so that a script can tap one level.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -10,6 +14,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace woffin {
 
@@ -23,11 +28,14 @@ class PopupSelectLevel : public Component {
   std::vector<Ref<GameObject>> listLVObj;
   Ref<GameObject> transformLstRow;  // the grid
   Ref<Button> closeButton;
+  Ref<Text> pageLabel;  // the range of the page shown
 
-  void Start() override { pageCurrent = 1; }
   void OnEnable() override;
   void OnDisable() override;
 
+  // Shows the page that holds the player's current level (the last page when the current level
+  // lies past the table, the first when the table is empty). Called each time the popup opens.
+  void Open();
   void Init();
   void CheckPage();
   void ChangePage(bool isNext);
@@ -39,6 +47,12 @@ class PopupSelectLevel : public Component {
   // The first and last level of page `page` for `levelCount` levels, `perPage` a page.
   static std::pair<int, int> PageRange(int levelCount, int perPage, int page);
   static int PageCount(int levelCount, int perPage);
+  // The page that holds `level`, clamped to the pages there are.
+  static int PageOf(int level, int levelCount, int perPage);
+  // The label of a page: its first and last level ("31–60"), or one number for a page of one.
+  static std::string PageLabel(int first, int last);
+  // The object name of the item that shows `level` ("Level17").
+  static std::string ItemName(int level);
 
  private:
   void BindPageButtons(bool bind);

@@ -1,8 +1,7 @@
 #pragma once
 // A plain titled panel with a close button, in the place of a screen whose feature is still to
-// come (shop, options, skin progress, rating, exit). It opens and closes
-// like the screen it stands for; `Closed` tells whoever
-// waits for that screen to end (the skin-progress panel hands over to the next level there).
+// come (shop, options, rating, exit, the no-internet popup). It opens and closes like the screen
+// it stands for; `Closed` tells whoever waits for that screen to end.
 
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"

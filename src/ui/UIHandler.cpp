@@ -4,6 +4,8 @@
 
 #include "ads/AdSurfaces.h"
 #include "gameplay/LevelBonusUtility.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/TextNumbers.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Services.h"
 #include "platform/tween/Tweens.h"
@@ -192,7 +194,7 @@ void UIHandler::OpenOptionsPanel() {
 void UIHandler::ShowPopupSelectLevel() {
   if (_selectLevelPopup) {
     _selectLevelPopup->SetActive(true);
-    if (auto* popup = _selectLevelPopup->GetComponent<PopupSelectLevel>()) popup->Init();
+    if (auto* popup = _selectLevelPopup->GetComponent<PopupSelectLevel>()) popup->Open();
   }
   PlayClickSound();
 }
@@ -270,7 +272,7 @@ void UIHandler::OnEnable() {
   for (const auto& b : _skipLevelButtons) add(b, &UIHandler::OnSkipLevelButton);
   for (const auto& b : _backwardButtons) add(b, &UIHandler::ClosePanelAndOpenMainMenu);
   for (const auto& b : _removeADsButtons) add(b, &UIHandler::ShowPopupRemoveADs);
-  const std::string version = "Version: " + Services::appInfo().version();
+  const std::string version = LocalisedText(texts::kVersion, Services::appInfo().version());
   for (const auto& text : listTxtVersion)
     if (text) text->SetText(version);
 }

@@ -17,6 +17,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "skins/SkinProgressHub.h"
 #include "ui/ILevelSequence.h"
 #include "ui/UiAdverts.h"
 
@@ -34,7 +35,7 @@ class StandInPanel;
 class UiStateControl;
 class BonusLevelPanel;
 
-class UIHandler : public Component, public ILevelScreens {
+class UIHandler : public Component, public ILevelScreens, public ISkinProgressHub {
  public:
   // The hub of the loaded game scene.
   static inline Ref<UIHandler> instance;
@@ -77,7 +78,7 @@ class UIHandler : public Component, public ILevelScreens {
 
   // ---- level flow
   void ChangeCompletePanelState(bool state) override;
-  void OnNextButtonClick();
+  void OnNextButtonClick() override;
   void OnRestartButtonClick();
   void OnSkipLevelButton();
   void OnRewardSkipLevel();

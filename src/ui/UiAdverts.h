@@ -14,13 +14,15 @@
 #include <functional>
 #include <string>
 
+#include "ads/RewardedAdverts.h"
+
 namespace woffin {
 
-class IUiAdverts {
+// The rewarded half is the panels' own contract (ads/RewardedAdverts.h), so that the skin panels
+// below the screens are handed the same collaborator.
+class IUiAdverts : public IRewardedAdverts {
  public:
-  virtual ~IUiAdverts() = default;
   virtual void ShowAdUnit(std::function<void()> done, const std::string& placement) = 0;
-  virtual void ShowRewardVideo(std::function<void()> done, const std::string& placement) = 0;
 };
 
 }  // namespace woffin

@@ -1,6 +1,7 @@
 #pragma once
 // The ad manager on a headless engine with scripted advert SDKs: started, its mediation SDK
-// reported initialised (so every callback is subscribed), the first loads asked for.
+// reported initialised (so every callback is subscribed), the first loads asked for; the
+// language manager in English gives its notice its words.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 
 #include "ads/AdsHelper.h"
 #include "ads/AdsManager.h"
+#include "localisation/LanguageManager.h"
 #include "platform/clock/DateTime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "scenes/ui/Localised.h"
 #include "support/AdsTestWorld.h"
 
 namespace woffin::testing {
@@ -25,6 +28,7 @@ class AdsTest : public ::testing::Test {
       BuildScope scope(host().engine());
       ads = &GameObject::Create("AdsManager").AddComponent<AdsManager>();
       ads->SetAccount(account);
+      CreateLanguageManager(ShippedLanguages());  // the notice's words
     }
     host().Step();  // Start
     world.mediation.initialized();

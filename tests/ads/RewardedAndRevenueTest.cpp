@@ -17,6 +17,11 @@ TEST_F(AdsTest, NoRewardedAdvertReadyShowsTheToastAndRunsTheFailureCallbackOnly)
   EXPECT_EQ(world.services.analytics.EventsNamed("RewardedVideoAdNotReady").size(), 1u);
   EXPECT_EQ(AdTracking(), std::vector<std::string>{"ads_reward skip_btn fail_toload"});
   EXPECT_EQ(AdsManager::rewardpoisition, "skip_btn");
+  // The notice is in the player's language.
+  LanguageManager::Instance->ChangeLanguage(ELanguage::German);
+  ads->ShowRewardVideo([] {}, "skip_btn");
+  ASSERT_EQ(world.services.nativeBridge.calls().size(), 2u);
+  EXPECT_EQ(world.services.nativeBridge.calls()[1].text, "Keine Internetverbindung!");
 }
 
 // The reward and the closing come in either order; the continuation runs 0.3 s of real time after

@@ -17,10 +17,18 @@
 namespace woffin::testing {
 namespace {
 
+// The output's lines, each bonus level's name (drawn at random for the first offer) left out:
+// `bonus level "Coin meadow" in place of level 9: won` reads `bonus level in place of level 9: won`.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    const std::string bonus = "bonus level \"";
+    if (line.starts_with(bonus))
+      if (const std::size_t end = line.find("\" ", bonus.size()); end != std::string::npos)
+        line = "bonus level " + line.substr(end + 2);
+    lines.push_back(line);
+  }
   return lines;
 }
 
@@ -36,8 +44,9 @@ TEST(Campaign, PlaysTheFirstLevelsThroughTheSequenceWithTheBonusOfferAfterTheEig
   };
   const Case cases[] = {
       {false, {"bonus offered: no thanks", "level 9: won"}, 10},
-      // The bonus level counts as one of the levels played; it passes level 9 as it goes.
-      {true, {"bonus offered: play", "bonus level: won"}, 10},
+      // The bonus level counts as one of the levels played; it stands in for level 9, and the
+      // output says so.
+      {true, {"bonus offered: play", "bonus level in place of level 9: won"}, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.acceptBonus ? "accept" : "decline");
@@ -113,7 +122,8 @@ TEST(Campaign, TakingTheBonusOffersWithEveryAdvertFilledAsksForNoMissingAdvert) 
   const CampaignResult result = RunCampaign(game.host(), settings, out);
   ASSERT_EQ(result.won, 20) << out.str();
   const std::vector<std::string> lines = Lines(out.str());
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "bonus level: won"), 2) << out.str();
+  for (const char* bonus : {"bonus level in place of level 9: won", "bonus level in place of level 18: won"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), bonus), 1) << out.str();
   EXPECT_EQ(game.mediation.shownRewarded(), 2);
 
   const auto& analytics = game.world.services.analytics;
@@ -126,6 +136,25 @@ TEST(Campaign, TakingTheBonusOffersWithEveryAdvertFilledAsksForNoMissingAdvert) 
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->find("fail"), std::string::npos) << *result;
   }
+}
+
+// Every normal level of the catalogue, in order, drawn at a finger's speed and each line let go as
+// its hint's hand does: the timed levels (a road, a swarm) are won by waiting for the moment the
+// hand shows, not by a moment the campaign picks; then the first random level past the end.
+TEST(Campaign, WinsEveryCatalogueLevelLettingGoAsTheHintsHandsDo) {
+  std::string error;
+  const auto content = LoadGameContent(AssetsDirectory(), error);
+  ASSERT_TRUE(content) << error;
+  const int count = static_cast<int>(content->levels._levels.size());
+  ShippedGame game(*content);
+  CampaignSettings settings;
+  settings.levels = count + 1;
+  std::ostringstream out;
+  const CampaignResult result = RunCampaign(game.host(), settings, out);
+  EXPECT_EQ(result.won, count + 1) << out.str();
+  EXPECT_EQ(result.lost, 0) << out.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "level " + std::to_string(count) + ": won"), lines.end()) << out.str();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "drivers/LevelValidator.h"
 #include "level_file/LevelCatalogue.h"
+#include "level_file/TrafficLoop.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "support/LevelText.h"
 
@@ -88,6 +89,81 @@ TEST_F(LevelValidatorTest, AFileThatDoesNotReadOrWinSaysWhy) {
   EXPECT_FALSE(lost.difficulty);
   EXPECT_THAT(lost.problems, ElementsAre(HasSubstr(blocked + ": hints: collision: Unit Male ran into Rock")));
 }
+
+// A dog walking straight up across a road: the car (2 units long) drives 15 units in `duration`
+// seconds, passing x 0 halfway through each drive; the dog (2 s for its 9.5 units) reaches the
+// road's middle 1.05 s after its line is let go.
+std::string Road(int duration) {
+  return "{\"Car\": {\"position\": [-7.5, -1], \"end\": [7.5, -1], \"duration\": " + std::to_string(duration) + "}}";
+}
+
+TEST(TimingWindowTest, TheMomentsAtWhichACrossingRoadIsHitLoseAndTheRestWin) {
+  const auto dir = std::filesystem::temp_directory_path() / "woffin-timing-window-test";
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "road.json").string();
+  LevelText level;
+  level.Dog("Male", 0, -6).Home("Male", 0, 3.5f).Hint({{0, -6}, {0, 3.5f}}).Object(Road(4));
+  std::ofstream(file) << level.Text();
+  const TimingWindow window = MeasureTimingWindow(file, kMissMargin);
+  std::filesystem::remove_all(dir);
+
+  EXPECT_DOUBLE_EQ(window.loop, 4);
+  ASSERT_EQ(window.wins.size(), 80u);
+  // Letting go loses when the dog's crossing (1.05 s later, 0.48 s long with the miss margin)
+  // meets the car's (2 s into each drive, 0.88 s long): one run of about 1.36 s around 0.95 s.
+  std::vector<double> losing;
+  for (std::size_t k = 0; k < window.wins.size(); ++k)
+    if (!window.wins[k]) losing.push_back(static_cast<double>(k) * kTrafficStep);
+  ASSERT_FALSE(losing.empty());
+  const double run = losing.back() - losing.front() + kTrafficStep;
+  EXPECT_NEAR(run, static_cast<double>(losing.size()) * kTrafficStep, 1e-9) << "one unbroken run";
+  EXPECT_NEAR(run, 1.36, 0.2);
+  const double lossMiddle = (losing.front() + losing.back()) / 2;
+  EXPECT_NEAR(lossMiddle, 0.92, 0.15);
+  EXPECT_NEAR(window.Share(), 1 - run / 4, 1e-9);
+  // The winning run wraps round the loop's end.
+  EXPECT_NEAR(window.StretchAround(3.0), 4 - run, 1e-9);
+  EXPECT_EQ(window.StretchAround(0.95), 0);
+  ASSERT_TRUE(window.MiddleOfLongest());
+  EXPECT_NEAR(PhaseInLoop(*window.MiddleOfLongest() - lossMiddle, 4), 2, 0.06) << "opposite the loss";
+}
+
+struct TimedCase {
+  const char* label;
+  int carDuration;
+  std::optional<float> release;
+  const char* problem;  // empty: valid
+};
+
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.label; }
+
+class TimedLevelTest : public LevelValidatorTest, public ::testing::WithParamInterface<TimedCase> {};
+
+TEST_P(TimedLevelTest, ALineWhoseMomentMattersShowsOneInsideAWindowOfASecond) {
+  const TimedCase& c = GetParam();
+  std::string hint = "{\"Guide\": {\"color\": \"blue\", \"points\": [[0, -6], [0, 3.5]]";
+  if (c.release) hint += ", \"release\": " + std::to_string(*c.release);
+  hint += "}}";
+  LevelText level;
+  level.Dog("Male", 0, -6).Home("Male", 0, 3.5f).Object(hint).Object(Road(c.carDuration));
+  const std::string file = Write("timed.json", level.Text());
+  const LevelVerdict verdict = ValidateLevel(file, 0);
+  if (std::string(c.problem).empty()) {
+    EXPECT_TRUE(verdict.ok) << ::testing::PrintToString(verdict.problems);
+  } else {
+    EXPECT_THAT(verdict.problems, ::testing::Contains(HasSubstr(c.problem)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, TimedLevelTest,
+    ::testing::Values(TimedCase{"no_release", 4, std::nullopt, "hints: the moment of letting go matters"},
+                      TimedCase{"release_in_the_window", 4, 3.0f, ""},
+                      TimedCase{"release_at_the_edge", 4, 0.05f, "from the edge of its window"},
+                      TimedCase{"release_when_the_car_comes", 4, 0.95f, "wins in a window of 0 s"},
+                      // A car every second: the dog's crossing and the car's leave no second free.
+                      TimedCase{"window_under_a_second", 1, 0.45f, "below 1 s"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ShippedLevelValidationTest, EveryCatalogueLevelPassesTheValidator) {
   std::string error;

@@ -25,6 +25,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"level", "Overlay"},        {"menu", "MainMenu"},           {"complete", "CompletePanel"},
       {"fail", "FailPanel"},       {"bonus", "BonusPanel"},        {"final", "FinalPanel"},
       {"select", "SelectLevel"},   {"leaderboard", "Leaderboard"}, {"skin-progress", "SkinProgress"},
+      {"skin-progress-claim", "SkinProgress"}, {"skin-card", "NewSkin"},
       {"shop", "Shop"},            {"shop-houses", "Shop"},        {"shop-backgrounds", "Shop"},
       {"options", "Options"},         {"remove-ads", "RemoveAds"},
       {"daily-bonus", "DailyBonus"}, {"daily-bonus-wait", "DailyBonus"},
@@ -32,7 +33,7 @@ const std::map<std::string, std::string>& ShownObject() {
       {"spin-wait", "LuckySpin"},  {"spin-turning", "LuckySpin"}, {"spin-reward", "LuckySpin"},
       {"free-coins-wait", "FreeCoins"}, {"remove-ads-running", "RemoveAds"},
       {"rate", "Rate"},            {"exit", "Exit"},               {"not-enough-coins", "NotEnoughCoins"},
-      {"save-failed", "SaveFailedToast/Panel"}};
+      {"save-failed", "SaveFailedToast/Panel"}, {"language", "SelectLanguage"}};
   return objects;
 }
 
@@ -40,7 +41,7 @@ const std::map<std::string, std::string>& ShownObject() {
 const std::vector<std::string> kModal{"MainMenu", "CompletePanel", "FailPanel", "BonusPanel", "FinalPanel",
                                       "SelectLevel", "Leaderboard", "SkinProgress", "Shop", "Options",
                                       "RemoveAds", "DailyBonus", "LuckySpin", "FreeCoins", "Rate", "Exit",
-                                      "NotEnoughCoins"};
+                                      "NotEnoughCoins", "NewSkin", "NoInternet"};
 
 class ScreenGalleryTest : public ::testing::TestWithParam<std::string> {};
 
@@ -69,7 +70,8 @@ TEST_P(ScreenGalleryTest, ShowsItsScreen) {
     }
   }
   const bool levelScreen = GetParam() == "level" || GetParam() == "complete" || GetParam() == "fail" ||
-                           GetParam() == "bonus" || GetParam() == "final" || GetParam() == "save-failed";
+                           GetParam() == "bonus" || GetParam() == "final" || GetParam() == "save-failed" ||
+                           GetParam().starts_with("skin-progress");
   EXPECT_EQ(screen.scene.levels->currentLevel() != nullptr, levelScreen) << "a level under the level's screens only";
 }
 

@@ -36,8 +36,8 @@ TEST(ScriptHints, WaitsForTheLevelThatATapSpawnsOrFailsTheLineWhenNoneComes) {
        ""},
       {"after a bonus offer's Play", 7,
        std::string("hints\n") + kWon +
-           "wait 8\ntap GameScene/Screens/CompletePanel/Frame/Continue\nwait 2\n"
-           "tap GameScene/Screens/SkinProgress/Frame/Close\nwait 2\n"
+           "wait 8\ntap GameScene/Screens/CompletePanel/Frame/Continue\nwait 6\n"
+           "tap GameScene/Screens/SkinProgress/Frame/Skip\nwait 2\n"
            "tap GameScene/Screens/BonusPanel/Frame/Play\nhints\n" + kWon,
        ""},
       {"on the menu", 0, "wait 2\ntap GameScene/Screens/Overlay/Band/Menu\nhints\n",

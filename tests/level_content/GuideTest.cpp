@@ -57,6 +57,36 @@ TEST_F(GuideTest, TheTrailRunsAQuarterSecondPerPathEntryThenTheHandLoopsOnLevelF
   EXPECT_EQ(guide.TestPos().size(), points) << "the line no longer grows";
 }
 
+// The hint line stays while the player draws and goes when the dogs start walking: with two
+// dogs, the first accepted line leaves it, the second (which starts the walk) clears it.
+TEST_F(GuideTest, TheHintClearsWhenTheDogsStartWalking) {
+  record.manager._playerData.currentLV = 3;
+  LoadContent(LevelText()
+                  .Dog("Male", -3, -6)
+                  .Home("Male", -3, 6)
+                  .Dog("Female", 3, -6)
+                  .Home("Female", 3, 6)
+                  .Hint({{-3, -6}, {-3, 6}})
+                  .Hint({{3, -6}, {3, 6}}, "blue"));
+  Frames(1);
+  level->ShowGuides();
+  Seconds(1);
+  ASSERT_EQ(level->Guides().size(), 2u);
+  auto shown = [this] {
+    int n = 0;
+    for (const Ref<HintGuide>& guide : level->Guides()) n += guide->gameObject().activeInHierarchy();
+    return n;
+  };
+  EXPECT_EQ(shown(), 2);
+  Draw({{-3, -6, 0}, {-3, 6, 0}});
+  ASSERT_TRUE(UnitAt(0).PathAlreadyExist());
+  EXPECT_EQ(shown(), 2) << "still drawing: the hint stays";
+  Draw({{3, -6, 0}, {3, 6, 0}});
+  EXPECT_EQ(shown(), 0) << "walking: the hint is gone";
+  for (const Ref<HintGuide>& guide : level->Guides())
+    EXPECT_FALSE(dynamic_cast<Guide&>(*guide).Hand()->activeInHierarchy());
+}
+
 TEST_F(GuideTest, OnLevelSixTheHandIsShownAndHiddenAgainAtOnce) {
   Guide& guide = Load({{0, -6}, {0, 6}}, 6);
   level->ShowGuides();
@@ -115,6 +145,43 @@ TEST_F(GuideTest, AGreenGuideUsesTheFourthGradient) {
   EXPECT_NEAR(c.r, 0.30f, 1e-4f);
   EXPECT_NEAR(c.g, 0.78f, 1e-4f);
   EXPECT_NEAR(c.b, 0.35f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace woffin::testing
+
+namespace woffin::testing {
+namespace {
+
+// A line to let go when a car has passed (release 3 s into each 4 s drive): on any level, the
+// hand waits on the dog, draws the 9.5 units at a finger's speed so as to lift at the home at
+// 3 s of every loop, and rests there a moment.
+TEST_F(GuideTest, TheHandOfATimedLineWaitsForTheTrafficAndLiftsAtItsReleaseMoment) {
+  record.manager._playerData.currentLV = 20;
+  LoadContent(LevelText()
+                  .Dog("Male", 0, -6)
+                  .Home("Male", 0, 3.5f)
+                  .Object(R"({"Guide": {"color": "blue", "points": [[0, -6], [0, 3.5]], "release": 3}})")
+                  .Object(R"({"Car": {"position": [-7.5, -1], "end": [7.5, -1], "duration": 4}})"));
+  Frames(1);
+  Guide& guide = dynamic_cast<Guide&>(*level->Guides()[0]);
+  level->ShowGuides();
+  const auto at = [&](double levelTime) {
+    Seconds(static_cast<float>(levelTime - level->TimeAlive()));
+    return guide.Hand()->transform().position();
+  };
+  const double draw = 9.5 / kFingerSpeed;
+  EXPECT_NEAR(at(1.0).y, -6, 0.01) << "waiting on the dog";
+  EXPECT_TRUE(guide.HandLoops());
+  EXPECT_NEAR(at(3 - draw / 2).y, -1.25f, 0.15f) << "halfway, drawing at a finger's speed";
+  EXPECT_NEAR(at(3.2).y, 3.5f, 0.01) << "lifted at the home";
+  EXPECT_NEAR(at(5.0).y, -6, 0.01) << "waiting again for the next loop";
+  ASSERT_TRUE(guide.SecondsUntilRelease());
+  EXPECT_NEAR(*guide.SecondsUntilRelease(), 2.0, 0.02);
+  EXPECT_NEAR(at(7 - draw / 4).y, 3.5f - 9.5f / 4, 0.15f) << "the same in every loop";
+  level->TurnOffTut();
+  EXPECT_FALSE(guide.HandLoops());
+  EXPECT_FALSE(guide.Hand()->activeSelf());
 }
 
 }  // namespace

@@ -38,11 +38,17 @@ TEST_F(PlayerDataTest, SkinSaverWritesAndReadsTheChosenSkinsOfTheRunningManager)
   EXPECT_STREQ(SkinSaver::IndexNewSkin, "IndexNewSkin");
 }
 
+// The level tools draw levels with no player record: their reads are quiet, a lost save is not.
 TEST(SkinSaverTest, BeforeTheManagerStartsReadsGiveTheNewPlayerChoiceAndWritesAreDropped) {
   ASSERT_FALSE(PlayerDataManager::HasInstance());
+  {
+    LogCapture log;
+    EXPECT_EQ(SkinSaver::LoadMaleSkin(), 0);
+    EXPECT_EQ(SkinSaver::LoadFemaleSkin(), 1);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "before the player data manager started"));
+  }
   LogCapture log;
   SkinSaver::SaveFemaleSkinIndex(5);
-  EXPECT_EQ(SkinSaver::LoadMaleSkin(), 0);
   EXPECT_EQ(SkinSaver::LoadFemaleSkin(), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "before the player data manager started"));
 }

@@ -1,8 +1,7 @@
 #pragma once
 // What the sequence and advert tests share: the headless services and scripted advert SDKs
 // installed, in-memory stores in place, a started player record over a catalogue of a chosen
-// number of normal levels and the shipped skin catalogue's lengths (so that the game's screens
-// and the record's skin tables agree), and a headless engine. The process-wide advert and level state is put
+// number of normal levels and the skins of the skin catalogue in place, and a headless engine. The process-wide advert and level state is put
 // back to its start-up values on both ends.
 
 #include <memory>
@@ -41,20 +40,22 @@ inline void ResetAdvertAndLevelState() {
   Random::Shared().Seed(12345);
 }
 
-inline int ShippedSkinCount(ETypeSkin kind) {
-  const std::vector<SkinUnit>* list = CurrentSkinConfig().ListOf(kind);
-  return list != nullptr ? static_cast<int>(list->size()) : 0;
-}
-
+// The record's skin tables are as long as the skin catalogue the game scene shows, so that the
+// skin-progress draw and the record agree.
 class AdsTestWorld {
+  template <class List>
+  static int SkinCount(const List& list) {
+    return static_cast<int>(list.size());
+  }
+
  public:
   explicit AdsTestWorld(int normalLevels = 100)
       : sdks_(&mediation, &network),
         catalogue_(MakeCatalogue({.normalLevels = normalLevels,
                                   .bonusLevels = 3,
-                                  .characterSkins = ShippedSkinCount(ETypeSkin::Character),
-                                  .houseSkins = ShippedSkinCount(ETypeSkin::House),
-                                  .backgroundSkins = ShippedSkinCount(ETypeSkin::Background)})) {
+                                  .characterSkins = SkinCount(CurrentSkinConfig().listSkinCharacter),
+                                  .houseSkins = SkinCount(CurrentSkinConfig().listSkinHouse),
+                                  .backgroundSkins = SkinCount(CurrentSkinConfig().listSkinBackground)})) {
     ResetAdvertAndLevelState();
     AdSurfaces::Use(&surfaces);
     Stores::Use(&preferences, &saveFile);

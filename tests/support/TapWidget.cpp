@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/headless/HeadlessHost.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +13,10 @@
 namespace woffin::testing {
 
 GameObject& ObjectAt(Engine& engine, std::string_view path) {
-  if (GameObject* found = FindByScenePath(engine, path)) return *found;
+  const std::vector<GameObject*> found = FindAllByScenePath(engine, path);
+  // As the script driver: a path that names several objects names none of them.
+  if (found.size() > 1) ADD_FAILURE() << path << " names " << found.size() << " objects";
+  if (!found.empty()) return *found.front();
   ADD_FAILURE() << "no object at " << path;
   throw std::runtime_error("no object at " + std::string(path));
 }

@@ -19,7 +19,8 @@ class HeadlessHost;
 namespace woffin::testing {
 
 // The object at a scene path, shown or hidden. When there is none, the running test fails and
-// an exception ends it.
+// an exception ends it; when the path names several objects, the test fails (and goes on with
+// the first).
 GameObject& ObjectAt(Engine& engine, std::string_view path);
 
 // Presses and releases at the centre of the widget's rectangle, stepping one frame after each.

@@ -59,7 +59,11 @@ TEST_F(GameFlowTest, WinGoesThroughTheCompletePanelAndSkinProgressToTheNextLevel
   Tap("Screens/CompletePanel/Frame/Continue");
   ASSERT_TRUE(StepUntil([&] { return Shown("Screens/SkinProgress"); }, 3));
   EXPECT_EQ(player().coins, coins + 30);
-  Tap("Screens/SkinProgress/Frame/Close");
+  // Six levels passed before: this win is the seventh, on the way to the tenth.
+  ASSERT_TRUE(StepUntil([&] { return At("Screens/SkinProgress/Frame/Skip").transform().localScale().x >= 1; }, 5));
+  EXPECT_EQ(At("Screens/SkinProgress/Frame/Bar/Text").GetComponent<Text>()->text(), "7/10");
+  EXPECT_EQ(player().currentLV, 7) << "the win is recorded when the skin progress hands over";
+  Tap("Screens/SkinProgress/Frame/Skip");
   EXPECT_EQ(player().currentLV, 8);
   EXPECT_EQ(PlayerDataManager::Instance()._levelData.dataLVNormal->Find(7), 1);
   ASSERT_TRUE(StepUntil([&] { return level() != nullptr && level() != won && !screen.scene.levels->spawning(); }, 5));

@@ -45,7 +45,7 @@ class LoadingTest : public ::testing::Test {
 TEST_F(LoadingTest, BarFillsOverFourSecondsThenTheGameSceneLoadsOneSecondLater) {
   LoadingScene& screen = Start();
   host.Step();
-  EXPECT_EQ(screen.loadingPercent->text(), "加载中 0 %");
+  EXPECT_EQ(screen.loadingPercent->text(), "Loading 0 %");
   int lastPercent = 0;
   bool rising = true;
   for (int frame = 0; frame < 235; ++frame) {  // to t = 3.93 s
@@ -53,7 +53,7 @@ TEST_F(LoadingTest, BarFillsOverFourSecondsThenTheGameSceneLoadsOneSecondLater) 
     const int percent = static_cast<int>(screen.val * 100);
     rising = rising && percent >= lastPercent;
     lastPercent = percent;
-    EXPECT_EQ(screen.loadingPercent->text(), "加载中 " + std::to_string(percent) + " %");
+    EXPECT_EQ(screen.loadingPercent->text(), "Loading " + std::to_string(percent) + " %");
     EXPECT_FLOAT_EQ(screen.loadingFillBar->fillAmount(), screen.val);
     EXPECT_FLOAT_EQ(screen.dog->anchoredPosition().x, screen.val * 430 + 109);
   }
@@ -61,7 +61,7 @@ TEST_F(LoadingTest, BarFillsOverFourSecondsThenTheGameSceneLoadsOneSecondLater) 
   EXPECT_LT(screen.val, 1);
   EXPECT_GT(screen.val, 0.95f) << "the default ease runs ahead of linear";
   host.StepSeconds(0.1);
-  EXPECT_EQ(screen.loadingPercent->text(), "加载中 100 %");
+  EXPECT_EQ(screen.loadingPercent->text(), "Loading 100 %");
   EXPECT_FLOAT_EQ(screen.dog->anchoredPosition().x, 539);
   EXPECT_EQ(surfaces.appOpenShows, 1) << "the app-open advert is offered at the end of the fill";
   host.StepSeconds(0.9);

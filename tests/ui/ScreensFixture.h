@@ -25,7 +25,9 @@
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/GameScreens.h"
 #include "skins/GameSkins.h"
+#include "skins/GetSkinPanel.h"
 #include "support/CountingAdSurfaces.h"
+#include "support/ScriptedAdverts.h"
 #include "support/ServicesPlayerRecord.h"
 #include "support/TapWidget.h"
 #include "ui/UIHandler.h"
@@ -45,25 +47,7 @@ struct RecordingLevels final : ILevelSequence {
   int CountLevels() const override { return levelCount; }
 };
 
-// Interstitials pass at once (when `fill`); rewarded adverts wait until Grant() pays the last one.
-struct ScriptedAdverts final : IUiAdverts {
-  std::vector<std::string> interstitials;
-  std::vector<std::string> rewarded;
-  std::function<void()> pendingReward;
-  void ShowAdUnit(std::function<void()> done, const std::string& placement) override {
-    interstitials.push_back(placement);
-    if (done) done();
-  }
-  void ShowRewardVideo(std::function<void()> done, const std::string& placement) override {
-    rewarded.push_back(placement);
-    pendingReward = std::move(done);
-  }
-  void Grant() {
-    auto pay = std::move(pendingReward);
-    pendingReward = nullptr;
-    if (pay) pay();
-  }
-};
+using testing::ScriptedAdverts;
 
 // The shipped skin catalogue cut to the lengths of the record's own (`catalogue`), so that the
 // screens built from it (the shop's lists) and the record's skin tables agree.

@@ -194,6 +194,7 @@ TEST_F(ShopTest, ADogsCardStartsOnePurchaseOnly) {
   card->UnlockWithAds();
   EXPECT_EQ(player().coins, 740);
   EXPECT_TRUE(adverts.rewarded.empty());
+  Seconds(0.1);  // the views of the list before the purchase gone
 
   auto* other = Object(Card(kDogs, 3)).GetComponent<ShopUnit>();
   other->UnlockWithAds();

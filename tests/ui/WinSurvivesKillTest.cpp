@@ -35,6 +35,7 @@
 #include "support/AdsTestWorld.h"
 #include "support/TempDirectory.h"
 #include "ui/BonusLevelPanel.h"
+#include "skins/GetSkinPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
@@ -136,7 +137,7 @@ Report PlayTo(GameOnFolder& game, Moment moment) {
       if (!tapWhenLive(complete, "Frame/Continue", 8)) return fail("no live Continue");
       if (!game.StepUntil([&] { return skinProgress.activeInHierarchy(); }, 4)) return fail("no skin progress");
       if (moment == Moment::BonusOffer) {
-        if (!tapWhenLive(skinProgress, "Frame/Close", 4)) return fail("no live Close");
+        if (!tapWhenLive(skinProgress, "Frame/Skip", 6)) return fail("no live Skip");
         if (!game.StepUntil([&] { return hub._bonusLevelPanel->gameObject().activeInHierarchy(); }, 4))
           return fail("no bonus offer");
       }

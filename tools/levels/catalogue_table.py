@@ -82,33 +82,134 @@ NOTES = {
     "bonus_07": 'three hedge rows and the longest coin trail',
     "bonus_06": 'three dogs, three lanes, coins in each',
     "plan_threecross": 'three dogs, three lines that cross one another at different moments',
+    "more_roadlever": 'a road between the dog and its lever: cross it when the car has passed',
+    "more_lane4_finale": 'four lanes of spikes, stones, a wall, a hedge and two gates',
 }
 
-HEAD = "# The level catalogue\n\n`assets/levels/catalogue.json` lists {normal} normal levels and {bonus} bonus levels. The files are named by\ntheir place (`level_01.json` is played first, `bonus_01.json` is the first bonus level). They are\nwritten by `tools/levels/make_levels.py` from the designs in `tools/levels/levels_*.py`; edit a\ndesign there, then run\n\n    python3 tools/levels/check_all.py        # quick geometric checks of every design\n    python3 tools/levels/make_levels.py      # writes the level files and the catalogue\n    build/release/app/woffin-levels format assets/levels/level_*.json assets/levels/bonus_*.json\n    build/release/app/woffin-levels validate # proves every level in the engine\n    build/release/app/woffin-levels curve    # the difficulty along the catalogue\n    build/release/app/woffin-levels curve | python3 tools/levels/catalogue_table.py  # this page\n\n`check_all.py` models a walk as the dog's centre moving evenly along its hint in the 2 s walk and\nevery piece as a box; it flags dogs that come close, hints that pass near a hazard or a barrier,\na gate reached before its lever, and (for roads and swarms) the nearest pass of a mover for a\nwalk starting when the hints have been drawn. The engine, through `validate`, has the last word.\n\nMany levels are built from *rows* (`tools/levels/rows.py`): a row crosses the lawn, or a lane\nbetween two hedges, and leaves one gap; the row is a wall, a hedge, spikes, stones, a swarm, two\nboars, or a wall with a gate whose lever lies earlier on the way (or in another lane). Gaps sit at\nalternate ends, so the straight way is always shut and the hint bends through every gap. Lanes\nsplit by hedges keep three or four dogs apart; each dog starts under the closed part of its first\nrow.\n\n## The curve\n\nThe play order follows the difficulty figure of `woffin-levels curve` (dogs, hazards, gates,\nbarriers, bends, crossings and the nearest miss; `docs/level-format.md`), with two choices made\nby hand: levels 1–5 stay first, as the hand teaches them; and the timed road (\u201cWait for the\ncar\u201d) comes right after the road that teaches cars. The three rows of stones (\u201cStone rows\u201d) end\nthe list: the figure rates them highest because every stone counts as a hazard, though they play\nmore simply than the four-dog lanes before them.\n\n- **1–12, one idea each**: drawing, crossing lines, homes for both, walls, lanes, rocks, coins,\n  gates and levers, spikes, bees, the boar, an S-bend.\n- **13–30, two ideas together**: hazards beside barriers, the first cars, levers to fetch before\n  a gate, two gates, dogs changing sides, long zigzags, the boars at a gap.\n- **31–46, planning**: timing against cars and swarms, two dogs that cross a road at different\n  moments, spike slaloms, four dogs in lanes, gates whose levers lie far from the way.\n- **47–61, three and four dogs and levers for one another**: lanes where every lever opens a gate\n  in another lane (so the dog that opens it must reach it before its friend reaches the gate),\n  lanes of three rows, four dogs with gates; then **62**, the three rows of stones.\n\nHow it was checked: `woffin-levels curve` on the shipped catalogue gives the mean figure of each\nfifth of the normal list as {fifths} and a rank correlation of figure with place\nof {correlation}.\n\nBonus levels are offered after the 8th, 17th, 26th, 35th, 44th, 53rd and 62nd distinct pass. Each\nis a coin trail (8–18 coin blocks on the hint) through hedges, with figures 1.0 to 5.8, rising\nwith their place and at or below the normal levels played around them (the table below gives\nevery figure).\n\n"
+HEAD = """# The level catalogue
 
+`assets/levels/catalogue.json` lists {normal} normal levels and {bonus} bonus levels. The files are named by
+their place (`level_01.json` is played first, `bonus_01.json` is the first bonus level). They are
+written by `tools/levels/make_levels.py` from the designs in `tools/levels/levels_*.py`; edit a
+design there, then run
+
+    python3 tools/levels/check_all.py        # quick geometric checks of every design
+    python3 tools/levels/make_levels.py      # writes the level files and the catalogue
+    build/release/app/woffin-levels format assets/levels/level_*.json assets/levels/bonus_*.json
+    build/release/app/woffin-levels validate # proves every level in the engine, and the order
+    build/release/app/woffin-levels curve    # the figures along the catalogue
+    build/release/app/woffin-levels curve | python3 tools/levels/catalogue_table.py  # this page
+
+`check_all.py` models a walk as the dog's centre moving evenly along its hint in the 2 s walk and
+every piece as a box; it flags dogs that come close, hints that pass near a hazard or a barrier,
+a gate reached before its lever, and (for roads and swarms) the nearest pass of a mover. The
+engine, through `validate`, has the last word.
+
+Many levels are built from *rows* (`tools/levels/rows.py`): a row crosses the lawn, or a lane
+between two hedges, and leaves one gap; the row is a wall, a hedge, spikes, stones, a swarm, two
+boars, or a wall with a gate whose lever lies earlier on the way (or in another lane). Gaps sit at
+alternate ends, so the straight way is always shut and the hint bends through every gap. A wall
+or hedge that reaches the side of the lawn runs on to the screen's edge, so no line slips past it
+(`validate` refuses a gap between barriers, or to the edge, narrower than a dog). Lanes split by
+hedges keep three or four dogs apart; each dog starts under the closed part of its first row.
+Each gate and its lever carry the same mark (a red disc, a blue square, a yellow triangle, a green
+star), and no two pairs of a level share one.
+
+## Timing
+
+A car drives on a road drawn along its whole way and a swarm flies along a drawn route. The
+validator proves every hint with the last line let go at every 0.05 s of one loop of the level's
+traffic (the least common multiple of the cars' drives and the swarms' flights there and back),
+the lines drawn at a finger's speed (8 units a second); the share of those moments that win is
+the level's *timing window* (the `window` column). When some moment loses, the last guide carries
+a `release` moment, the hint's hand waits on the dog for it and draws so as to lift at the home
+then, and the validator refuses the level unless letting go anywhere in at least one second
+around that moment wins, with the moment at least 0.4 s inside. `woffin --headless --campaign`
+lets go as the hand does. The timed levels and their windows: {windows}.
+
+## The order
+
+The play order follows the play figure, with levels 1-5 first (the hand teaches them) and the
+rules `validate` checks on the whole catalogue (`level_file/LevelIdeas.h`):
+
+- {normal} normal levels: {normal} + 1 is not a multiple of 9, so a player past the last level is offered
+  the bonus after every ninth pass, as before the end;
+- no new idea on a level the bonus can stand in for (the one after the 8th, 17th, 26th ... pass:
+  levels 9, 18, 27, 36, 45, 54, 63): a player who takes the bonus skips it. The zigzag is level 9,
+  and spikes are taught on level 12;
+- from level 13 on, every ten levels bring at least one combination of ideas that no earlier level
+  had (the `adds` column: "teaches" a new idea, or "new combination");
+- the last level, "Four dogs, four troubles", has four dogs and the highest play figure.
+
+- **1-12, one idea each**: drawing, two dogs and crossing lines, homes for both, walls, lanes,
+  rocks, coins, gates and levers, an S-bend, bees, the boar, spikes.
+- **13-22**: two ideas together, the first cars and the timed roads ("Wait for the car", "Lever
+  across the road"), a boar by bees and by a hedge, a rock at a gate.
+- **23-32**: two gates, two dogs with gates, levers for a friend, two dogs changing sides, long
+  zigzags, boars at a gap, two dogs with spikes, two roads.
+- **33-42**: spike rows, two dogs with swarms, three lines crossing, two dogs over a road, the first
+  four dogs, rocks with bees and spikes, the garden party.
+- **43-52**: gates behind swarms and spikes, levers in other lanes, three gates, four lanes of
+  rows, four kinds of trouble in one lane.
+- **53-64**: three lanes of stones, spikes and swarms, every lever for another lane, four gates,
+  four lanes of three rows; the stone rows, then the four-dog finale.
+
+## The figures and how they rise
+
+- *figure*: the difficulty figure of `docs/level-format.md` (what a player must handle).
+- *simple*: of the simple lines a person tries first, how many win: for each dog in turn (the others
+  on their hints) a straight line to its home and a line with one bend either side of each piece
+  in the way, each let go at once and, with traffic, also after waiting for it.
+- *window*: the timing window, the share of the traffic's loop at which the hints win.
+- *play*: figure + 3 x (1 - the share of simple lines that win) + 3 x (1 - window).
+
+By fifths of the normal list (means):
+
+{fifths}
+
+The rank correlation of the play figure with place is {correlation}. The difficulty and play
+figures rise in every fifth. The simple lines that win fall from almost half in the first fifth
+to almost none in the last (the third fifth a little above the second: its two-dog levels leave
+one dog a straight way). The timed levels sit in the second and third fifths, where the window
+shrinks to 39-98 % of the loop; the last two fifths ask for planning rather than timing.
+
+Bonus levels are offered after the 8th, 17th, 26th, 35th, 44th, 53rd and 62nd distinct pass. Each
+is a coin trail (8-18 coin blocks on the hint) through hedges, at or below the normal levels
+played around them.
+
+"""
 
 
 def main():
-    figures = {}
+    rows = {}
+    fifths, windows, correlation = [], [], ""
     for line in sys.stdin:
-        m = re.match(r"\s+\d+\s+(\S+\.json)\s+([\d.]+)", line)
+        m = re.match(r"\s+\d+\s+(\S+\.json)\s+([\d.]+)\s+(\d+/\d+)\s+(\d+)%\s+([\d.]+)\s+#*\s*(.*)", line)
         if m:
-            figures[m.group(1)] = m.group(2)
-        m = re.match(r"normal levels by fifths \(mean figure\): (.*)", line)
+            rows[m.group(1)] = m.groups()[1:]
+            continue
+        m = re.match(r"\s+(difficulty figure|simple lines that win \(%\)|timing window \(% of the loop\)|play figure)\s+(.*)", line)
         if m:
-            fifths = m.group(1).split()
-        m = re.match(r"rank correlation of figure with place: (.*)", line)
+            fifths.append(f"{m.group(1)} {', '.join(m.group(2).split())}")
+        m = re.match(r"rank correlation of the play figure with place: (.*)", line)
         if m:
             correlation = m.group(1).strip()
     made = {name: lvl for name, lvl, _ in make_levels.all_levels()}
-    out = [HEAD.replace("{fifths}", ", ".join(fifths)).replace("{correlation}", correlation)
+    for i, name in enumerate(make_levels.NORMAL_ORDER, 1):
+        file = f"level_{i:02d}.json"
+        if file in rows and rows[file][2] != "100":
+            windows.append(f"level {i} {rows[file][2]} %")
+    out = [HEAD.replace("{fifths}", "\n".join("- " + f for f in fifths)).replace("{correlation}", correlation)
+              .replace("{windows}", ", ".join(windows))
               .replace("{normal}", str(len(make_levels.NORMAL_ORDER))).replace("{bonus}", str(len(make_levels.BONUS_ORDER)))]
     for title, order, stem in (("Normal levels", make_levels.NORMAL_ORDER, "level"),
                                ("Bonus levels", make_levels.BONUS_ORDER, "bonus")):
-        out.append(f"## {title}\n\n| file | name | figure | what it asks |\n|---|---|---|---|\n")
+        out.append(f"## {title}\n\n| file | name | figure | simple | window | play | adds | what it asks |\n"
+                   "|---|---|---|---|---|---|---|---|\n")
         for i, name in enumerate(order, 1):
             file = f"{stem}_{i:02d}.json"
-            out.append(f"| `{file}` | {made[name]['name']} | {figures[file]} | {NOTES[name]} |\n")
+            figure, simple, window, play, adds = rows[file]
+            out.append(f"| `{file}` | {made[name]['name']} | {figure} | {simple} | {window} % | {play} | {adds.strip()} | {NOTES[name]} |\n")
         out.append("\n")
     path = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "level-catalogue.md")
     with open(path, "w") as f:

@@ -27,7 +27,20 @@ def home(gender, kind, x, y):
     return {"ToiletEditor": {"gender": gender, "type": kind, "position": [x, y]}}
 
 
+SCREEN_HALF = 5.4   # the screen's side edges
+EDGE = 5.0          # where the play area of every other piece ends
+
+
 def barrier(x, y, w, h, rotation=0, look="wall"):
+    # A barrier that ends at the play area's side reaches on to the screen's edge: a gap there
+    # narrower than a dog would let a line through where the way looks shut.
+    if not rotation:
+        lo, hi = x - w / 2, x + w / 2
+        if abs(lo + EDGE) < 0.01:
+            lo = -SCREEN_HALF
+        if abs(hi - EDGE) < 0.01:
+            hi = SCREEN_HALF
+        x, w = round((lo + hi) / 2, 3), round(hi - lo, 3)
     b = {"position": [x, y], "size": [w, h]}
     if rotation:
         b["rotation"] = rotation
@@ -75,8 +88,14 @@ def boar(x, y, radius=2.0, speed=1.5, delay=0.3, watch=None):
                       "detector": {"position": [wx, wy], "radius": radius}}}
 
 
-def guide(color, points):
-    return {"Guide": {"color": color, "points": [list(p) for p in points]}}
+def guide(color, points, release=None):
+    """A hint path; `release` (seconds of the traffic's loop from the level's start) is the moment
+    to let a line go whose timing matters: `woffin-levels validate` reports the window to pick it
+    from."""
+    g = {"color": color, "points": [list(p) for p in points]}
+    if release is not None:
+        g["release"] = release
+    return {"Guide": g}
 
 
 def level(name, objects, guides_on=False):

@@ -30,7 +30,7 @@ def mix():
         home(MALE, HOUSE, -3, 3.8), home(FEMALE, HOUSE, 3, 3.8),
         bee(-3.2, -3.8, -3.2, 1.2, 1.4), bee(3.2, -3.8, 3.2, 1.2, 1.4),
         guide(B, [(-3.5, -6.2), (-1.3, -4.2), (-1.3, 1.4), (-3, 3.8)]),
-        guide(R, [(3.5, -6.2), (1.3, -4.2), (1.3, 1.4), (3, 3.8)])])))
+        guide(R, [(3.5, -6.2), (1.3, -4.2), (1.3, 1.4), (3, 3.8)], release=1.05)])))
     L.append(("mix_rockgate", level("Lever behind the stone", [
         dog(FEMALE, 2.5, -6.2), home(FEMALE, HOUSE, -2.5, 3.8),
         barrier(-3.25, 0.6, 3.5, 0.6), barrier(3.25, 0.6, 3.5, 0.6),
@@ -44,7 +44,7 @@ def mix():
         dog(FEMALE, 0, -6.3), home(FEMALE, CABIN, 0, 3.8),
         car(7.5, -1, -7.5, -1, 2), rock(0, -3, 1.4),
         coin(-2.6, -3.2), coin(-2.6, 0.6), coin(-1.2, 1.8),
-        guide(R, [(0, -6.3), (-2.6, -4.2), (-2.6, 0.4), (-1.2, 1.8), (0, 3.8)])])))
+        guide(R, [(0, -6.3), (-2.6, -4.2), (-2.6, 0.4), (-1.2, 1.8), (0, 3.8)], release=1.3)])))
     L.append(("mix_hedgeboar", level("Round the hedge, past the boar", [
         dog(MALE, -3, -6.2), home(MALE, CABIN, -3, 3.8),
         hedge(-1, -1.5, 8, 0.6), boar(0.5, 2.0, 1.5, 1.5, 0.3),

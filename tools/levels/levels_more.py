@@ -55,37 +55,55 @@ def lane_levels():
         [(FEMALE, HOUSE), (BOTH, CABIN), (MALE, HOUSE)],
         [[(-2.8, RIGHT3[0], 1.8, "spikes"), (0.6, LEFT3[0], 1.8, "gate", (0.9, -4.8), "blue", True)],
          [(-2.8, LEFT3[1], 1.8, "rocks"), (0.6, RIGHT3[1], 1.8, "gate", (4.2, -4.8), "red", True)],
-         [(-2.8, RIGHT3[2], 1.8, "spikes"), (0.6, LEFT3[2], 1.8, "gate", (-4.2, -4.8), "red", True)]],
+         [(-2.8, RIGHT3[2], 1.8, "spikes"), (0.6, LEFT3[2], 1.8, "gate", (-4.2, -4.8), "yellow", True)]],
         visits=[[(-4.2, -4.8)], [(0.9, -4.8)], [(4.2, -4.8)]])))
     L.append(("more_lane4_gates", lanes("Four gates",
         [(MALE, None), (FEMALE, None), (FEMALE, None), (MALE, None)],
         [(MALE, HOUSE), (FEMALE, CABIN), (BOTH, HOUSE), (MALE, CABIN)],
         [[(-3.0, M4[0], 1.0, "hedge"), (0.6, N4[0], 1.1, "gate", (-4.3, -1.3), "blue")],
          [(-3.0, N4[1], 1.0, "wall"), (0.6, M4[1], 1.1, "gate", (-1.2, -1.3))],
-         [(-3.0, M4[2], 1.0, "hedge"), (0.6, N4[2], 1.1, "gate", (1.2, -1.3), "blue")],
-         [(-3.0, N4[3], 1.0, "wall"), (0.6, M4[3], 1.1, "gate", (4.3, -1.3))]])))
+         [(-3.0, M4[2], 1.0, "hedge"), (0.6, N4[2], 1.1, "gate", (1.2, -1.3), "yellow")],
+         [(-3.0, N4[3], 1.0, "wall"), (0.6, M4[3], 1.1, "gate", (4.3, -1.3), "green")]])))
     return L
+
+
+def finale():
+    """The last level: four lanes of three rows, every kind of row a lane can hold, two gates."""
+    return [("more_lane4_finale", lanes("Four dogs, four troubles",
+        [(MALE, None), (FEMALE, None), (FEMALE, None), (MALE, None)],
+        [(MALE, HOUSE), (FEMALE, CABIN), (BOTH, HOUSE), (MALE, CABIN)],
+        [[(-4.0, M4[0], 1.5, "spikes"), (-0.9, N4[0], 1.5, "rocks"), (1.9, M4[0], 1.1, "gate", (N4[0], 0.75), "blue")],
+         [(-4.0, N4[1], 1.5, "rocks"), (-0.9, M4[1], 1.5, "spikes"), (1.9, N4[1], 1.0, "wall")],
+         [(-4.0, M4[2], 1.5, "spikes"), (-0.9, N4[2], 1.5, "spikes"), (1.9, M4[2], 1.0, "hedge")],
+         [(-4.0, N4[3], 1.5, "rocks"), (-0.9, M4[3], 1.5, "spikes"), (1.9, N4[3], 1.1, "gate", (M4[3], 0.75), "yellow")]],
+        hedge_top=2.4))]
 
 
 def timing():
     L = []
+    # A road between the dog and its lever, a gate after: cross when the car has passed.
+    L.append(("more_roadlever", level("Lever across the road", [
+        dog(FEMALE, 0, -6.3), home(FEMALE, HOUSE, 0, 3.8),
+        barrier(-3.45, 1.0, 3.9, 0.6), barrier(3.45, 1.0, 3.9, 0.6),
+        gates(R, 0, 1.0, 3, 0.6, -3.4, -0.6), car(7.5, -3.0, -7.5, -3.0, 4),
+        guide(R, [(0, -6.3), (-2.2, -4.6), (-3.4, -0.6), (0, -0.3), (0, 3.8)], release=0.1)]), (5,)))
     # A road under a wall with one gap: wait for the car before letting go.
     L.append(("more_road", level("Wait for the car", [
         dog(MALE, -3, -6.3), home(MALE, HOUSE, 3, 3.8),
         barrier(-1.6, 1.0, 6.8, 0.6), barrier(4.35, 1.0, 1.3, 0.6),
         car(-7.5, -1.8, 7.5, -1.8, 6),
-        guide(B, [(-3, -6.3), (2.75, -4.4), (2.75, 2.2), (3, 3.8)])]), (4,)))
+        guide(B, [(-3, -6.3), (2.75, -4.4), (2.75, 2.2), (3, 3.8)], release=5.9)]), (4,)))
     L.append(("more_tworoads", level("Two roads", [
         dog(FEMALE, 0, -6.4), home(FEMALE, CABIN, 0, 3.8), rock(0, -0.6, 1.5),
         car(-7.5, -3.2, 7.5, -3.2, 3), car(7.5, 1.4, -7.5, 1.4, 6),
         coin(-3.0, -0.6),
-        guide(R, [(0, -6.4), (-2.2, -4.6), (-3.0, -0.6), (-1.6, 2.6), (0, 3.8)])]), (3, 4)))
+        guide(R, [(0, -6.4), (-2.2, -4.6), (-3.0, -0.6), (-1.6, 2.6), (0, 3.8)], release=4.85)]), (3, 4)))
     L.append(("more_roadpair", level("Crossing the road together", [
         dog(MALE, -3.5, -6.3), dog(FEMALE, 3.5, -6.3),
         home(FEMALE, HOUSE, -3.2, 3.8), home(MALE, HOUSE, 3.2, 3.8),
         hedge(0, -3.4, 0.6, 4.4), car(-7.5, 0.2, 7.5, 0.2, 4),
         guide(B, [(-3.5, -6.3), (-1.2, -4.4), (-1.2, -1.4), (3.2, 3.8)]),
-        guide(R, [(3.5, -6.3), (1.2, -4.4), (1.6, 2.6), (-3.2, 3.8)])]), (5,)))
+        guide(R, [(3.5, -6.3), (1.2, -4.4), (1.6, 2.6), (-3.2, 3.8)], release=3.15)]), (5,)))
     return L
 
 

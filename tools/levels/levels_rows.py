@@ -51,7 +51,7 @@ def lane_levels():
         [(MALE, HOUSE), (BOTH, HOUSE), (FEMALE, CABIN)],
         [[(-0.5, right[0], 1.8, "gate", (-4.2, -3.4))],
          [(-3.4, left[1], 1.8, "rocks"), (0.0, right[1], 1.8, "gate", (-0.2, -1.2), "blue")],
-         [(-0.5, left[2], 1.8, "gate", (4.2, -3.4))]])))
+         [(-0.5, left[2], 1.8, "gate", (4.2, -3.4), "yellow")]])))
     w4 = 2.5
     l4 = [round(-5 + k * w4 + 0.85, 2) for k in range(4)]
     r4 = [round(-5 + (k + 1) * w4 - 0.85, 2) for k in range(4)]

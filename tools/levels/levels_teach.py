@@ -22,7 +22,7 @@ def teach():
         guide(R, [(3, -6), (3.6, -2), (3.6, 1), (3, 3.8)])])))
     L.append(("teach_04", level("Around the wall", [
         dog(FEMALE, 0, -6), home(FEMALE, HOUSE, 0, 3.8),
-        barrier(-0.6, -1, 7.2, 0.8),
+        barrier(-1.4, -1, 8.0, 0.8),
         guide(R, [(0, -6), (2.5, -3.5), (4.2, -1.8), (4.2, -0.2), (2.5, 2), (0, 3.8)])])))
     L.append(("teach_05", level("Three friends", [
         dog(MALE, -3.5, -6.3), dog(FEMALE, 0, -6.3), dog(MALE, 3.5, -6.3),
@@ -54,7 +54,7 @@ def teach():
     L.append(("teach_11", level("Road crossing", [
         dog(MALE, -3, -6), home(MALE, HOUSE, 3, 3.8), rock(-1.5, -3.55, 1.3),
         car(-7.5, -1, 7.5, -1, 3),
-        guide(B, [(-3, -6), (-4, -2.5), (-2, 1), (3, 3.8)])])))
+        guide(B, [(-3, -6), (-4, -2.5), (-2, 1), (3, 3.8)], release=1.6)])))
     L.append(("teach_12", level("Pull the lever", [
         dog(MALE, 0, -6), home(MALE, HOUSE, 0, 3.8),
         barrier(-3.25, 1, 3.5, 0.6), barrier(3.25, 1, 3.5, 0.6),

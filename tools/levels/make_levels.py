@@ -23,6 +23,8 @@ def all_levels():
         out.append((name, lvl, ()))
     for name, lvl in levels_rows.courses() + levels_rows.lane_levels() + levels_more.courses() + levels_more.lane_levels() + levels_more.planning():
         out.append((name, lvl, ()))
+    for name, lvl in levels_more.finale():
+        out.append((name, lvl, ()))
     for name, lvl, timed in levels_more.timing():
         out.append((name, lvl, timed))
     for name, lvl in levels_rows.bonus():
@@ -30,12 +32,12 @@ def all_levels():
     return out
 
 
-# Play order, from the difficulty figure of `woffin-levels curve` (levels 1-5 first, as the hand
-# teaches them; then rising figure, a timed road after the road that teaches cars).
-# The stone rows end the list, by their figure; the lane levels come just before them (the
-# renderer's world-layer shortcut does not yet match the full draw beside the lanes' tall hedges,
-# which its test samples on the last level). The files are
-# named by place: level_01.json is the first normal level, bonus_01.json the first bonus level.
+# Play order, from the play figure of `woffin-levels curve` (levels 1-5 first, as the hand
+# teaches them; then rising figure, a timed road after the road that teaches cars), kept to the
+# catalogue's rules (level_file/LevelIdeas.h): 64 levels; no new idea on the levels the bonus can
+# stand in for (9, 18, 27, ...: the zigzag takes 9, spikes move to 12); a new combination in every
+# ten from 13; the four-dog finale last, with the stone rows before it. The files are named by
+# place: level_01.json is the first normal level, bonus_01.json the first bonus level.
 NORMAL_ORDER = [
     "teach_01",
     "teach_02",
@@ -45,10 +47,10 @@ NORMAL_ORDER = [
     "teach_06",
     "teach_08",
     "teach_12",
-    "mix_spikerow",
+    "mix_zigzag",
     "teach_09",
     "teach_14",
-    "mix_zigzag",
+    "mix_spikerow",
     "teach_10",
     "row_gatelow",
     "mix_coinroad",
@@ -58,6 +60,7 @@ NORMAL_ORDER = [
     "mix_hedgeboar",
     "row_threegaps",
     "mix_rockgate",
+    "more_roadlever",
     "row_twogates",
     "mix_twogates_cross",
     "teach_13",
@@ -99,6 +102,7 @@ NORMAL_ORDER = [
     "more_lane4_three",
     "plan_lane4_mixed",
     "row_stonewall",
+    "more_lane4_finale",
 ]
 BONUS_ORDER = [
     "bonus_01",

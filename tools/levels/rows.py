@@ -29,7 +29,8 @@ def _span_pieces(kind, lo, hi, y):
     if kind == "bees":
         if w < 1.2:
             return [rock(round(c, 2), y, round(min(1.2, w / 0.8 - 0.05), 2))]
-        return [bee(round(lo + 0.55, 2), y, round(hi - 0.55, 2), y, round(max(0.6, (w - 1.1) / 2.5), 2))]
+        # Flights in quarter seconds, so that two swarms of a level share a short loop.
+        return [bee(round(lo + 0.55, 2), y, round(hi - 0.55, 2), y, max(0.75, round((w - 1.1) / 2.5 * 4) / 4))]
     raise ValueError(kind)
 
 

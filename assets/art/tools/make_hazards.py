@@ -14,6 +14,15 @@ GOLD, GOLD_DARK, RED, GREEN = "#ffc93c", "#e0a020", "#ff5f6d", "#36c275"
 BLUE, BLUE_DARK = "#4f8df5", "#2f63c4"
 WOOD, WOOD_DARK, WOOD_DEEP = "#f2c27b", "#c98d4a", "#8a5a32"
 BOAR, BOAR_LIGHT, BOAR_DARK, SNOUT = "#b85a3e", "#d9805a", "#7a3526", "#f59a8a"
+RED_DEEP, ASPHALT, ROAD_LINE, ROUTE = "#c7303f", "#6f6a72", "#d9d4cf", "#b07a12"
+# The mark a gate and its lever share, one shape and colour per pair colour.
+PAIR_MARKS = {
+    "red": '<circle cx="50" cy="50" r="30" {ink}/>',
+    "blue": '<rect x="22" y="22" width="56" height="56" rx="6" {ink}/>',
+    "yellow": '<path d="M50 16 L84 78 H16 Z" {ink}/>',
+    "green": '<path d="M50 12 L61 38 L89 39 L67 57 L75 85 L50 69 L25 85 L33 57 L11 39 L39 38 Z" {ink}/>',
+}
+PAIR_COLOURS = {"red": "#e8413a", "blue": "#2f6fe0", "yellow": "#f3c623", "green": "#34a853"}
 
 
 def ink(fill, width=LINE, extra=""):
@@ -95,11 +104,33 @@ def shadow():
     return svg(140, 40, f'<ellipse cx="70" cy="20" rx="66" ry="16" fill="{INK}" opacity="0.22"/>')
 
 
+# The watch at its real radius: the picture's outer edge is the circle a dog must not enter, with
+# a solid rim a player sees at once and a dashed white ring inside it.
 def watch_zone():
     return svg(200, 200,
-               f'<circle cx="100" cy="100" r="96" fill="{RED}" opacity="0.10"/>'
-               f'<circle cx="100" cy="100" r="94" fill="none" stroke="{RED}" stroke-width="4" '
-               f'stroke-dasharray="10 12" stroke-linecap="round" opacity="0.55"/>')
+               f'<circle cx="100" cy="100" r="99" fill="{RED}" opacity="0.16"/>'
+               f'<circle cx="100" cy="100" r="96.5" fill="none" stroke="{RED_DEEP}" stroke-width="5" opacity="0.9"/>'
+               f'<circle cx="100" cy="100" r="90" fill="none" stroke="#ffffff" stroke-width="2.5" '
+               f'stroke-dasharray="8 10" opacity="0.7"/>')
+
+
+# A tile of a car's road, laid end to end along the drive: asphalt between ink kerbs, pale edge
+# lines, one dash of the middle line.
+def road():
+    return svg(100, 100,
+               f'<rect x="0" y="6" width="100" height="88" fill="{ASPHALT}"/>'
+               f'<rect x="0" y="2" width="100" height="8" fill="{INK}"/><rect x="0" y="90" width="100" height="8" fill="{INK}"/>'
+               f'<rect x="0" y="12" width="100" height="4" fill="{ROAD_LINE}"/><rect x="0" y="84" width="100" height="4" fill="{ROAD_LINE}"/>'
+               f'<rect x="22" y="46" width="56" height="8" rx="4" fill="#f4f1ee"/>')
+
+
+# A tile of a swarm's route: a pale gold band with dashed edges and a dot in the middle.
+def bee_route():
+    return svg(100, 100,
+               f'<rect x="0" y="8" width="100" height="84" fill="{GOLD}" opacity="0.22"/>'
+               f'<path d="M6 8 H40 M60 8 H94 M6 92 H40 M60 92 H94" stroke="{ROUTE}" stroke-width="6" '
+               f'stroke-linecap="round" opacity="0.8"/>'
+               f'<circle cx="50" cy="50" r="6" fill="{ROUTE}" opacity="0.55"/>')
 
 
 # The chasing enemy: a grumpy wild boar seen from the side, facing right, as a rig of parts.
@@ -232,6 +263,11 @@ def coin_sparkle():
                star4(96, 96, 13, "#ffffff") + star4(24, 92, 9, GOLD))
 
 
+def pair_mark(colour):
+    shape = PAIR_MARKS[colour].format(ink=ink(PAIR_COLOURS[colour], 6))
+    return svg(100, 100, f'<circle cx="50" cy="50" r="46" fill="#ffffff" stroke="{INK}" stroke-width="{LINE}"/>{shape}')
+
+
 def main():
     write("hazards/bang.svg", bang())
     write("hazards/bee_swarm.svg", bee_swarm())
@@ -239,6 +275,8 @@ def main():
     write("hazards/rock.svg", rock())
     write("hazards/shadow.svg", shadow())
     write("hazards/watch_zone.svg", watch_zone())
+    write("hazards/road.svg", road())
+    write("hazards/bee_route.svg", bee_route())
     write("hazards/enemy/body.svg", boar_body())
     write("hazards/enemy/head.svg", boar_head())
     write("hazards/enemy/leg.svg", boar_leg(BOAR))
@@ -251,6 +289,8 @@ def main():
     write("props/spikes.svg", spikes())
     write("props/coin_block.svg", coin_block())
     write("props/coin_sparkle.svg", coin_sparkle())
+    for colour in PAIR_MARKS:
+        write(f"props/pair_{colour}.svg", pair_mark(colour))
 
 
 if __name__ == "__main__":

@@ -297,6 +297,29 @@ def bar_fill():
     ))
 
 
+def skin_rays():
+    # The light behind a reward's dog on the skin panels: twelve soft rays round a glow, without
+    # an outline (a light, as shadows are).
+    import math
+    c, r_in, r_out = 300, 70, 296
+    rays = []
+    for i in range(12):
+        a0 = math.radians(i * 30 - 8)
+        a1 = math.radians(i * 30 + 8)
+        pts = [(c + r_in * math.cos(a0), c + r_in * math.sin(a0)), (c + r_out * math.cos(a0), c + r_out * math.sin(a0)),
+               (c + r_out * math.cos(a1), c + r_out * math.sin(a1)), (c + r_in * math.cos(a1), c + r_in * math.sin(a1))]
+        d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
+        rays.append(f'<path d="{d}" fill="{GOLD_LIGHT}" opacity="0.55" stroke-linejoin="round"/>')
+    return svg(600, 600, (
+        '<defs><radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">'
+        f'<stop offset="0" stop-color="{WHITE}" stop-opacity="0.95"/>'
+        f'<stop offset="0.55" stop-color="{GOLD_LIGHT}" stop-opacity="0.6"/>'
+        f'<stop offset="1" stop-color="{GOLD_LIGHT}" stop-opacity="0"/></radialGradient></defs>'
+        + "".join(rays) +
+        f'<circle cx="{c}" cy="{c}" r="230" fill="url(#glow)"/>'
+    ))
+
+
 def multiplier_bar():
     # The complete panel's multiplier strip: x2, x3, x4 zones; the numbers are texts over it.
     zones = [(GREEN, 0, 200), ("#ff9d3c", 200, 360), (RED, 360, 440), ("#ff9d3c", 440, 600), (GREEN, 600, 800)]
@@ -370,6 +393,7 @@ def main():
     write("ui/bar_frame.svg", bar_frame())
     write("ui/bar_fill.svg", bar_fill())
     write("ui/multiplier_bar.svg", multiplier_bar())
+    write("ui/skin_rays.svg", skin_rays())
     write("ui/multiplier_arrow.svg", multiplier_arrow())
     write("ui/mascot_dog.svg", mascot())
     with open(os.path.join(HERE, "..", "ui", "slices.json"), "w") as f:

@@ -83,6 +83,16 @@ bool IsInSubtree(const GameObject& object, const GameObject& root) {
   return false;
 }
 
+// Empty when a press at the widget's centre reaches the widget (or a part of it); otherwise why not.
+std::string WhyNotPressable(Engine& engine, GameObject& widget) {
+  const RectTransform* rt = widget.GetComponent<RectTransform>();
+  if (rt == nullptr) return {};
+  const Graphic* top = EventSystem::GraphicAt(engine, rt->ScreenCentre());
+  if (top == nullptr) return "it takes no press";
+  if (!IsInSubtree(top->gameObject(), widget)) return "it is covered by " + ScenePathOf(top->gameObject());
+  return {};
+}
+
 // The first text under a widget, to show with it in a listing.
 const Text* LabelOf(GameObject& object) {
   const Text* found = nullptr;
@@ -197,10 +207,20 @@ bool ScriptDriver::RunLine(const std::string& raw, std::string& error) {
   return false;
 }
 
+GameObject* ScriptDriver::ObjectAt(const std::string& path, std::string& error) {
+  const std::vector<GameObject*> found = FindAllByScenePath(host_.engine(), path);
+  if (found.empty()) return error = "unknown object path", nullptr;
+  // A path that names several objects would act on whichever comes first: say so instead.
+  if (found.size() > 1)
+    return error = "ambiguous object path: it names " + std::to_string(found.size()) +
+                   " objects of the same name; name one of them", nullptr;
+  return found.front();
+}
+
 bool ScriptDriver::Tap(const std::string& path, std::string& error) {
   Engine& engine = host_.engine();
-  GameObject* object = FindByScenePath(engine, path);
-  if (object == nullptr) return error = "unknown object path", false;
+  GameObject* object = ObjectAt(path, error);
+  if (object == nullptr) return false;
   if (!object->activeInHierarchy()) return error = "it is hidden", false;
   if (const RectTransform* rt = object->GetComponent<RectTransform>()) {
     // In a scrolling list, the widget is brought into view first, as a finger would scroll to it.
@@ -211,11 +231,7 @@ bool ScriptDriver::Tap(const std::string& path, std::string& error) {
         break;
       }
     // The press must reach the widget, as a finger's would.
-    Graphic* top = EventSystem::GraphicAt(engine, rt->ScreenCentre());
-    if (top == nullptr || !IsInSubtree(top->gameObject(), *object)) {
-      error = top == nullptr ? "it takes no press" : "it is covered by " + ScenePathOf(top->gameObject());
-      return false;
-    }
+    if (const std::string why = WhyNotPressable(engine, *object); !why.empty()) return error = why, false;
     host_.TapAt(*object, kFrame);
     return true;
   }
@@ -253,8 +269,8 @@ bool ScriptDriver::Expect(const std::string& rest, std::string& error) {
   const std::string path = Trim(rest.substr(0, space));
   const std::string state = rest.substr(space + 1);
   if (state != "shown" && state != "hidden") return error = "expect needs shown or hidden at the end", false;
-  GameObject* object = FindByScenePath(host_.engine(), path);
-  if (object == nullptr) return error = "unknown object path", false;
+  GameObject* object = ObjectAt(path, error);
+  if (object == nullptr) return false;
   const bool shown = object->activeInHierarchy();
   if (shown == (state == "shown")) return true;
   error = shown ? "it is shown" : "it is hidden";
@@ -267,7 +283,9 @@ void ScriptDriver::List() {
         [&](GameObject& go) {
           std::string state;
           if (const Button* b = go.GetComponent<Button>(); b && b->IsInteractable()) {
-            state = "button";
+            // A button under a popup or an advert is shown but a tap would not reach it.
+            const std::string why = WhyNotPressable(host_.engine(), go);
+            state = why.empty() ? "button" : "covered (" + why + ")";
           } else if (const ScrollView* s = go.GetComponent<ScrollView>(); s && s->isActiveAndEnabled()) {
             std::ostringstream text;
             text.precision(2);

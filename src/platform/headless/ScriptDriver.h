@@ -15,13 +15,16 @@
 //   focus lost|gained             the application loses or regains focus (and pauses, resumes)
 //   expect <object path> shown|hidden
 //   shot FILE.png                 an offscreen picture (when the host gave a way to render)
-//   list                          prints the path and state of every shown, interactable widget
+//   list                          prints the path and state of every shown, interactable widget;
+//                                 a button that a tap would not reach (under a popup or an
+//                                 advert) is listed as "covered (it is covered by PATH)"
 //   clock +SECONDS | -SECONDS     moves the game's date-time clock on or back (when the run gave
 //                                 the driver one, SetClock); no frame passes
 //   <verb> ARGS...                a verb the game registered ("hints", "ad reward")
 //
 // Blank lines and lines starting with '#' are skipped. Object paths are scene paths (ScenePath.h)
-// and may contain spaces. A script file is a regular file of at most 1 MiB, each line at most
+// and may contain spaces; `tap` and `expect` refuse a path that names several objects (siblings
+// of the same name on the way) as ambiguous rather than act on the first. A script file is a regular file of at most 1 MiB, each line at most
 // 4096 bytes with no control byte but tabs (a NUL is refused where it stands). The first failing
 // line stops the run: the message names the script, the line and the column of the command (or
 // of the byte at fault), then the line ("level.txt:4:1: expect Canvas/LosePanel shown: it is
@@ -35,6 +38,7 @@
 
 namespace woffin {
 
+class GameObject;
 class HeadlessHost;
 class ManualClock;
 
@@ -62,6 +66,8 @@ class ScriptDriver {
   static constexpr float kFrame = 1.0f / 60.0f;
 
  private:
+  // The one object at `path`; null with `error` set when there is none or more than one.
+  GameObject* ObjectAt(const std::string& path, std::string& error);
   bool Tap(const std::string& path, std::string& error);
   bool Drag(const std::vector<std::string>& words, std::string& error);
   bool Expect(const std::string& rest, std::string& error);

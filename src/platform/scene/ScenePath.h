@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace woffin {
 
@@ -14,7 +15,12 @@ class GameObject;
 std::string ScenePathOf(const GameObject& object);
 
 // The object at a path, shown or hidden; when siblings share a name, the first whose subtree
-// holds the rest of the path. Null when there is none.
+// holds the rest of the path. Null when there is none. Tools that act for a script use
+// FindAllByScenePath, so that a path naming several objects is refused rather than guessed.
 GameObject* FindByScenePath(Engine& engine, std::string_view path);
+
+// Every object at a path, shown or hidden, in hierarchy order: more than one when siblings on
+// the way share a name. Empty when there is none.
+std::vector<GameObject*> FindAllByScenePath(Engine& engine, std::string_view path);
 
 }  // namespace woffin

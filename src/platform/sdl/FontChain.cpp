@@ -162,6 +162,20 @@ std::vector<int> FontChain::FontIndices(const std::string& line, int pixelSize) 
   return out;
 }
 
+std::vector<char32_t> FontChain::MissingGlyphs(const std::string& text) {
+  std::vector<char32_t> missing;
+  for (char32_t c : DecodeUtf8(text)) {
+    if (c == U' ' || c == U'\n' || c == U'\t') continue;
+    bool provided = false;
+    for (std::size_t i = 0; i < files_.size() && !provided; ++i) {
+      TTF_Font* font = Font(i, 32, false);
+      provided = font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c));
+    }
+    if (!provided && std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
+  }
+  return missing;
+}
+
 int FontChain::LineWidth(const std::string& line, int pixelSize, bool bold, int outline) {
   if (line.empty() || files_.empty() || pixelSize <= 0) return 0;
   const std::vector<char32_t> cps = DecodeUtf8(line);

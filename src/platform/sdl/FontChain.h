@@ -40,6 +40,9 @@ class FontChain {
   // The font of the chain used for each code point of a line (for tests): indices into
   // fontFiles(), one per code point.
   std::vector<int> FontIndices(const std::string& line, int pixelSize);
+  // The characters of a text that no font of the chain provides (white space and line breaks
+  // aside), each once, in text order.
+  std::vector<char32_t> MissingGlyphs(const std::string& text);
 
  private:
   TTF_Font* Font(std::size_t index, int pixelSize, bool bold);

@@ -813,8 +813,9 @@ void SceneRenderer::DrawSlicedImage(const Image& image, const std::string& sprit
 }
 
 void SceneRenderer::DrawText(const Text& text, const Affine2& map, const Rect& rect, float alpha) {
-  if (text.text().empty()) return;
   const float scale = ColumnLength(map.c, map.d);  // pixels per canvas unit, vertically
+  // A text scaled down to nothing (a button still zoomed to 0) is not drawn, nor measured.
+  if (text.text().empty() || text.fontSize() * scale < 2) return;
   // Wrapped and shrunk to the rectangle when the text asks for it (TextLayout.h).
   std::string shown = text.text();
   float size = text.fontSize();
@@ -823,6 +824,13 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& map, const Rect& r
     const FittedText& fitted = fits_.Fit(text.text(), style, {rect.width, rect.height}, scale, fonts_);
     shown = fitted.Joined();
     size = fitted.fontSize;
+  }
+  if (textObserver_) {
+    // A text that never shrinks is measured at its own size: it fits or it overflows.
+    const float smallest = text.minFontSize() > 0 ? text.minFontSize() : text.fontSize();
+    const TextStyle style{text.fontSize(), smallest, text.wrap(), text.bold(), text.outlineWidth()};
+    const FittedText& fitted = fits_.Fit(text.text(), style, {rect.width, rect.height}, scale, fonts_);
+    textObserver_({&text, fitted.fontSize, fitted.fits, fonts_.MissingGlyphs(text.text())});
   }
   const int px = static_cast<int>(std::lround(size * scale));
   if (px < 2) return;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,19 @@ class SceneRenderer {
   // then blended into its pixels directly, a stack of them in one pass, instead of by SDL pixel
   // by pixel and box by box.
   void SetTargetSurface(SDL_Surface* surface) { targetSurface_ = surface; }
+
+  // What the renderer made of one UI text it drew: whether the text fits its rectangle at the
+  // size it is drawn (after its own shrinking and wrapping, if it asks for them), and the
+  // characters no font of the chain has (drawn as boxes).
+  struct DrawnText {
+    const Text* text = nullptr;
+    float fontSize = 0;  // canvas units, as drawn
+    bool fits = true;
+    std::vector<char32_t> missingGlyphs;
+  };
+  // Called for every UI text drawn from now on (null: none); for the tests that check every
+  // screen in every language.
+  void SetTextObserver(std::function<void(const DrawnText&)> observer) { textObserver_ = std::move(observer); }
 
   Toasts& toasts() { return toasts_; }
   TextureCache& textures() { return textures_; }
@@ -224,6 +238,7 @@ class SceneRenderer {
   };
   std::map<std::tuple<std::string, int, bool, std::uint32_t, int, int>, TextEntry> texts_;
   TextFitCache fits_;
+  std::function<void(const DrawnText&)> textObserver_;
   SlicedTextures sliced_;
   TurnedSamples turned_;
   bool turnedSamplesEnabled_ = true;

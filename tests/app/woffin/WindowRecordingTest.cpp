@@ -40,6 +40,7 @@
 #include "player_data/PlayerRecordJson.h"
 #include "scenes/GameScene.h"
 #include "support/TempDirectory.h"
+#include "skins/GetSkinPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
@@ -115,7 +116,7 @@ class Player {
       case Stage::NextLevel:
         // The skin progress that follows the coins' flight: closed once (it fades out after).
         if (CompleteLevelPanel* panel = CompletePanel(); panel && panel->skinPanel && !closedSkinProgress_)
-          if (Tap(&panel->skinPanel->gameObject(), "Frame/Close")) {
+          if (Tap(&panel->skinPanel->gameObject(), "Frame/Skip")) {
             closedSkinProgress_ = true;
             break;
           }

@@ -162,6 +162,31 @@ TEST(ScriptDriver, ListShowsEveryShownInteractableWidget) {
   EXPECT_EQ(scene.retry, 1);
 }
 
+TEST(ScriptDriver, ListMarksAButtonUnderACoverAsCovered) {
+  MenuScene scene;
+  scene.cover->SetActive(true);
+  std::string error;
+  ASSERT_TRUE(scene.Run("list\n", error)) << error;
+  EXPECT_EQ(scene.out.str(), "Canvas/PlayButton  covered (it is covered by Canvas/Cover)  \"PLAY\"\n");
+}
+
+// Two siblings of one name: a path through them names two objects, and the driver acts on
+// neither; a path that tells them apart by a child only one of them has still names one.
+TEST(ScriptDriver, APathThatNamesSeveralObjectsIsRefusedAsAmbiguous) {
+  MenuScene scene;
+  int second = 0;
+  scene.MakeButton("PlayButton", {540, 1400}, {300, 140}, second);
+  std::string error;
+  for (const char* line : {"tap Canvas/PlayButton", "expect Canvas/PlayButton shown"}) {
+    EXPECT_FALSE(scene.Run(std::string(line) + "\n", error)) << line;
+    EXPECT_EQ(error, std::string("menu.txt:1:1: ") + line +
+                         ": ambiguous object path: it names 2 objects of the same name; name one of them");
+  }
+  EXPECT_EQ(scene.play, 0);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(scene.Run("expect Canvas/PlayButton/Label shown\n", error)) << error;
+}
+
 TEST(ScriptDriver, BackAndFocusReachTheGame) {
   struct Probe : Component {
     int backs = 0, focusLost = 0, focusGained = 0;

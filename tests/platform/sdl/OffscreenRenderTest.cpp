@@ -395,6 +395,9 @@ TEST(Fonts, EachScriptIsDrawnWithAFontThatHasIt) {
     EXPECT_EQ(mixed, (std::vector<int>{0, 1}));
   }
   EXPECT_EQ(DecodeUtf8("a\xE5\x85\xB3\xFF"), (std::vector<char32_t>{U'a', U'关', 0xFFFD}));
+  // A character of the private use area is in no font: it is named once; spaces never count.
+  EXPECT_EQ(fonts.MissingGlyphs("Ä \U000F0001 é \U000F0001\n"), (std::vector<char32_t>{0xF0001}));
+  EXPECT_TRUE(fonts.MissingGlyphs("Cấp độ, Çevir, Schließen, 关").empty());
 }
 
 TEST(TextureSizes, SnapToStepsSoScaleAnimationsReuseRasters) {

@@ -203,7 +203,7 @@ TEST(UiArt, FittedTextsStayInsideTheirRectanglesWithTheRealFonts) {
   const Case cases[] = {
       {"a button label", "WEITERSPIELEN", {300, 110}, 64, 24},
       {"a title over two lines", "Herzlichen Glückwunsch! Level geschafft", {700, 220}, 80, 30},
-      {"the loading text", "加载中 100 %", {400, 80}, 60, 20},
+      {"a Chinese text", "加载中 100 %", {400, 80}, 60, 20},
       {"a number that grows", "+1200", {200, 90}, 72, 30},
   };
   for (const Case& c : cases) {
