@@ -15,6 +15,7 @@
 #include "platform/services/AdSdks.h"
 #include "player_data/PlayerDataManager.h"
 #include "scenes/GameScene.h"
+#include "skins/GetSkinPanel.h"
 #include "drivers/HintFinger.h"
 #include "drivers/ScreenButtons.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,6 @@
 #include "ui/CompleteLevelPanel.h"
 #include "ui/PopupRate.h"
 #include "ui/LoseLevelPanel.h"
-#include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 
 namespace woffin {

@@ -36,7 +36,7 @@
 #include "ui/PopupNoInternet.h"
 #include "ui/PopupRate.h"
 #include "ui/SaveFailedToast.h"
-#include "ui/StandInPanel.h"
+#include "ui/ShopPanel.h"
 #include "ui/UIHandler.h"
 #include "ads/AdsHelper.h"
 #include "platform/clock/DateTime.h"
@@ -70,11 +70,6 @@ void OpenDailyBonus(PlayScene& scene, bool claimedToday) {
   const DateTime now = DateTime::Now();
   store.SaveDateTime(keys::lastReceiveDailyBonusTime, claimedToday ? now : now.AddDays(-1));
   scene.screens.dailyBonus->Show();
-}
-
-StandInPanel* StandInByName(const GameScreens& s, const std::string& name) {
-  if (name == "shop") return s.shop;
-  return nullptr;
 }
 
 // The options panel (from the menu, as its button opens it) and the rating, exit and no-internet
@@ -141,6 +136,19 @@ bool OpenSpin(HeadlessHost& host, PopupSpin& popup, const std::string& name, std
     host.StepSeconds(name == "spin-reward" ? PopupSpin::kTurnDuration + 0.5 : 0.2);
   }
   return true;
+}
+
+// The shop as the menu's button opens it, on its dogs' tab ("shop") or switched to the houses
+// ("shop-houses") or the backgrounds ("shop-backgrounds"). The demonstration player owns a few
+// skins beyond a new player's, so that each tab shows a skin in use, one to use and some to buy.
+void OpenShop(ShopPanel& shop, const std::string& name) {
+  PlayerDataManager& m = PlayerDataManager::Instance();
+  m.ChangeDataSkin(ETypeSkin::Character, 2, 1);
+  m.ChangeDataSkin(ETypeSkin::House, 2, 1);
+  m.ChangeDataSkin(ETypeSkin::Background, 1, 1);
+  shop.ShowPanel();
+  if (name == "shop-houses") shop.ShowShopHouse();
+  if (name == "shop-backgrounds") shop.ShowShopBG();
 }
 
 // The skin-progress panel over the level, settled: "skin-progress" after the third win of five
@@ -227,8 +235,8 @@ DemonstrationRecord::~DemonstrationRecord() { Stores::Use(nullptr, nullptr); }
 const std::vector<std::string>& ScreenNames() {
   static const std::vector<std::string> names{
       "loading", "level", "menu", "complete", "fail", "bonus", "final", "select", "leaderboard",
-      "skin-progress", "skin-progress-claim", "skin-card", "shop", "options", "remove-ads", "remove-ads-running",
-      "daily-bonus", "daily-bonus-wait",
+      "skin-progress", "skin-progress-claim", "skin-card", "shop", "shop-houses", "shop-backgrounds", "options",
+      "remove-ads", "remove-ads-running", "daily-bonus", "daily-bonus-wait",
       "spin", "spin-wait", "spin-turning", "spin-reward", "free-coins", "free-coins-wait", "rate", "exit",
       "no-internet", "not-enough-coins", "save-failed", "language", "level-banner", "fail-rectangle", "consent"};
   return names;
@@ -321,6 +329,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     scene.screens.leaderboard->Open();
   } else if (name == "daily-bonus" || name == "daily-bonus-wait") {
     OpenDailyBonus(scene, name == "daily-bonus-wait");
+  } else if (name.starts_with("shop")) {
+    OpenShop(*scene.screens.shop, name);
   } else if (name == "language") {
     // The picker over the options panel that opens it, faded in whole.
     scene.screens.hub->OpenOptionsPanel();
@@ -330,9 +340,8 @@ bool PrepareScreen(HeadlessHost& host, const std::string& name, PreparedScreen& 
     scene.screens.newSkin->TryOpen();  // the first card the popup offers
   } else if (name.starts_with("spin")) {
     if (!OpenSpin(host, *scene.screens.spin, name, error)) return false;
-  } else if (OpenSmallPopup(scene.screens, name)) {
-  } else if (!OpenRewardOffer(scene.screens, name)) {
-    if (StandInPanel* panel = StandInByName(scene.screens, name)) panel->ShowPanel();
+  } else if (!OpenSmallPopup(scene.screens, name)) {
+    OpenRewardOffer(scene.screens, name);
   }
   host.StepSeconds(0.8);
   // The no-internet body springs in after its fade: 1.5 s in all.

@@ -18,6 +18,7 @@
 #include "scenes/ui/DailyBonusScreen.h"
 #include "rewards/PopupSpin.h"
 #include "scenes/ui/ScreenParts.h"
+#include "scenes/ui/ShopScreen.h"
 #include "scenes/ui/SkinProgressScreen.h"
 #include "scenes/ui/UiKit.h"
 #include "ui/BonusLevelPanel.h"
@@ -33,7 +34,7 @@
 #include "ui/PopupRate.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/SaveFailedToast.h"
-#include "ui/StandInPanel.h"
+#include "ui/ShopPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiStateControl.h"
 #include "skins/GetSkinPanel.h"
@@ -87,7 +88,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.skinProgress = &BuildSkinProgressPanel(root, adverts);
   s.select = &BuildSelectLevelPopup(root);
   s.leaderboard = &BuildLeaderboard(root);
-  s.shop = &BuildStandIn(root, "Shop", "Shop", "The shop opens soon.", texts::kShop, texts::kShopNote);
+  s.shop = &BuildShopPanel(root, adverts);
   s.options = &BuildOptionsPanel(root);
   s.removeAds = &BuildRemoveAdsPopup(root, adverts);
   s.dailyBonus = &BuildDailyBonusPopup(root, adverts);
@@ -116,6 +117,7 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
   s.complete->uIHandler = &hub;
   s.complete->skinPanel = s.skinProgress;
   s.complete->shopPanel = s.shop;
+  s.shop->SkinChosen += Delegate<>::Bind(s.menu, &MainMenu::FollowChosenSkins);
   s.complete->popupRate = s.rate;
   s.complete->TargetCoinPosition = root.Find("Overlay/Band/Coins/CoinIcon")->GetComponent<RectTransform>();
   s.overlay->_ui = &hub;

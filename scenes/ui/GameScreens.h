@@ -4,8 +4,8 @@
 // panels, the bonus offer, the end-of-game panel, the level-select popup, the leaderboard, the
 // free-coin and ad-free period offers, the daily bonus, the lucky wheel, the skin-progress panel and
 // the new-skin popup, the options panel, the rating, exit and no-internet popups, the language
-// picker (opened from the options), and the titled stand-ins of the screens still to come, and
-// over them all the toast that says the player's progress could not be saved.
+// picker (opened from the options), the shop, and over them all the toast that says the player's
+// progress could not be saved.
 
 #include "platform/scene/GameObject.h"
 #include "ui/ILevelSequence.h"
@@ -32,10 +32,10 @@ class PopupRate;
 class PopupDailyBonus;
 class PopupSelectLevel;
 class SaveFailedToast;
+class ShopPanel;
 class SelectLanguage;
 class RemoveAdsPanel;
 class PopupSpin;
-class StandInPanel;
 class UIHandler;
 class UiStateControl;
 
@@ -50,7 +50,7 @@ struct GameScreens {
   FinalGameUI* final = nullptr;
   PopupSelectLevel* select = nullptr;
   LeaderboardPanel* leaderboard = nullptr;
-  StandInPanel* shop = nullptr;
+  ShopPanel* shop = nullptr;
   OptionsPanel* options = nullptr;
   GetSkinPanel* skinProgress = nullptr;
   NewSkinPanel* newSkin = nullptr;

@@ -78,6 +78,7 @@ MainMenu& BuildMainMenu(GameObject& root) {
   component.freeCoinNoti = badges[1];
   component.listSpriteBG = skins.listSpriteBG;
   component.menuBackdrop = &backdrop;
+  component.unitMenu = &dog;
   return component;
 }
 

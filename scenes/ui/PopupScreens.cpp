@@ -1,5 +1,4 @@
-// The level-select popup with its grid of level items and page buttons, the leaderboard, and the
-// titled stand-ins of the screens still to come.
+// The level-select popup with its grid of level items and page buttons, and the leaderboard.
 
 #include "platform/scene/Template.h"
 #include "scenes/ui/ScreenParts.h"
@@ -9,7 +8,6 @@
 #include "ui/ItemLevel.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/PopupSelectLevel.h"
-#include "ui/StandInPanel.h"
 #include "ui/ZoomOutInPopup.h"
 
 namespace woffin::screen_parts {
@@ -98,21 +96,6 @@ LeaderboardPanel& BuildLeaderboard(GameObject& root) {
   auto& component = popup.AddComponent<LeaderboardPanel>();
   component.rows = &rows;
   component.emptyNote = &note;
-  component.closeButton = &close;
-  popup.SetActive(false);
-  return component;
-}
-
-StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
-                           const std::string& note, int titleText, int noteText) {
-  GameObject& popup = Localised(Popup(root, name, title, {860, 760}, colors::blue), titleText);
-  ZoomIn(popup);
-  GameObject& frame = FrameOf(popup);
-  Localised(Label(frame, "Note", note, {0.5f, 0.5f}, {0, 110}, {760, 200}, 56, colors::woodDark), noteText);
-  Button& close = Localised(MakeButton(frame, "Close", "Close", {0.5f, 0}, {0, 120}, {380, 140}, colors::red, 60),
-                            texts::kClose);
-  auto& component = popup.AddComponent<StandInPanel>();
-  component.title = popup.Find("Frame/Ribbon/Title")->GetComponent<Text>();
   component.closeButton = &close;
   popup.SetActive(false);
   return component;

@@ -17,8 +17,5 @@ PopupSelectLevel& BuildSelectLevelPopup(GameObject& root);
 LeaderboardPanel& BuildLeaderboard(GameObject& root);
 SaveFailedToast& BuildSaveFailedToast(GameObject& root);
 PopupSpin& BuildSpinPopup(GameObject& root, IUiAdverts& adverts);
-// `title` and `note` are the English words of text numbers `titleText` and `noteText`.
-StandInPanel& BuildStandIn(GameObject& root, const std::string& name, const std::string& title,
-                           const std::string& note, int titleText, int noteText);
 
 }  // namespace woffin::screen_parts

@@ -95,7 +95,9 @@ Template SkinCardTemplate(int index, IRewardedAdverts& adverts) {
     plate.SetSliceBorder({40, 40, 40, 40});
     Image& dog = RewardPicture(card, {0, 110}, 420);
     dog.SetSprite(unit.icon);
-    Label(card, "Name", unit.config.skinName, {0.5f, 0.5f}, {0, -110}, {560, 80}, 58, colors::woodDark);
+    // The card is made when the popup opens: the name is in the language of that moment.
+    Label(card, "Name", ShownCharacterName(CurrentSkinConfig(), static_cast<std::size_t>(index)), {0.5f, 0.5f},
+          {0, -110}, {560, 80}, 58, colors::woodDark);
     Button& button = MakeButton(card, "Button", "", {0.5f, 0.5f}, {0, SkinPanel::kButtonHeight}, {440, 130},
                                 colors::green, 60);
     GameObject& label = Fill(button.gameObject(), "Label");

@@ -97,4 +97,10 @@ inline constexpr int kQuit = 86;  // Quit
 inline constexpr int kStay = 87;  // Stay
 inline constexpr int kOk = 88;  // OK
 
+inline constexpr int kDogs = 89;  // Dogs
+inline constexpr int kHouses = 90;  // Houses
+inline constexpr int kBackgrounds = 91;  // Backgrounds
+inline constexpr int kInUse = 92;  // In use
+inline constexpr int kUse = 93;  // Use
+
 }  // namespace woffin::texts

@@ -108,12 +108,7 @@ void PopupSpin::FreeSpin() {
 
 void PopupSpin::SpinByCoin() {
   if (spinning) return;
-  if (PlayerRecord().coins < kSpinPrice) {
-    if (UIHandler* hub = UIHandler::instance.get(); hub != nullptr && hub->_notEnoughtCoinPanel)
-      hub->_notEnoughtCoinPanel->Show();
-    PlayUiSfx(AudioClipId::nope);
-    return;
-  }
+  if (OfferCoinsWhenShort(kSpinPrice)) return;
   PlayClickSound();
   UpdateCoin(-kSpinPrice);
   Spin();

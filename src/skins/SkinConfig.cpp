@@ -1,5 +1,6 @@
 #include "skins/SkinConfig.h"
 
+#include "localisation/LanguageManager.h"
 #include "platform/log/Log.h"
 
 namespace woffin {
@@ -41,6 +42,12 @@ std::vector<std::string> SkinNames(const std::vector<SkinUnit>& list) {
   std::vector<std::string> names;
   for (const SkinUnit& unit : list) names.push_back(unit.config.skinName);
   return names;
+}
+
+std::string ShownCharacterName(const SkinConfig& config, std::size_t index) {
+  const int number = index < config.characterNames.size() ? config.characterNames[index] : 0;
+  if (number > 0) return LocalisedText(number);
+  return index < config.listSkinCharacter.size() ? config.listSkinCharacter[index].config.skinName : std::string();
 }
 
 }  // namespace woffin

@@ -26,6 +26,9 @@ struct SkinConfig {
   // The looks behind the entries, position for position.
   std::vector<std::string> characterRigs;  // the dog's rig per character skin ("dogs/male_0")
   std::vector<std::string> genderIcons;    // a home's gender mark per character skin
+  // The number of the dog's shown name in the language tables per character skin, 0 for none (the
+  // card then shows its skinName, which is a storage key).
+  std::vector<int> characterNames;
   std::vector<HousePack> housePacks;       // the home pictures per house skin
 
   // A copy of entry `index` of the list of that kind. Past the end (or for a kind outside the
@@ -44,5 +47,8 @@ std::string SkinKindName(ETypeSkin eTypeSkin);
 std::vector<std::string> SkinIcons(const std::vector<SkinUnit>& list);
 // The skinName of each entry of a list.
 std::vector<std::string> SkinNames(const std::vector<SkinUnit>& list);
+// The name a player reads for character skin `index`: its numbered text in the current language,
+// or its skinName when the catalogue gives it none.
+std::string ShownCharacterName(const SkinConfig& config, std::size_t index);
 
 }  // namespace woffin

@@ -26,22 +26,25 @@ class SkinConfigReader {
   void Read(const LevelJson& root, SkinConfig& config) {
     if (!fields_.ExpectMembers(root, "", {"listSkinCharacter", "listSkinHouse", "listSkinBackground", "listSpriteBG"}))
       return;
-    ReadList(root, "listSkinCharacter", {"gender", "config", "icon", "rig", "genderIcon"},
+    ReadList(root, "listSkinCharacter", {"gender", "config", "icon", "rig", "genderIcon"}, {"nameText"},
              [&](const LevelJson& entry, const std::string& path, std::size_t i, SkinUnit unit) {
                ReadCharacter(entry, path, i, unit);
                config.listSkinCharacter.push_back(std::move(unit));
+               config.characterNames.push_back(
+                   FindMember(entry, "nameText") ? static_cast<int>(Integer(entry, path, "nameText", 1, 9999).value_or(0))
+                                                 : 0);
                config.characterRigs.push_back(Rig(entry, path));
                config.genderIcons.push_back(Picture(entry, path, "genderIcon"));
              });
     if (const LevelJson* characters = FindMember(root, "listSkinCharacter");
         characters != nullptr && characters->is_array() && characters->size() == 1)
       fields_.Problem("listSkinCharacter", "lists 1 skin: a male and a female starter skin (\"Husky\", \"Shiba\") come first");
-    ReadList(root, "listSkinHouse", {"config", "icon", "pack"},
+    ReadList(root, "listSkinHouse", {"config", "icon", "pack"}, {},
              [&](const LevelJson& entry, const std::string& path, std::size_t, SkinUnit unit) {
                config.listSkinHouse.push_back(std::move(unit));
                config.housePacks.push_back(ReadPack(*FindMember(entry, "pack"), LevelFields::Member(path, "pack")));
              });
-    ReadList(root, "listSkinBackground", {"config", "icon"},
+    ReadList(root, "listSkinBackground", {"config", "icon"}, {},
              [&](const LevelJson&, const std::string&, std::size_t, SkinUnit unit) {
                config.listSkinBackground.push_back(std::move(unit));
              });
@@ -49,10 +52,11 @@ class SkinConfigReader {
   }
 
  private:
-  // Each entry of the list `key` that holds exactly `members` is read into a SkinUnit and handed
-  // to `keep` with its position.
+  // Each entry of the list `key` that holds exactly `members`, and perhaps `optional` ones, is read
+  // into a SkinUnit and handed to `keep` with its position.
   template <class Keep>
-  void ReadList(const LevelJson& root, const char* key, std::initializer_list<std::string_view> members, Keep keep) {
+  void ReadList(const LevelJson& root, const char* key, std::initializer_list<std::string_view> members,
+                std::initializer_list<std::string_view> optional, Keep keep) {
     const LevelJson* list = fields_.Array(root, "", key);
     if (list == nullptr) return;
     if (list->empty()) fields_.Problem(key, "lists no skin");
@@ -60,7 +64,7 @@ class SkinConfigReader {
     for (std::size_t i = 0; i < list->size(); ++i) {
       const LevelJson& entry = (*list)[i];
       const std::string path = LevelFields::Index(key, i);
-      if (!fields_.ExpectMembers(entry, path, members)) continue;
+      if (!fields_.ExpectMembers(entry, path, members, optional)) continue;
       SkinUnit unit = ReadUnit(entry, path, i);
       const std::string& name = unit.config.skinName;
       if (!name.empty() && !names.insert(name).second)

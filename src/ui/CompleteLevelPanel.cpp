@@ -18,7 +18,7 @@
 #include "ui/InGameOverlay.h"
 #include "ui/PlayerRecord.h"
 #include "ui/PopupRate.h"
-#include "ui/StandInPanel.h"
+#include "ui/ShopPanel.h"
 #include "ui/UIHandler.h"
 #include "ui/UiMotion.h"
 #include "ui/UiSound.h"
@@ -225,7 +225,9 @@ void CompleteLevelPanel::UpdateCoin(int delta) {
 
 void CompleteLevelPanel::OpenShop() {
   AdSurfaces::current().HideBannerRectangle();
-  if (shopPanel) shopPanel->ShowPanel();
+  if (!shopPanel) return;
+  shopPanel->ShowPanel();
+  shopPanel->ShowShopSkin();
 }
 
 void CompleteLevelPanel::OnDisable() {

@@ -26,7 +26,7 @@ namespace woffin {
 
 class GetSkinPanel;
 class UIHandler;
-class StandInPanel;
+class ShopPanel;
 class PopupRate;
 
 class CompleteLevelPanel : public Component {
@@ -58,7 +58,7 @@ class CompleteLevelPanel : public Component {
   int CoinCollect = kWinReward;
   bool onAction = false;
   Ref<GetSkinPanel> skinPanel;
-  Ref<StandInPanel> shopPanel;
+  Ref<ShopPanel> shopPanel;
   int bonusMultiplier = 2;
   Ref<Text> multiCoinText;
   Ref<PopupRate> popupRate;

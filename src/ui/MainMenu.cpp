@@ -34,8 +34,7 @@ void MainMenu::OnDestroy() {
 void MainMenu::Start() { SetCounter(); }
 
 void MainMenu::OnEnable() {
-  if (const std::string* picture = ChosenBackground(); picture != nullptr && menuBackdrop)
-    menuBackdrop->SetSprite(*picture);
+  ShowMenuBackdrop();
   if (btnGroup) btnGroup->SetActive(PlayerRecord().levelCompleteCounts > 0);
   _canvasGroup = gameObject().GetComponent<CanvasGroup>();
   if (_playButton) _playButton->onClick() += Delegate<>::Bind(this, &MainMenu::PlayAction);
@@ -69,6 +68,17 @@ void MainMenu::ShowBackground() {
   if (!background) return;
   background->gameObject().SetActive(true);
   if (const std::string* picture = ChosenBackground()) background->SetSprite(*picture);
+}
+
+void MainMenu::ShowMenuBackdrop() {
+  if (const std::string* picture = ChosenBackground(); picture != nullptr && menuBackdrop)
+    menuBackdrop->SetSprite(*picture);
+}
+
+void MainMenu::FollowChosenSkins() {
+  ShowMenuBackdrop();
+  if (unitMenu) unitMenu->CheckUnit();
+  if (background && background->gameObject().activeSelf()) ShowBackground();
 }
 
 void MainMenu::Hide() {

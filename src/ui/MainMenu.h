@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "skins/UnitMenu.h"
 #include "ui/ILevelSequence.h"
 
 namespace woffin {
@@ -42,6 +43,8 @@ class MainMenu : public Component, public ILevelCaption {
   std::vector<std::string> listSpriteBG;
   // The menu's own full-screen picture: the player's background skin, each time the menu shows.
   Ref<Image> menuBackdrop;
+  // The menu's dog, which shows the chosen skin of its gender.
+  Ref<UnitMenu> unitMenu;
   // Whether the daily bonus and the free coins can be claimed (set by the scene builder; a badge
   // without one stays hidden).
   std::function<bool()> dailyBonusAvailable;
@@ -65,9 +68,13 @@ class MainMenu : public Component, public ILevelCaption {
   void OpenPolicy();
   // Shows `background` with the player's background skin.
   void ShowBackground();
+  // Follows a skin just chosen at once: the menu's picture and dog, and the background behind
+  // the level while it shows.
+  void FollowChosenSkins();
 
  private:
   void PlayAction() { Hide(); }
+  void ShowMenuBackdrop();
   // listSpriteBG's picture of the player's background skin; null when the list is empty.
   const std::string* ChosenBackground() const;
 };

@@ -13,4 +13,8 @@ class NotEnoughCoinsOffer : public Component {
   virtual void Show() = 0;
 };
 
+// Whether the balance is below `price`; when it is, the hub's not-enough-coins offer opens and
+// the refusal sound plays (what every spending button does before it spends).
+bool OfferCoinsWhenShort(int price);
+
 }  // namespace woffin

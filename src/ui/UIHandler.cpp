@@ -22,7 +22,7 @@
 #include "ui/PlayerRecord.h"
 #include "ui/PopupSelectLevel.h"
 #include "ui/RemoveAdsOffer.h"
-#include "ui/StandInPanel.h"
+#include "ui/ShopPanel.h"
 #include "ui/UiSound.h"
 #include "ui/UiStateControl.h"
 

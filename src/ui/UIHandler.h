@@ -6,7 +6,7 @@
 // the hub decides *when*, the sequence decides *what happens to the level*.
 //
 // References are set by the scene builder, which also hands the hub its adverts (it has no
-// constructor without them). Panels of features still to come are StandInPanels.
+// constructor without them).
 
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ class MainMenu;
 class NotEnoughCoinsOffer;
 class OptionsPanel;
 class RemoveAdsOffer;
-class StandInPanel;
+class ShopPanel;
 class UiStateControl;
 class BonusLevelPanel;
 
@@ -55,7 +55,7 @@ class UIHandler : public Component, public ILevelScreens, public ISkinProgressHu
   std::vector<Ref<Button>> _skipLevelButtons;
   Ref<Button> _resetLinesButton;
   Ref<Button> _shopButton;
-  Ref<StandInPanel> _shopPanel;
+  Ref<ShopPanel> _shopPanel;
   Ref<OptionsPanel> _optionsPanel;
   Ref<Button> _optionsButton;
   // Child 0: the advert mark (no hint left); child 1: the badge whose child 0 is the count text.

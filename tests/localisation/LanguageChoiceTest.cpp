@@ -5,7 +5,10 @@
 #include "localisation/LanguageManager.h"
 #include "localisation/SelectLanguage.h"
 #include "player_data/PersistedKeys.h"
+#include "platform/assets/AssetsDirectory.h"
 #include "scenes/ui/Localised.h"
+#include "skins/SkinConfig.h"
+#include "skins/SkinConfigFile.h"
 #include "ui/InGameOverlay.h"
 #include "ui/MainMenu.h"
 #include "ui/ScreensFixture.h"
@@ -159,6 +162,23 @@ TEST(GenerateListText, MakesAppendsAndRefreshesEntriesFromTheEnglishTable) {
   control->GenerateListText(2);  // present: its English text is refreshed
   EXPECT_EQ(control->listTextLocalize.size(), 4u);
   EXPECT_EQ(control->listTextLocalize[1].valueEng, database->GetCharacter(ELanguage::English, 2));
+}
+
+// The dogs' names are texts of the tables: the new-skin card shows "Dackel" to a German player, and
+// a catalogue entry without a number keeps its skinName.
+TEST_F(LanguageStart, TheDogsNamesAreReadInTheCurrentLanguage) {
+  Stores::Use(&record.preferences, &record.saveFile);
+  std::string error;
+  std::optional<SkinConfig> config = LoadSkinConfig(AssetsDirectory(), error);
+  ASSERT_TRUE(config.has_value()) << error;
+  LanguageManager::runLanguage = ELanguage::German;
+  CreateLanguageManager(ShippedLanguages());
+  ASSERT_EQ(config->characterNames.size(), config->listSkinCharacter.size());
+  for (std::size_t i = 0; i < config->listSkinCharacter.size(); ++i)
+    EXPECT_FALSE(ShownCharacterName(*config, i).empty()) << config->listSkinCharacter[i].config.skinName;
+  EXPECT_EQ(ShownCharacterName(*config, 8), "Dackel");
+  config->characterNames[8] = 0;
+  EXPECT_EQ(ShownCharacterName(*config, 8), "Dachshund");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ class ScreenSkinsTest : public ui_test::ScreensTest {
   std::string ImageAt(const std::string& path) { return Object(path).GetComponent<Image>()->sprite(); }
   std::string BehindTheLevel() { return Object("Backdrop").GetComponent<SpriteRenderer>()->sprite(); }
 
-  FixtureCatalogue fixture;
+  // Of the record's lengths (ServicesPlayerRecord).
+  FixtureCatalogue fixture{{.characters = 4, .houses = 2, .backgrounds = 2}};
   ScopedSkinConfig skins;
 };
 

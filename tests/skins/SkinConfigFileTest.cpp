@@ -76,6 +76,8 @@ TEST(SkinConfigFileTest, AMalformedFileIsRefusedNamingTheFileAndTheField) {
        "listSkinCharacter[0].config.skinName: entry 0 is the starter skin \"Husky\", found \"Rex\""},
       {"second skin not Shiba", [](Json& j) { Character(j, 1)["config"]["skinName"] = "Poodle"; },
        "listSkinCharacter[1].config.skinName: entry 1 is the starter skin \"Shiba\", found \"Poodle\""},
+      {"shown name not a text number", [](Json& j) { Character(j, 2)["nameText"] = "Dalmatian"; },
+       "listSkinCharacter[2].nameText: wrong type (an integer from 1 to 9999)"},
       {"skinName used twice", [](Json& j) { House(j, 2)["config"]["skinName"] = "house_0"; },
        "listSkinHouse[2].config.skinName: \"house_0\" is used twice in listSkinHouse"},
       {"empty skinName", [](Json& j) { Background(j, 1)["config"]["skinName"] = ""; },

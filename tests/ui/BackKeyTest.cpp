@@ -3,7 +3,7 @@
 #include "rewards/PopupDailyBonus.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/BonusLevelPanel.h"
-#include "ui/StandInPanel.h"
+#include "ui/ShopPanel.h"
 #include "ui/UiStateControl.h"
 
 namespace woffin::ui_test {

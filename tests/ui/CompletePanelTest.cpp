@@ -5,7 +5,6 @@
 #include "tests/ui/ScreensFixture.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/PopupRate.h"
-#include "ui/StandInPanel.h"
 
 namespace woffin::ui_test {
 namespace {

@@ -6,7 +6,6 @@
 #include "ui/InGameOverlay.h"
 #include "ui/LoseLevelPanel.h"
 #include "ui/MainMenu.h"
-#include "ui/StandInPanel.h"
 #include "ui/UiStateControl.h"
 
 namespace woffin::ui_test {

@@ -4,7 +4,6 @@
 #include "platform/ui/TextLayout.h"
 #include "tests/ui/ScreensFixture.h"
 #include "ui/InGameOverlay.h"
-#include "ui/StandInPanel.h"
 
 namespace woffin::ui_test {
 namespace {

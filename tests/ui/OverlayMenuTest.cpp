@@ -4,7 +4,6 @@
 #include "tests/ui/ScreensFixture.h"
 #include "ui/InGameOverlay.h"
 #include "ui/MainMenu.h"
-#include "ui/StandInPanel.h"
 
 namespace woffin::ui_test {
 namespace {
@@ -92,7 +91,7 @@ TEST_F(OverlayMenuTest, EveryMenuButtonOpensItsScreen) {
     const char* close = "Frame/Close";
   };
   // The ad-free offer slides in and out: its close button folds away with its body.
-  for (const Case c : {Case{"Buttons/Shop", "Shop"}, Case{"Buttons/Levels", "SelectLevel"},
+  for (const Case c : {Case{"Buttons/Shop", "Shop", "Top/Close"}, Case{"Buttons/Levels", "SelectLevel"},
                        Case{"Buttons/DailyBonus", "DailyBonus"}, Case{"Buttons/FreeCoins", "FreeCoins"},
                        Case{"Buttons/Leaderboard", "Leaderboard"}, Case{"Buttons/LuckySpin", "LuckySpin"},
                        Case{"Options", "Options"},

@@ -18,7 +18,7 @@
 #include "ui/BonusLevelPanel.h"
 #include "ui/CompleteLevelPanel.h"
 #include "ui/InGameOverlay.h"
-#include "ui/StandInPanel.h"
+#include "ui/ShopPanel.h"
 
 namespace woffin::ui_test {
 namespace {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@
 #include "rewards/FreeCoinPanel.h"
 #include "rewards/RemoveAdsPanel.h"
 #include "scenes/ui/GameScreens.h"
+#include "skins/GameSkins.h"
 #include "skins/GetSkinPanel.h"
 #include "support/CountingAdSurfaces.h"
 #include "support/ScriptedAdverts.h"
@@ -46,6 +48,23 @@ struct RecordingLevels final : ILevelSequence {
 };
 
 using testing::ScriptedAdverts;
+
+// The shipped skin catalogue cut to the lengths of the record's own (`catalogue`), so that the
+// screens built from it (the shop's lists) and the record's skin tables agree.
+inline SkinConfig ShippedSkinsCutTo(const IGameCatalogue& catalogue) {
+  SkinConfig config = CurrentSkinConfig();
+  auto cut = [&](auto& list, ETypeSkin kind) {
+    list.resize(std::min(list.size(), static_cast<std::size_t>(catalogue.SkinCount(kind))));
+  };
+  cut(config.listSkinCharacter, ETypeSkin::Character);
+  cut(config.characterRigs, ETypeSkin::Character);
+  cut(config.genderIcons, ETypeSkin::Character);
+  cut(config.listSkinHouse, ETypeSkin::House);
+  cut(config.housePacks, ETypeSkin::House);
+  cut(config.listSkinBackground, ETypeSkin::Background);
+  cut(config.listSpriteBG, ETypeSkin::Background);
+  return config;
+}
 
 class ScreensTest : public ::testing::Test {
  protected:
@@ -87,6 +106,7 @@ class ScreensTest : public ::testing::Test {
 
   HeadlessHost host;
   ServicesPlayerRecord record;
+  ScopedSkinConfig skinsOfTheRecord{ShippedSkinsCutTo(record.manager.catalogue())};
   RecordingLevels levels;
   ScriptedAdverts adverts;
   testing::CountingAdSurfaces surfaces;

@@ -10,7 +10,6 @@
 #include "ui/ItemLevel.h"
 #include "ui/MainMenu.h"
 #include "ui/PopupSelectLevel.h"
-#include "ui/StandInPanel.h"
 
 namespace woffin::ui_test {
 namespace {

@@ -37,7 +37,6 @@
 #include "ui/BonusLevelPanel.h"
 #include "skins/GetSkinPanel.h"
 #include "ui/CompleteLevelPanel.h"
-#include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 
 namespace woffin::testing {

@@ -226,7 +226,14 @@ bool ScriptDriver::Tap(const std::string& path, std::string& error) {
   GameObject* object = ObjectAt(path, error);
   if (object == nullptr) return false;
   if (!object->activeInHierarchy()) return error = "it is hidden", false;
-  if (object->GetComponent<RectTransform>() != nullptr) {
+  if (const RectTransform* rt = object->GetComponent<RectTransform>()) {
+    // In a scrolling list, the widget is brought into view first, as a finger would scroll to it.
+    for (GameObject* up = object->parentObject(); up != nullptr; up = up->parentObject())
+      if (ScrollView* list = up->GetComponent<ScrollView>(); list != nullptr && list->isActiveAndEnabled()) {
+        list->StopMovement();
+        list->ScrollTo(*rt);
+        break;
+      }
     // The press must reach the widget, as a finger's would.
     if (const std::string why = WhyNotPressable(engine, *object); !why.empty()) return error = why, false;
     host_.TapAt(*object, kFrame);

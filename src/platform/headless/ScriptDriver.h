@@ -3,8 +3,10 @@
 // the frame loop, for tests, tools and `woffin --headless --script FILE`:
 //
 //   tap <object path>             press and release on the object (a widget's centre, or a world
-//                                 object's position through the main camera); fails when the
-//                                 object is hidden or something else would take the press
+//                                 object's position through the main camera); a widget in a
+//                                 scrolling list is first scrolled into view (the nearest list
+//                                 over it, as little as needed); fails when the object is hidden
+//                                 or something else would take the press
 //   drag X1 Y1 X2 Y2              press, slide for 0.2 s and release, in reference canvas units
 //                                 (1080 x 1920, origin bottom-left; on a 9:16 screen world point
 //                                 (x, y) is (540 + 100 x, 960 + 100 y))

@@ -42,7 +42,6 @@
 #include "support/TempDirectory.h"
 #include "skins/GetSkinPanel.h"
 #include "ui/CompleteLevelPanel.h"
-#include "ui/StandInPanel.h"
 #include "ui/UIHandler.h"
 
 namespace woffin {

@@ -254,6 +254,42 @@ TEST(ScriptDriver, DragsAndWorldTapsGoThroughThePointer) {
   EXPECT_GT(list->offset(), 350) << "the second drag scrolled the list";
 }
 
+// A tap on a button of a scrolling list that lies outside its viewport scrolls the list just
+// far enough to bring it in, then taps it; one inside the viewport leaves the list where it is.
+TEST(ScriptDriver, ATapInAScrollingListBringsTheWidgetIntoViewFirst) {
+  MenuScene scene;
+  int top = 0, far = 0;
+  ScrollView* list = nullptr;
+  GameObject* content = nullptr;
+  {
+    BuildScope scope(scene.host.engine());
+    GameObject& viewport = GameObject::Create("List", scene.canvas);
+    auto& rt = viewport.AddComponent<RectTransform>();
+    rt.SetSizeDelta({400, 600});
+    viewport.AddComponent<Image>();
+    list = &viewport.AddComponent<ScrollView>();
+    content = &GameObject::Create("Content", &viewport);
+    auto& crt = content->AddComponent<RectTransform>();
+    crt.SetSizeDelta({400, 2000});
+    list->SetContent(&crt);
+  }
+  // Content coordinates from its bottom-left corner: the top button in view, the far one
+  // 1800 units down, well below the 600-unit viewport.
+  scene.MakeButton("Top", {200, 1900}, {300, 120}, top, content);
+  scene.MakeButton("Far", {200, 200}, {300, 120}, far, content);
+  scene.host.Step();
+  std::string error;
+  ASSERT_TRUE(scene.Run("tap Canvas/List/Content/Top\n", error)) << error;
+  EXPECT_EQ(top, 1);
+  EXPECT_FLOAT_EQ(list->offset(), 0) << "a widget in view is tapped where it is";
+  ASSERT_TRUE(scene.Run("tap Canvas/List/Content/Far\n", error)) << error;
+  EXPECT_EQ(far, 1);
+  EXPECT_GT(list->offset(), 1000);
+  ASSERT_TRUE(scene.Run("tap Canvas/List/Content/Top\n", error)) << error;
+  EXPECT_EQ(top, 2);
+  EXPECT_LT(list->offset(), 100);
+}
+
 }  // namespace
 }  // namespace woffin
 

@@ -26,6 +26,10 @@ namespace {
 
 // Seconds after which a panel's entrance (its growth, a counted reward, a button grown in) is over.
 constexpr double kSettled = 6;
+// Frames within which the hidden UI gets ready. A frame with no time left (a sanitizer build)
+// makes one picture every few frames, and the shop's lists alone hold some thirty: in the
+// sanitizer build the game's hidden UI took 786 frames once the shop had its cards.
+constexpr int kPreparedWithin = 2000;
 
 // The main menu of the demonstration record, as `woffin --screen menu` shows it.
 class HiddenUi : public ::testing::Test {
@@ -57,9 +61,9 @@ class HiddenUi : public ::testing::Test {
 TEST_F(HiddenUi, EveryPanelOpensWithItsArtMadeAhead) {
   OffscreenRenderer frame(540, 960, desktop_test::ArtDir());
   ASSERT_TRUE(frame.ok());
-  // Three seconds of the menu: the hidden UI prepared (a slow build takes more frames), and
-  // every size of the pulsing Play button drawn once.
-  for (int i = 0; i < 180 || (i < 2000 && !frame.scene().hiddenUiPrepared()); ++i) {
+  // Three seconds of the menu: the hidden UI prepared, and every size of the pulsing Play button
+  // drawn once.
+  for (int i = 0; i < 180 || (i < kPreparedWithin && !frame.scene().hiddenUiPrepared()); ++i) {
     host.Step();
     frame.Render(host.engine());
   }
@@ -112,7 +116,7 @@ TEST_F(HiddenUi, PreparingDrawsNothing) {
   ASSERT_FALSE(panels.empty());
   // The menu while the hidden UI is prepared, then a panel opened over it, until the rest is
   // prepared (a frame that used its time already prepares nothing).
-  for (int frame = 0; frame < 40 || (frame < 2000 && !preparing.scene().hiddenUiPrepared()); ++frame) {
+  for (int frame = 0; frame < 40 || (frame < kPreparedWithin && !preparing.scene().hiddenUiPrepared()); ++frame) {
     if (frame == 24) panels.front()->SetActive(true);
     host.Step();
     preparing.Render(host.engine());
