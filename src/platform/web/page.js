@@ -12,19 +12,27 @@ var Module = typeof Module !== "undefined" ? Module : {};
   Module.arguments = ["--data-dir", dataDir];
   // ?args=--seed+7+--level+3 passes arguments on as the command line would.
   if (params.get("args")) Module.arguments = Module.arguments.concat(params.get("args").split(" ").filter(Boolean));
-  // ?script=LINE;LINE;... drives the game headless by the script's lines (platform/headless).
+  // ?script=LINES (the lines of a driver script, URL-encoded with their newlines) drives the game
+  // headless by them (platform/headless/ScriptDriver.h), as --headless --script does.
   if (params.get("script")) Module.arguments = Module.arguments.concat(["--headless", "--script", "/tmp/page.script"]);
 
-  var syncing = false, again = false;
+  var syncing = false, again = false, failures = 0;
   // After each write the store writer makes (its atomic rename, or a removal) the folder is
   // copied to IndexedDB; writes that come while a copy runs are taken by one more copy after it.
+  // A copy fails when a file it listed is gone before it is read (another store's temporary
+  // file, renamed in the meantime): it is made again a moment later, and reported after three.
   function sync() {
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
-      if (error) console.error("woffin-page: the player's folder could not be kept: " + error);
-      else if (Module.woffinSynced) Module.woffinSynced();
+      if (error) {
+        if (++failures === 3) console.error("woffin-page: the player's folder could not be kept: " + error);
+        setTimeout(sync, 50 * failures);
+        return;
+      }
+      failures = 0;
+      if (Module.woffinSynced) Module.woffinSynced();
       if (again) { again = false; sync(); }
     });
   }
@@ -43,7 +51,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
     FS.mkdir(dataDir);
     FS.mount(IDBFS, {}, dataDir);
     if (params.get("script"))
-      FS.writeFile("/tmp/page.script", params.get("script").split(";").join("\n") + "\n");
+      FS.writeFile("/tmp/page.script", params.get("script") + "\n");
     addRunDependency("woffin-idbfs");
     FS.syncfs(true, function (error) {
       if (error) console.error("woffin-page: the player's folder could not be read: " + error);
