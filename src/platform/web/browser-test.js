@@ -71,6 +71,25 @@ async function main() {
       if (result.share > kShare) failed.push("the page's picture of level 1 differs from the desktop's");
     }
   }
+  // The record the run left (level 1 passed: the current level is 2) must come back from
+  // IndexedDB when the page is loaded again, this time as a player opens it (the window).
+  if (exitCode === 0) {
+    const exited = Date.now();
+    while (!lines.some((l) => l.startsWith("woffin-page: kept")) && Date.now() - exited < 30000)
+      await page.waitForTimeout(100);
+    lines.length = 0;
+    await page.goto(url);
+    while (!lines.some((l) => l.startsWith("woffin-page: first frame")) && Date.now() - exited < 120000)
+      await page.waitForTimeout(100);
+    const level = await page.evaluate(() => {
+      const stored = JSON.parse(new TextDecoder().decode(FS.readFile("/woffin/preferences.json")));
+      return JSON.parse(stored.strings.PlayerData).currentLV;
+    }).catch((e) => "unreadable (" + e.message + ")");
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(outDir, "page-after-reload.png") });
+    if (level !== 2) failed.push("after a reload the record's current level is " + level + ", not 2");
+    else console.log("web test: after a reload the page starts on the record it kept: current level 2");
+  }
   await browser.close();
   for (const line of lines.filter((l) => /^woffin/.test(l))) console.log("page: " + line);
   if (failed.length) {

@@ -32,7 +32,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
         return;
       }
       failures = 0;
-      if (Module.woffinSynced) Module.woffinSynced();
+      console.log("woffin-page: kept the player's folder in IndexedDB");
       if (again) { again = false; sync(); }
     });
   }
