@@ -112,7 +112,9 @@ TEST_F(AppOpenTest, ClosingOrFailingDropsTheAdvertAndLoadsAnother) {
     else ad->closed();
     EXPECT_FALSE(manager().IsAdAvailable());
     EXPECT_EQ(world.network.appOpenLoads, 2);
-    if (!fails) EXPECT_FALSE(manager().isShowingAd);
+    if (!fails) {
+      EXPECT_FALSE(manager().isShowingAd);
+    }
   }
 }
 

@@ -65,8 +65,12 @@ TEST_F(BannersTest, TheTwoBannersAreNeverOnTheScreenTogetherInAnyOrderOfCalls) {
       SCOPED_TRACE(trace);
       ASSERT_FALSE(BottomOnScreen() && RectangleOnScreen());
       // The rectangle takes the bottom banner's place, and gives it back.
-      if (op == ShowRect) ASSERT_TRUE(RectangleOnScreen());
-      if (op == HideRect) ASSERT_TRUE(BottomOnScreen());
+      if (op == ShowRect) {
+        ASSERT_TRUE(RectangleOnScreen());
+      }
+      if (op == HideRect) {
+        ASSERT_TRUE(BottomOnScreen());
+      }
     }
   }
 }

@@ -140,11 +140,12 @@ TEST_P(EveryScreenEveryLanguage, LeavesNoWordedTextUnbound) {
       }
     }
     // The builders' English words are the English table's.
-    for (const TextLocalize& entry : control->listTextLocalize)
-      if (!entry.listText.empty())
-        EXPECT_EQ(entry.valueEng, FormatText(database.GetCharacter(ELanguage::English, entry.id + 1),
-                                             entry.listText.front().argument))
-            << "text " << entry.id + 1;
+    for (const TextLocalize& entry : control->listTextLocalize) {
+      if (entry.listText.empty()) continue;
+      EXPECT_EQ(entry.valueEng,
+                FormatText(database.GetCharacter(ELanguage::English, entry.id + 1), entry.listText.front().argument))
+          << "text " << entry.id + 1;
+    }
   });
 }
 

@@ -70,7 +70,9 @@ TEST_F(PushNotificationTest, TheFireTimeAndRepeatFollowTheHourOfTheStart) {
     const LocalNotification n = PushNotification::ScheduleFor(c.start);
     EXPECT_EQ(ToIso8601(n.fireTime), ToIso8601(c.fire));
     EXPECT_EQ(n.repeatInterval.has_value(), c.repeats);
-    if (c.repeats) EXPECT_EQ(n.repeatInterval->ticks(), TimeSpan::FromHours(20).ticks());
+    if (c.repeats) {
+      EXPECT_EQ(n.repeatInterval->ticks(), TimeSpan::FromHours(20).ticks());
+    }
   }
 }
 
@@ -154,7 +156,7 @@ TEST(FileNotifications, TheScheduleIsAPrivateFileThatAPersonCanReadAndAStartRead
   EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string text = ReadAll(path);
-  for (const std::string expected : {std::string(R"("channel": "channel_id")"), std::string(R"("title": "Woffin")"),
+  for (const std::string& expected : {std::string(R"("channel": "channel_id")"), std::string(R"("title": "Woffin")"),
                                      std::string(PushNotification::kText1), std::string(R"("fireTime": "2027-03-11T05:00:00)"),
                                      std::string(R"("repeatEverySeconds": 72000)")})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;

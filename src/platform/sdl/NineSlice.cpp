@@ -123,7 +123,7 @@ SDL_Texture* SlicedTextures::Get(const std::string& id, const SliceBorder& borde
     if (opaqueInside != nullptr) *opaqueInside = it->second.opaqueInside;
     return it->second.texture;
   }
-  Entry entry{nullptr, frame_};
+  Entry entry{nullptr, frame_, {}};
   ++compositions_;
   const auto natural = pictures_.NaturalSize(id);
   if (natural && natural->x > 0 && natural->y > 0) {

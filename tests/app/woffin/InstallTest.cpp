@@ -84,7 +84,9 @@ TEST(InstalledGame, InstallsEverythingAndStartsFromAnotherFolder) {
   for (const Case& c : cases) {
     const testing::CommandRun run = testing::RunCommandLine(cd + c.command);
     EXPECT_EQ(run.status, 0) << c.command << "\n" << run.output;
-    if (c.expected != nullptr) EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    if (c.expected != nullptr) {
+      EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
   }
   EXPECT_EQ(PngSize(elsewhere / "shot.png"), std::make_pair(1080u, 1920u));
 }
