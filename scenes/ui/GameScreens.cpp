@@ -1,5 +1,8 @@
 #include "scenes/ui/GameScreens.h"
 
+#include <vector>
+
+#include "ads/MoreAndNative.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -169,6 +172,16 @@ GameScreens BuildGameScreens(ILevelSequence* levels, IUiAdverts& adverts, GameOb
                        &s.removeAds->gameObject(),  &s.dailyBonus->gameObject(),  &s.spin->gameObject(),
                        &s.freeCoins->gameObject(),  &s.notEnoughCoins->gameObject(), &s.rate->gameObject(),
                        &s.newSkin->gameObject(),    &s.language->gameObject(),   &s.options->gameObject()};
+  // The popups opened over the menu and the level-end panels keep the medium rectangle off their
+  // lower buttons while they are open (the shop takes it away and back itself).
+  std::vector<Ref<GameObject>> overPanels = backKey.listPopup;
+  overPanels.insert(overPanels.end(), {&s.exit->gameObject(), &s.noInternet->gameObject()});
+  std::erase_if(overPanels, [&s](const Ref<GameObject>& popup) { return popup.get() == &s.shop->gameObject(); });
+  for (const Ref<GameObject>& popup : overPanels) {
+    auto& clear = popup->AddComponent<MoreAndNative>();
+    clear.enableShowRectangle = false;
+    clear.hideOnDisable = false;
+  }
   // While a level's end is on screen the player answers it with its own buttons.
   backKey.listPupupCantBack = {&s.complete->gameObject(), &s.bonus->gameObject(), &s.skinProgress->gameObject()};
 

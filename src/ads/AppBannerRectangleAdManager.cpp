@@ -1,6 +1,7 @@
 #include "ads/AppBannerRectangleAdManager.h"
 
 #include "ads/AppBannerCollapseAdManager.h"
+#include "ads/MoreAndNative.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Time.h"
@@ -31,6 +32,10 @@ void AppBannerRectangleAdManager::LoadAndShowBanner() {
 }
 
 void AppBannerRectangleAdManager::ShowBannerRectangle() {
+  if (MoreAndNative::KeepsRectangleOff()) {
+    showAfterPopups_ = true;
+    return;
+  }
   if (bannerShowed) return;
   if (!bannerView) {
     LoadAndShowBanner();
@@ -43,6 +48,7 @@ void AppBannerRectangleAdManager::ShowBannerRectangle() {
 }
 
 void AppBannerRectangleAdManager::HideBannerRectangle() {
+  showAfterPopups_ = false;
   // Cleared first: the bottom banner waits while the rectangle is meant to be visible.
   const bool hadView = static_cast<bool>(bannerView);
   if (hadView) {
@@ -51,6 +57,12 @@ void AppBannerRectangleAdManager::HideBannerRectangle() {
   }
   AppBannerCollapseAdManager::Instance().ShowBannerCollapse();
   if (!hadView) LoadAndShowBanner();
+}
+
+void AppBannerRectangleAdManager::PopupsClosed(bool panelBeneathShowsIt) {
+  const bool show = showAfterPopups_ || panelBeneathShowsIt;
+  showAfterPopups_ = false;
+  if (show) ShowBannerRectangle();
 }
 
 void AppBannerRectangleAdManager::Update() { DropReplacedView(); }

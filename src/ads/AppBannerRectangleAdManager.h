@@ -20,13 +20,20 @@ class AppBannerRectangleAdManager : public MonoSingleton<AppBannerRectangleAdMan
 
   // A new view, requested with "collapsible" = "bottom" and hidden until shown.
   void LoadAndShowBanner();
+  // While a popup keeps the rectangle off (MoreAndNative), a show waits for the popup to close.
   void ShowBannerRectangle();
   void HideBannerRectangle();
   void CreateBannerView();
+  // The last popup keeping the rectangle off has closed: a show that waited, or one that a panel
+  // still open beneath asks for, happens now.
+  void PopupsClosed(bool panelBeneathShowsIt);
 
   void Start() override;
   void Update() override;
   void OnDestroy() override { DestroyBannerView(); }
+
+ private:
+  bool showAfterPopups_ = false;
 };
 
 }  // namespace woffin

@@ -10,6 +10,7 @@
 #include "ads/AdsHelper.h"
 #include "ads/AppBannerCollapseAdManager.h"
 #include "ads/AppBannerRectangleAdManager.h"
+#include "ads/MoreAndNative.h"
 #include "level_file/LevelLayout.h"
 #include "platform/clock/Clock.h"
 #include "platform/scene/GameObject.h"
@@ -174,6 +175,47 @@ TEST_F(BannersTest, TheAdFreePeriodLeavesTheBannersOnTheScreen) {
   host().StepSeconds(1);
   EXPECT_TRUE(RectangleOnScreen());
   EXPECT_FALSE(BottomOnScreen());
+}
+
+// A popup over a panel that shows the rectangle keeps it off its lower buttons: a show asked for
+// while the popup is open (the menu's own, or a timed one) waits for it to close, and the
+// rectangle comes back once the last such popup closes over the menu still open.
+TEST_F(BannersTest, APopupOverTheMenuHoldsTheRectangleOffUntilItCloses) {
+  bottom->LoadAndShowBanner();
+  rectangle->LoadAndShowBanner();
+  GameObject* menu = nullptr;
+  GameObject* popups[2] = {nullptr, nullptr};
+  {
+    BuildScope scope(host().engine());
+    menu = &GameObject::Create("Menu");
+    menu->SetActive(false);
+    menu->AddComponent<MoreAndNative>();
+    for (GameObject*& popup : popups) {
+      popup = &GameObject::Create("Popup");
+      popup->SetActive(false);
+      auto& clear = popup->AddComponent<MoreAndNative>();
+      clear.enableShowRectangle = false;
+      clear.hideOnDisable = false;
+    }
+  }
+  popups[0]->SetActive(true);  // the day's offer, opened in the frame the menu opens
+  menu->SetActive(true);
+  host().Step();
+  EXPECT_FALSE(RectangleOnScreen());
+  rectangle->ShowBannerRectangle();  // a timed show while the popup is up
+  popups[1]->SetActive(true);
+  popups[0]->SetActive(false);
+  host().Step();
+  EXPECT_FALSE(RectangleOnScreen()) << "a second popup still covers the menu";
+  popups[1]->SetActive(false);
+  host().Step();
+  EXPECT_TRUE(RectangleOnScreen());
+  // With the menu gone first, the last popup's close brings nothing back.
+  popups[0]->SetActive(true);
+  menu->SetActive(false);
+  popups[0]->SetActive(false);
+  host().Step();
+  EXPECT_FALSE(RectangleOnScreen());
 }
 
 TEST(BannerPlace, TheBottomBannerLiesBelowEveryPieceAPlayerTouches) {
