@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FrameBudget.h"
+#include "GalleryScreen.h"
 #include "drivers/ScreenGallery.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
@@ -25,8 +26,8 @@
 namespace woffin {
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
+constexpr int kWidth = bench::kScreenWidth;
+constexpr int kHeight = bench::kScreenHeight;
 // Below this speed (canvas units a second) the list is flung again.
 constexpr float kSlow = 300;
 
@@ -47,12 +48,7 @@ void Fling(HeadlessHost& host, float rise) {
 void BM_ShopListFlungFrame(benchmark::State& state) {
   PreparedScreen screen;  // outlives the host: the record and the levels the scene plays
   HeadlessHost host;
-  host.engine().SetScreenSize(kWidth, kHeight);
-  std::string error;
-  if (!PrepareScreen(host, "shop", screen, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!bench::PrepareScreenOrSkip(state, host, "shop", screen)) return;
   ShopPanel& shop = *screen.scene.screens.shop;
   GameObject* listObject = shop.gameObject().Find("Frame/Dogs/List");
   ScrollView* list = listObject != nullptr ? listObject->GetComponent<ScrollView>() : nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FrameBudget.h"
+#include "GalleryScreen.h"
 #include "drivers/ScreenGallery.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
@@ -25,12 +26,7 @@ namespace {
 void BM_SpinWheelFrame(benchmark::State& state) {
   PreparedScreen screen;  // outlives the host: the record and the levels the scene plays
   HeadlessHost host;
-  host.engine().SetScreenSize(1080, 1920);
-  std::string error;
-  if (!PrepareScreen(host, "spin-turning", screen, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!bench::PrepareScreenOrSkip(state, host, "spin-turning", screen)) return;
   PopupSpin& spin = *screen.scene.screens.spin;
   OffscreenRenderer frame(1080, 1920, AssetsDirectory() + "/art");
   frame.Render(host.engine());  // rasterise and lay out once

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FrameBudget.h"
+#include "GalleryScreen.h"
 #include "platform/assets/AssetsDirectory.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/ScriptDriver.h"
@@ -52,15 +53,11 @@ void TimeFrames(benchmark::State& state, HeadlessHost& host, const std::string& 
 void TimeMenuFrames(benchmark::State& state, bool openLevelSelect) {
   PreparedScreen screen;  // outlives the host: the record and the levels the scene plays
   HeadlessHost host;
-  host.engine().SetScreenSize(1080, 1920);
-  std::string error;
-  if (!PrepareScreen(host, "menu", screen, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!bench::PrepareScreenOrSkip(state, host, "menu", screen)) return;
   if (openLevelSelect) {
     std::ostringstream out;
     ScriptDriver player(host, out);
+    std::string error;
     bool opened = player.RunLine("tap GameScene/Screens/MainMenu/Buttons/Levels", error);
     host.StepSeconds(ZoomOutInPopup::kDuration + 0.1);  // the popup grown in
     opened = opened && player.RunLine("expect GameScene/Screens/SelectLevel shown", error);
@@ -76,12 +73,7 @@ void TimeMenuFrames(benchmark::State& state, bool openLevelSelect) {
 void TimeGalleryFrames(benchmark::State& state, const std::string& name) {
   PreparedScreen screen;
   HeadlessHost host;
-  host.engine().SetScreenSize(1080, 1920);
-  std::string error;
-  if (!PrepareScreen(host, name, screen, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!bench::PrepareScreenOrSkip(state, host, name, screen)) return;
   TimeFrames(state, host, name);
 }
 
